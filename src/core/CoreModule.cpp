@@ -1,0 +1,1 @@
+// Shared scene helpers of the game (filled as the game grows).
