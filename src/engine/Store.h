@@ -1,0 +1,91 @@
+// The persistent key-value store: ints, floats and strings by key, kept in one SQLite file.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+
+// Every write is committed before the set call returns (WAL, synchronous=NORMAL), so a killed
+// process loses nothing it was told was written; reads come from an in-memory copy of the table.
+// A file that cannot serve as a store (not a database, damaged, foreign schema) is moved aside and
+// the game starts fresh; a place that cannot be written gives a store kept in memory only.
+// Not thread-safe: the game touches it from the frame loop only.
+class Store {
+public:
+    // A key holds exactly one of these; setting another type replaces it.
+    using Value = std::variant<int, float, std::string>;
+
+    // Opens or creates the store file at path. An empty path keeps the store in memory only.
+    explicit Store(const std::string& path = "");
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // Absent keys, and keys holding another type, read as the given default.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Pushes everything to stable storage (survives a power cut, not just a killed process).
+    void Save();
+
+    // Every key and its value, sorted by key (for reports and debugging).
+    std::vector<std::pair<std::string, Value>> Entries() const;
+    const std::string& path() const { return m_path; }
+    // False when the store lives in memory only and nothing reaches the disk.
+    bool persistent() const { return m_db != nullptr; }
+
+    // The process-wide store; opens DefaultPath() on first use if Open was never called.
+    static Store& Get();
+    // Closes the process-wide store (if any) and opens the one at path.
+    static void Open(const std::string& path);
+    // prefs.db in the user's preference folder for the game; empty if there is none.
+    static std::string DefaultPath();
+
+private:
+    enum class OpenError { None, BadFile, CannotWrite };
+
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Cache = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+
+    void OpenFile();
+    OpenError TryOpen(std::string& problem);
+    OpenError ReadAll(std::string& problem);
+    OpenError PrepareWrites(std::string& problem);
+    std::string MoveAside();
+    void CloseDb();
+
+    const Value* Find(std::string_view key) const;
+    void Put(std::string_view key, Value value);
+    void BindValue(const Value& value);
+    void Run(sqlite3_stmt* stmt, std::string_view what);
+    void Log(const std::string& line) const;
+
+    std::string m_path;
+    Cache m_cache;
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_upsert = nullptr;
+    sqlite3_stmt* m_delete = nullptr;
+    sqlite3_stmt* m_deleteAll = nullptr;
+    bool m_writeFailing = false;  // a failed write was logged; stay quiet until one succeeds
+};
+
+}  // namespace eng
