@@ -324,7 +324,8 @@ void Scene::DestroyNow(SceneObject* o) {
 }
 
 void Scene::FreeDestroyed() {
-    auto it = std::remove_if(objects_.begin(), objects_.end(), [](auto& p) { return p->IsDestroyed(); });
+    // Partition, not remove_if: the removed pointers must stay intact to be freed.
+    auto it = std::stable_partition(objects_.begin(), objects_.end(), [](auto& p) { return !p->IsDestroyed(); });
     if (it == objects_.end()) return;
     // Children of a destroyed tree are freed in the same pass, so nothing dangles.
     std::vector<std::unique_ptr<SceneObject>> dead(std::make_move_iterator(it), std::make_move_iterator(objects_.end()));
