@@ -1,0 +1,28 @@
+// Texture cache. SVG art is rasterised at the pixel size it is drawn at and kept per
+// (path, size); other images (PNG) load once at their own size. A missing or broken
+// file logs one clear error naming it and draws as a magenta placeholder.
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+namespace eng {
+
+class Textures {
+public:
+    // An SVG under assets/ rasterised at w×h pixels. A non-SVG path loads as Image().
+    // Null only while no renderer is open.
+    static SDL_Texture* Svg(const std::string& path, int w, int h);
+    // A PNG (or other SDL_image format) under assets/ at its own size.
+    static SDL_Texture* Image(const std::string& path);
+    // The file's own size in pixels (an SVG's width/height); 64×64 for a bad file.
+    static SDL_Point NaturalSize(const std::string& path);
+    // True when the file could not be loaded (the placeholder is drawn).
+    static bool IsBroken(const std::string& path);
+    static SDL_Texture* Placeholder();
+    // Frees every texture (the renderer closes or changes).
+    static void Clear();
+    static size_t CachedCount();
+};
+
+}  // namespace eng
