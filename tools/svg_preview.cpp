@@ -214,9 +214,11 @@ int main(int argc, char** argv) {
                 continue;
             }
             rasters.push_back({s, layer.dx * px, layer.dy * px});
-            if (o.scale > 0 && i == 0) {
-                cellW = std::max(cellW, s->w * o.repeat);
-                cellH = std::max(cellH, s->h);
+            if (o.scale > 0) {  // the cell holds every layer where it is moved to
+                int halfW = int(std::ceil(std::fabs(layer.dx * px) + s->w / 2.0f));
+                int halfH = int(std::ceil(std::fabs(layer.dy * px) + s->h / 2.0f));
+                cellW = std::max(cellW, (i == 0 ? s->w * o.repeat : 2 * halfW));
+                cellH = std::max(cellH, 2 * halfH);
             }
         }
         items.push_back(rasters);
