@@ -1,0 +1,280 @@
+#include "engine/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/CameraView.h"
+#include "engine/Log.h"
+#include "engine/Textures.h"
+
+namespace eng {
+
+Renderer& Renderer::Get() {
+    static Renderer r;
+    return r;
+}
+
+bool Renderer::Install(const RenderOptions& options) {
+    Renderer& r = Get();
+    if (r.isOpen()) r.Close();
+    if (!r.Open(options)) {
+        if (options.headless) return false;
+        // No display (or no usable renderer): keep going headless rather than fail.
+        Log("no window could be opened; drawing offscreen instead");
+        RenderOptions h = options;
+        h.headless = true;
+        if (!r.Open(h)) return false;
+    }
+    Engine::Get().AddSystem(&r);
+    return true;
+}
+
+void Renderer::Shutdown() {
+    Renderer& r = Get();
+    Engine::Get().RemoveSystem(&r);
+    r.Close();
+}
+
+bool Renderer::Open(const RenderOptions& o) {
+    options_ = o;
+    width_ = std::max(1, o.width), height_ = std::max(1, o.height);
+    IMG_Init(IMG_INIT_PNG);
+    if (o.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!renderer_) {
+            LogError(std::string("cannot create the offscreen renderer: ") + SDL_GetError());
+            Close();
+            return false;
+        }
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            LogError(std::string("cannot start video: ") + SDL_GetError());
+            return false;
+        }
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags);
+        if (!window_) {
+            LogError(std::string("cannot open a window: ") + SDL_GetError());
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return false;
+        }
+        if (!o.driver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, o.driver.c_str());
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            LogError(std::string("cannot create a renderer for the window: ") + SDL_GetError());
+            Close();
+            return false;
+        }
+        fullscreen_ = o.fullscreen;
+        SDL_SetWindowMinimumSize(window_, 320, 180);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    UpdateOutputSize();
+    return true;
+}
+
+void Renderer::Close() {
+    Textures::Clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    renderer_ = nullptr, surface_ = nullptr, window_ = nullptr;
+    queue_.clear();
+    lastFrame_.clear();
+}
+
+void Renderer::UpdateOutputSize() {
+    if (renderer_) {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) width_ = w, height_ = h;
+    }
+    CameraView::Main().aspect = float(width_) / float(height_);
+}
+
+bool Renderer::ResizeOutput(int width, int height) {
+    if (!headless() || !isOpen()) return false;
+    RenderOptions o = options_;
+    o.width = width, o.height = height;
+    Close();
+    return Open(o);
+}
+
+float Renderer::pixelsPerUnit() const {
+    float ortho = CameraView::Main().orthographicSize;
+    if (ortho <= 1e-4f) ortho = kReferenceOrthoSize;
+    return height_ / (2.0f * ortho);
+}
+
+Vec2 Renderer::WorldToScreen(Vec2 world) const {
+    Vec2 c = CameraView::Main().center;
+    float ppu = pixelsPerUnit();
+    return {width_ * 0.5f + (world.x - c.x) * ppu, height_ * 0.5f - (world.y - c.y) * ppu};
+}
+
+Vec2 Renderer::ScreenToWorld(Vec2 screen) const {
+    Vec2 c = CameraView::Main().center;
+    float ppu = pixelsPerUnit();
+    return {c.x + (screen.x - width_ * 0.5f) / ppu, c.y - (screen.y - height_ * 0.5f) / ppu};
+}
+
+void Renderer::Submit(DrawItem item) {
+    if (item.vertices.empty()) return;
+    Get().queue_.push_back(std::move(item));
+}
+
+int Renderer::AddOverlay(int order, std::function<void()> draw) {
+    Renderer& r = Get();
+    int id = r.nextOverlayId_++;
+    r.overlays_.push_back({id, order, std::move(draw)});
+    std::stable_sort(r.overlays_.begin(), r.overlays_.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    return id;
+}
+
+void Renderer::RemoveOverlay(int id) {
+    auto& v = Get().overlays_;
+    v.erase(std::remove_if(v.begin(), v.end(), [id](auto& o) { return o.id == id; }), v.end());
+}
+
+void Renderer::AddSource(RenderSource* s) {
+    auto& v = Get().sources_;
+    if (std::find(v.begin(), v.end(), s) == v.end()) v.push_back(s);
+}
+
+void Renderer::RemoveSource(RenderSource* s) {
+    auto& v = Get().sources_;
+    v.erase(std::remove(v.begin(), v.end(), s), v.end());
+}
+
+void Renderer::Render() {
+    if (!renderer_) {
+        queue_.clear();
+        return;
+    }
+    // Sources may unregister while drawing (a sprite destroys itself): walk a copy.
+    std::vector<RenderSource*> sources = sources_;
+    for (RenderSource* s : sources)
+        if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) s->SubmitDraws();
+    std::stable_sort(queue_.begin(), queue_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.depth > b.depth;
+    });
+    lastFrame_.swap(queue_);
+    queue_.clear();
+    DrawFrame();
+    if (window_) SDL_RenderPresent(renderer_);
+}
+
+static bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+}
+
+void Renderer::FlushBatch() {
+    if (batchVerts_.empty()) return;
+    if (batchClip_) SDL_RenderSetClipRect(renderer_, &*batchClip_);
+    SDL_RenderGeometry(renderer_, batchTex_, batchVerts_.data(), int(batchVerts_.size()), batchIdx_.data(),
+                       int(batchIdx_.size()));
+    if (batchClip_) SDL_RenderSetClipRect(renderer_, nullptr);
+    ++drawCalls_;
+    batchVerts_.clear();
+    batchIdx_.clear();
+}
+
+void Renderer::DrawFrame() {
+    Color bg = CameraView::Main().background;
+    SDL_Color c = ToSDLColor(bg);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+    drawCalls_ = 0;
+    // Merge runs of items that share a texture and clip into one geometry call.
+    for (const DrawItem& it : lastFrame_) {
+        if (!batchVerts_.empty() && (it.texture != batchTex_ || !SameClip(it.clip, batchClip_))) FlushBatch();
+        batchTex_ = it.texture;
+        batchClip_ = it.clip;
+        int base = int(batchVerts_.size());
+        batchVerts_.insert(batchVerts_.end(), it.vertices.begin(), it.vertices.end());
+        if (it.indices.empty())
+            for (int i = 0; i < int(it.vertices.size()); ++i) batchIdx_.push_back(base + i);
+        else
+            for (int i : it.indices) batchIdx_.push_back(base + i);
+    }
+    FlushBatch();
+    lastItems_ = int(lastFrame_.size());
+    for (size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    lastDrawCalls_ = drawCalls_;
+}
+
+void Renderer::DrawNow(const DrawItem& item) {
+    if (!renderer_ || item.vertices.empty()) return;
+    if (item.clip) SDL_RenderSetClipRect(renderer_, &*item.clip);
+    SDL_RenderGeometry(renderer_, item.texture, item.vertices.data(), int(item.vertices.size()),
+                       item.indices.empty() ? nullptr : item.indices.data(), int(item.indices.size()));
+    if (item.clip) SDL_RenderSetClipRect(renderer_, nullptr);
+    ++drawCalls_;
+}
+
+SDL_Surface* Renderer::ReadFrame() {
+    if (!renderer_) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+        LogError(std::string("cannot read the frame back: ") + SDL_GetError());
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+bool Renderer::Screenshot(const std::string& path) {
+    if (!renderer_) {
+        LogError(path + ": no renderer is open, no screenshot taken");
+        return false;
+    }
+    // A window's back buffer is undefined after present: draw the last frame again.
+    if (window_) DrawFrame();
+    SDL_Surface* s = ReadFrame();
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) LogError(path + ": cannot write the screenshot (" + IMG_GetError() + ")");
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+void Renderer::SetFullscreen(bool on) {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+    UpdateOutputSize();
+}
+
+void Renderer::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: Engine::Get().quitRequested = true; break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SetFullscreen(!fullscreen_);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED: UpdateOutputSize(); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: Engine::Get().ApplicationFocus(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::Get().ApplicationFocus(true); break;
+                case SDL_WINDOWEVENT_CLOSE: Engine::Get().quitRequested = true; break;
+            }
+            break;
+    }
+}
+
+}  // namespace eng

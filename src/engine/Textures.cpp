@@ -1,0 +1,148 @@
+#include "engine/Textures.h"
+
+#include <SDL_image.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+
+namespace eng {
+
+namespace {
+
+struct Cache {
+    std::map<std::tuple<std::string, int, int>, SDL_Texture*> textures;  // (path, w, h); 0×0 = own size
+    std::map<std::string, SDL_Point> natural;
+    std::set<std::string> broken;
+    SDL_Texture* placeholder = nullptr;
+};
+
+Cache& TheCache() {
+    static Cache c;
+    return c;
+}
+
+bool IsSvgPath(const std::string& path) {
+    return path.size() > 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".svg") == 0;
+}
+
+void MarkBroken(const std::string& path, const std::string& problem) {
+    if (TheCache().broken.insert(path).second) LogError(path + ": " + problem);
+}
+
+SDL_Texture* FromSurface(SDL_Surface* s) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(Renderer::Get().sdl(), s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    return t;
+}
+
+// Reads the file, or returns null with the file marked broken.
+SDL_Surface* LoadSurface(const std::string& path, int w, int h) {
+    std::string full = Assets::Resolve(path);
+    SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb");
+    if (!rw) {
+        MarkBroken(path, "cannot open file");
+        return nullptr;
+    }
+    SDL_Surface* s = nullptr;
+    if (IsSvgPath(path)) {
+        s = w > 0 && h > 0 ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
+        SDL_RWclose(rw);
+    } else {
+        s = IMG_Load_RW(rw, 1);
+    }
+    if (!s || s->w <= 0 || s->h <= 0) {
+        MarkBroken(path, std::string("not a readable image (") + IMG_GetError() + ")");
+        if (s) SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+SDL_Texture* Load(const std::string& path, int w, int h) {
+    if (!Renderer::Get().isOpen()) return nullptr;
+    Cache& c = TheCache();
+    auto key = std::make_tuple(path, w, h);
+    if (auto it = c.textures.find(key); it != c.textures.end()) return it->second;
+    if (c.broken.count(path)) return Textures::Placeholder();
+    SDL_Surface* s = LoadSurface(path, w, h);
+    if (!s) return Textures::Placeholder();
+    SDL_Texture* t = FromSurface(s);
+    SDL_FreeSurface(s);
+    if (!t) {
+        MarkBroken(path, std::string("cannot make a texture (") + SDL_GetError() + ")");
+        return Textures::Placeholder();
+    }
+    c.textures[key] = t;
+    return t;
+}
+
+}  // namespace
+
+SDL_Texture* Textures::Svg(const std::string& path, int w, int h) {
+    if (!IsSvgPath(path)) return Image(path);
+    if (w <= 0 || h <= 0) {
+        SDL_Point n = NaturalSize(path);
+        w = n.x, h = n.y;
+    }
+    // Very large requests (a huge zoom) are capped; the GPU scales up the rest.
+    w = std::min(w, 4096), h = std::min(h, 4096);
+    return Load(path, w, h);
+}
+
+SDL_Texture* Textures::Image(const std::string& path) { return Load(path, 0, 0); }
+
+SDL_Point Textures::NaturalSize(const std::string& path) {
+    Cache& c = TheCache();
+    if (auto it = c.natural.find(path); it != c.natural.end()) return it->second;
+    SDL_Point p{64, 64};
+    if (!c.broken.count(path)) {
+        if (SDL_Surface* s = LoadSurface(path, 0, 0)) {
+            p = {s->w, s->h};
+            SDL_FreeSurface(s);
+        }
+    }
+    c.natural[path] = p;
+    return p;
+}
+
+bool Textures::IsBroken(const std::string& path) {
+    NaturalSize(path);
+    return TheCache().broken.count(path) > 0;
+}
+
+SDL_Texture* Textures::Placeholder() {
+    Cache& c = TheCache();
+    if (c.placeholder || !Renderer::Get().isOpen()) return c.placeholder;
+    // Magenta and black checks, impossible to mistake for art.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            bool m = ((x / 8) + (y / 8)) % 2 == 0;
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                SDL_MapRGBA(s->format, m ? 255 : 0, 0, m ? 255 : 0, 255);
+        }
+    c.placeholder = FromSurface(s);
+    SDL_SetTextureScaleMode(c.placeholder, SDL_ScaleModeNearest);
+    SDL_FreeSurface(s);
+    return c.placeholder;
+}
+
+void Textures::Clear() {
+    Cache& c = TheCache();
+    for (auto& [k, t] : c.textures) SDL_DestroyTexture(t);
+    c.textures.clear();
+    if (c.placeholder) SDL_DestroyTexture(c.placeholder);
+    c.placeholder = nullptr;
+}
+
+size_t Textures::CachedCount() { return TheCache().textures.size(); }
+
+}  // namespace eng
