@@ -45,6 +45,14 @@ ScenePrototype Build(const std::string& path, int index) {
 
 void Activate(ScenePrototype& proto, int index) {
     Scene& scene = Scene::Current();
+    // A file played directly takes its build index from its "level" property (default 1).
+    if (index < 0) {
+        auto it = proto.properties.find("level");
+        index = 1;
+        if (it != proto.properties.end()) {
+            try { index = std::stoi(it->second); } catch (...) { index = 1; }
+        }
+    }
     scene.UnloadNonSurviving();
     scene.buildIndex = index;
     scene.path = proto.path;

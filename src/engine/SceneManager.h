@@ -29,7 +29,8 @@ public:
     static int ActiveSceneIndex();
 
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
-    // Loads a file directly as the given build index (tests and --level FILE).
+    // Loads a file directly as the given build index (tests and --level FILE);
+    // a negative index takes the file's "level" property, or 1.
     static std::shared_ptr<AsyncOperation> LoadSceneFileAsync(const std::string& path, int buildIndex);
     // Reads and activates at once; throws DataError.
     static void LoadSceneNow(int buildIndex);

@@ -1,0 +1,23 @@
+// Wires the engine's systems (input, physics, animation, audio, rendering, UI) into
+// the frame loop for a window or a headless run.
+#pragma once
+#include <string>
+
+// Real or fixed frame time, and pacing to the target frame rate.
+class GameWindow {
+public:
+    double FrameSeconds(bool headless);
+    void Pace(bool headless);
+
+private:
+    unsigned long long last_ = 0;
+    unsigned long long frameStart_ = 0;
+};
+
+bool InstallSystems(bool headless, int width, int height, bool fullscreen, GameWindow& window);
+void ShutdownSystems();
+// Feeds an input script (see docs/input-scripts.md) into the input system; false on a bad file.
+bool LoadInputScript(const std::string& path);
+bool TakeScreenshot(const std::string& path);
+// Prints the reminders the desktop notification backend has recorded; the exit status.
+int ListReminders();

@@ -1,1 +1,0 @@
-// Shared scene helpers of the game (filled as the game grows).

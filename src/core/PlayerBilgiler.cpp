@@ -1,0 +1,74 @@
+#include "core/PlayerBilgiler.h"
+
+#include "core/SceneLoadRequest.h"
+#include "core/StoreKeys.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Store.h"
+
+using eng::Store;
+
+ROLLIVAN_REGISTER(PlayerBilgiler)
+
+void PlayerBilgiler::Reflect(eng::FieldTable<PlayerBilgiler>& t) {
+    t.field("Coins", &PlayerBilgiler::Coins)
+        .field("TotalStars", &PlayerBilgiler::TotalStars)
+        .field("bolumdetoplanancoin", &PlayerBilgiler::bolumdetoplanancoin)
+        .field("bolumdetoplananstar", &PlayerBilgiler::bolumdetoplananstar)
+        .field("currentLevel", &PlayerBilgiler::currentLevel);
+}
+
+void PlayerBilgiler::Awake() {
+    // The very first run starts at level 1.
+    if (!Store::Get().HasKey(keys::currentLevel)) Store::Get().SetInt(keys::currentLevel, 1);
+    else currentLevel = Store::Get().GetInt(keys::currentLevel);
+}
+
+void PlayerBilgiler::Start() {
+    playerbilgisi = this;
+    Coins = Store::Get().GetInt(keys::Coins);
+    TotalStars = Store::Get().GetInt(keys::Stars);
+}
+
+void PlayerBilgiler::OnDestroy() {
+    if (playerbilgisi == this) playerbilgisi = nullptr;
+}
+
+void PlayerBilgiler::CoinsEkle(int deger) {
+    Coins += deger;
+    Store::Get().SetInt(keys::Coins, Coins);
+}
+
+// No balance check here: the shop asks CoinsTalep first.
+void PlayerBilgiler::CoinsAzalt(int deger) {
+    Coins -= deger;
+    Store::Get().SetInt(keys::Coins, Coins);
+}
+
+void PlayerBilgiler::StarEkle(int deger) {
+    TotalStars += deger;
+    Store::Get().SetInt(keys::Stars, TotalStars);
+}
+
+void PlayerBilgiler::HealthEkle(int value) {
+    Store::Get().SetInt(keys::HealthCount, Store::Get().GetInt(keys::HealthCount) + value);
+}
+
+void PlayerBilgiler::LevelAtamasiYap(int value) {
+    if (Store::Get().GetInt(keys::currentLevel) >= value) return;
+    currentLevel = value;
+    Store::Get().SetInt(keys::currentLevel, value);
+}
+
+// Skips from the highest level reached; past the last level a level goes home.
+void PlayerBilgiler::SkipLevel() {
+    if (currentLevel < eng::SceneManager::sceneCountInBuildSettings() - 1) {
+        currentLevel += 1;
+        Store::Get().SetInt(keys::currentLevel, currentLevel);
+        SceneLoadRequest::Load(currentLevel);
+        return;
+    }
+    if (eng::SceneManager::ActiveSceneIndex() == 0) return;
+    if (eng::Component* pause = eng::Scene::Current().FindObjectOfTypeName("PauseMenu"))
+        pause->InvokeMethod("GoToHome");
+}
