@@ -4,7 +4,10 @@
 
 #include <cstdio>
 
+#include "engine/AudioSystem.h"
 #include "engine/Engine.h"
+#include "engine/Renderer.h"
+#include "engine/TiledMap.h"
 #include "engine/Time.h"
 
 double GameWindow::FrameSeconds(bool headless) {
@@ -30,20 +33,32 @@ bool InstallSystems(bool headless, int width, int height, bool fullscreen, GameW
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
+    eng::tiled::Install();
+    eng::RenderOptions render;
+    render.headless = headless;
+    render.width = width;
+    render.height = height;
+    render.fullscreen = fullscreen;
+    if (!eng::Renderer::Install(render)) {
+        std::fprintf(stderr, "rollivan: cannot open the %s\n", headless ? "offscreen renderer" : "game window (try --headless)");
+        return false;
+    }
+    // Headless runs mix nothing: the audio model still tracks what plays.
+    eng::AudioSystem::Install(headless ? eng::AudioDevice::None : eng::AudioDevice::Auto);
     return true;
 }
 
-void ShutdownSystems() {}
+void ShutdownSystems() {
+    eng::AudioSystem::Shutdown();
+    eng::Renderer::Shutdown();
+}
 
 bool LoadInputScript(const std::string& path) {
     std::fprintf(stderr, "rollivan: input scripts are not available in this build: %s\n", path.c_str());
     return false;
 }
 
-bool TakeScreenshot(const std::string& path) {
-    std::fprintf(stderr, "rollivan: screenshots are not available in this build: %s\n", path.c_str());
-    return true;
-}
+bool TakeScreenshot(const std::string& path) { return eng::Renderer::Get().Screenshot(path); }
 
 int ListReminders() {
     std::fprintf(stderr, "rollivan: no reminders recorded\n");
