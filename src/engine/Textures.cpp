@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <map>
+#include <string>
 #include <set>
 #include <tuple>
 
@@ -53,8 +54,19 @@ SDL_Surface* LoadSurface(const std::string& path, int w, int h) {
     }
     SDL_Surface* s = nullptr;
     if (IsSvgPath(path)) {
-        s = w > 0 && h > 0 ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
-        SDL_RWclose(rw);
+        // The SVG parser draws whatever it read of a cut-off file and calls it fine:
+        // a file without its closing tag is refused here instead of drawn half empty.
+        size_t size = 0;
+        void* data = SDL_LoadFile_RW(rw, &size, 1);
+        std::string text(data ? static_cast<const char*>(data) : "", data ? size : 0);
+        SDL_free(data);
+        if (text.find("<svg") == std::string::npos || text.find("</svg>") == std::string::npos) {
+            MarkBroken(path, "not a readable image (an SVG without its closing </svg> tag)");
+            return nullptr;
+        }
+        SDL_RWops* mem = SDL_RWFromConstMem(text.data(), int(text.size()));
+        s = w > 0 && h > 0 ? IMG_LoadSizedSVG_RW(mem, w, h) : IMG_LoadSVG_RW(mem);
+        SDL_RWclose(mem);
     } else {
         s = IMG_Load_RW(rw, 1);
     }
