@@ -6,6 +6,7 @@
 
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
+#include "engine/Notifications.h"
 #include "engine/Renderer.h"
 #include "engine/TiledMap.h"
 #include "engine/Time.h"
@@ -61,6 +62,13 @@ bool LoadInputScript(const std::string& path) {
 bool TakeScreenshot(const std::string& path) { return eng::Renderer::Get().Screenshot(path); }
 
 int ListReminders() {
-    std::fprintf(stderr, "rollivan: no reminders recorded\n");
+    auto reminders = eng::Notifications::Recorded();
+    if (reminders.empty()) {
+        std::printf("no reminders recorded in %s\n", eng::Notifications::RecordFile().c_str());
+        return 0;
+    }
+    for (const auto& r : reminders)
+        std::printf("%s  [%s] %s: %s\n", eng::FormatLocalTime(r.fireTime).c_str(), r.channel.c_str(),
+                    r.title.c_str(), r.text.c_str());
     return 0;
 }

@@ -1,0 +1,23 @@
+// The music player: one for the whole run, switching between the menu music and
+// the boss music.
+#pragma once
+#include "engine/AudioSource.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+class MuzikCalar : public eng::Behaviour {
+    ROLLIVAN_COMPONENT(MuzikCalar)
+public:
+    static inline MuzikCalar* instance = nullptr;
+
+    eng::Ref<eng::AudioSource> AnaMenuMuz;    // menu and level music
+    eng::Ref<eng::AudioSource> BossLevelMuz;  // boss music
+
+    static void Reflect(eng::FieldTable<MuzikCalar>& t);
+    void Start() override;
+    void OnDestroy() override;
+
+    void AnaMenuMuzikAyari(bool play);
+    void BossLevelMuzikAyari(bool play);
+    void BossMuzikAciksaKapat();
+};
