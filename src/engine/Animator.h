@@ -65,6 +65,11 @@ public:
 
 private:
     struct Impl;
+    void BindPieces();
+    void TryTransitions(bool sourceWasFresh);
+    void FireEvent(const std::string& function);
+    void ApplyPose();
+
     std::unique_ptr<Impl> impl_;
     Impl& impl() const;
 };
