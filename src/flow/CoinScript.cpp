@@ -1,0 +1,65 @@
+#include "flow/CoinScript.h"
+
+#include <cmath>
+
+#include "core/PlayerBilgiler.h"
+#include "engine/Collider.h"
+#include "engine/Rigidbody.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+ROLLIVAN_REGISTER(CoinScript)
+
+void CoinScript::Reflect(eng::FieldTable<CoinScript>& t) {
+    t.field("CoinToAdd", &CoinScript::CoinToAdd)
+        .field("starsParticle", &CoinScript::starsParticle)
+        .field("OdulText", &CoinScript::OdulText)
+        .field("magnetActive", &CoinScript::magnetActive)
+        .field("player", &CoinScript::player)
+        .field("bossActive", &CoinScript::bossActive)
+        .field("dist", &CoinScript::dist);
+}
+
+void CoinScript::Start() {
+    player = eng::Scene::Current().FindWithTag("Player");
+    bossActive = eng::Scene::Current().FindObjectOfTypeName("BossLevelManager") != nullptr;
+}
+
+void CoinScript::Update() {
+    if (!bossActive) return;  // outside boss levels a coin never moves nor measures
+    if (!player) player = eng::Scene::Current().FindWithTag("Player");
+    if (!player) return;
+    eng::Vec3 here = transform()->position(), ball = player->transform().position();
+    dist = eng::Vec3::Distance(ball, here);
+    if (magnetActive) MoveTowardsPlayer();
+}
+
+void CoinScript::MoveTowardsPlayer() {
+    if (!player) return;
+    eng::Vec3 here = transform()->position(), ball = player->transform().position();
+    float k = eng::Clamp01(eng::Time::deltaTime() * 8);
+    transform()->setPosition(here + (ball - here) * k);
+}
+
+void CoinScript::OnTriggerEnter2D(eng::Collider* other) {
+    if (!other) return;
+    eng::SceneObject* o = other->gameObject();
+    if (o->layer != kBallLayer && !o->CompareTag("Araba")) return;
+    Collect(o);
+}
+
+void CoinScript::CoinProcess(eng::Collider* other) {
+    if (other) Collect(other->gameObject());
+}
+
+void CoinScript::Collect(eng::SceneObject* collector) {
+    // Destroy waits for the end of the frame; a second contact meanwhile must not pay twice.
+    if (collected_) return;
+    collected_ = true;
+    if (PlayerBilgiler::playerbilgisi) PlayerBilgiler::playerbilgisi->bolumdetoplanancoin += CoinToAdd;
+    eng::Scene& scene = eng::Scene::Current();
+    eng::Vec3 at = transform()->position();
+    if (!OdulText.empty()) scene.Instantiate(OdulText.path, at, transform()->rotation());
+    if (!starsParticle.empty()) scene.Instantiate(starsParticle.path, at, collector->transform().rotation());
+    eng::Destroy(gameObject());
+}

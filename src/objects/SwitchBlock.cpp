@@ -1,0 +1,21 @@
+#include "objects/SwitchBlock.h"
+
+#include "engine/ParticleSystem.h"
+#include "engine/SceneObject.h"
+
+ROLLIVAN_REGISTER(SwitchBlock)
+
+void SwitchBlock::Reflect(eng::FieldTable<SwitchBlock>& t) {
+    t.field("stateOn", &SwitchBlock::stateOn).field("stateOff", &SwitchBlock::stateOff).field("particle", &SwitchBlock::particle);
+}
+
+void SwitchBlock::SetSwitch(bool on) {
+    if (stateOn) stateOn->SetActive(on);
+    if (on && particle) particle->Play();
+}
+
+bool SwitchBlock::InvokeMethod(const std::string& name) {
+    if (name == "On") { SetSwitch(true); return true; }
+    if (name == "Off") { SetSwitch(false); return true; }
+    return false;
+}
