@@ -1,0 +1,11 @@
+#include "objects/BridgeTrap.h"
+
+#include "engine/HingeJoint.h"
+#include "engine/SceneObject.h"
+
+ROLLIVAN_REGISTER(BridgeTrap)
+
+void BridgeTrap::OnCollisionEnter2D(const eng::Collision& c) {
+    if (!c.gameObject || !c.gameObject->CompareTag("Player")) return;
+    if (auto* hinge = GetComponent<eng::HingeJoint>()) hinge->setEnabled(false);
+}

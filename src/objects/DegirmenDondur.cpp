@@ -1,0 +1,22 @@
+#include "objects/DegirmenDondur.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Tween.h"
+
+ROLLIVAN_REGISTER(DegirmenDondur)
+
+void DegirmenDondur::Reflect(eng::FieldTable<DegirmenDondur>& t) {
+    t.field("Degirmen", &DegirmenDondur::Degirmen).field("Aci", &DegirmenDondur::Aci).field("DonmeHizi", &DegirmenDondur::DonmeHizi);
+}
+
+// Incremental loops: each turn continues from where the last one ended.
+void DegirmenDondur::Start() {
+    if (!Degirmen) return;
+    eng::Transform* t = &Degirmen->transform();
+    eng::tween::To([t] { return t->localRotation(); }, [t](float r) { t->setLocalRotation(r); }, Aci, DonmeHizi)
+        .Relative()
+        .Ease(eng::Ease::Linear)
+        .Loops(-1, eng::LoopType::Incremental)
+        .Target(Degirmen.get())
+        .Link(Degirmen->lifetime());
+}

@@ -1,0 +1,27 @@
+#include "objects/LeverPlatform.h"
+
+#include "engine/Collider.h"
+#include "objects/Pressers.h"
+
+ROLLIVAN_REGISTER(LeverPlatform)
+
+void LeverPlatform::Reflect(eng::FieldTable<LeverPlatform>& t) {
+    t.field("SesCal", &LeverPlatform::SesCal)
+        .field("ButtonClip", &LeverPlatform::ButtonClip)
+        .field("MovementPlatform", &LeverPlatform::MovementPlatform)
+        .field("isActive", &LeverPlatform::isActive);
+}
+
+void LeverPlatform::OnTriggerEnter2D(eng::Collider* other) {
+    if (isActive || !other || !objects::IsLeverArm(other->gameObject())) return;
+    isActive = true;
+    if (SesCal && !ButtonClip.empty()) SesCal->PlayOneShot(ButtonClip[0]);
+    if (MovementPlatform) MovementPlatform->PlatformHareketiBaslat();
+}
+
+void LeverPlatform::OnTriggerExit2D(eng::Collider* other) {
+    if (!isActive || !other || !objects::IsLeverArm(other->gameObject())) return;
+    isActive = false;
+    if (SesCal && ButtonClip.size() > 1) SesCal->PlayOneShot(ButtonClip[1]);
+    if (MovementPlatform) MovementPlatform->PlatformHareketiDurdur();
+}

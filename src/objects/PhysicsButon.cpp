@@ -1,0 +1,67 @@
+#include "objects/PhysicsButon.h"
+
+#include "engine/Collider.h"
+#include "engine/EaseField.h"
+#include "engine/Time.h"
+#include "objects/ObjectTweens.h"
+#include "objects/Pressers.h"
+
+ROLLIVAN_REGISTER(PhysicsButon)
+
+void PhysicsButon::Reflect(eng::FieldTable<PhysicsButon>& t) {
+    t.field("Animator", &PhysicsButon::Animator)
+        .field("SesCal", &PhysicsButon::SesCal)
+        .field("ButtonClip", &PhysicsButon::ButtonClip)
+        .field("WoodSlide", &PhysicsButon::WoodSlide)
+        .field("PhysicsDoor", &PhysicsButon::PhysicsDoor)
+        .field("MovementTime", &PhysicsButon::MovementTime)
+        .field("isActive", &PhysicsButon::isActive)
+        .field("UpDownLimits", &PhysicsButon::UpDownLimits)
+        .field("KapiHareketiDikey", &PhysicsButon::KapiHareketiDikey)
+        .field("YatayHareket", &PhysicsButon::YatayHareket)
+        .field("CaprazHareket", &PhysicsButon::CaprazHareket)
+        .field("hareketTipi", &PhysicsButon::hareketTipi)
+        .field("timer", &PhysicsButon::timer);
+}
+
+void PhysicsButon::Update() {
+    if (timer >= 0) timer -= eng::Time::deltaTime();
+}
+
+void PhysicsButon::OnTriggerEnter2D(eng::Collider* other) { Press(other); }
+// A presser already on the button presses it again as soon as the lock is over.
+void PhysicsButon::OnTriggerStay2D(eng::Collider* other) { Press(other); }
+
+void PhysicsButon::Press(eng::Collider* other) {
+    if (timer >= 0 || isActive || !other || !objects::IsButtonPresser(other->gameObject(), true)) return;
+    timer = 1;
+    isActive = true;
+    if (Animator) Animator->SetBool("isActive", true);
+    Click(0);
+    MoveDoor(0);
+    if (SesCal && !WoodSlide.empty()) SesCal->PlayOneShot(WoodSlide);
+}
+
+// The button counts no pressers: the first to leave releases it, even with another still on it.
+void PhysicsButon::OnTriggerExit2D(eng::Collider* other) {
+    if (!isActive || !other || !objects::IsButtonPresser(other->gameObject(), true)) return;
+    isActive = false;
+    if (Animator) Animator->SetBool("isActive", false);
+    Click(1);
+    MoveDoor(1);
+    if (SesCal) SesCal->Stop();
+}
+
+void PhysicsButon::Click(int index) {
+    if (SesCal && index < int(ButtonClip.size())) SesCal->PlayOneShot(ButtonClip[index]);
+}
+
+void PhysicsButon::MoveDoor(int index) {
+    if (!PhysicsDoor || index >= int(UpDownLimits.size()) || !UpDownLimits[index]) return;
+    eng::Vec3 to = UpDownLimits[index]->transform().position();
+    eng::SceneObject* door = PhysicsDoor.get();
+    // The vertical move is always linear; the others use the scene's curve.
+    if (KapiHareketiDikey) objects::MoveY(door, to.y, MovementTime, eng::Ease::Linear);
+    else if (YatayHareket) objects::MoveX(door, to.x, MovementTime, hareketTipi);
+    else if (CaprazHareket) objects::Move(door, to, MovementTime, hareketTipi);
+}

@@ -1,0 +1,40 @@
+#include "objects/PhysicsValueRotation.h"
+
+#include "engine/Collider.h"
+#include "objects/ObjectTweens.h"
+#include "objects/Pressers.h"
+
+ROLLIVAN_REGISTER(PhysicsValueRotation)
+
+void PhysicsValueRotation::Reflect(eng::FieldTable<PhysicsValueRotation>& t) {
+    t.field("Animator", &PhysicsValueRotation::Animator)
+        .field("SesCal", &PhysicsValueRotation::SesCal)
+        .field("ButtonClip", &PhysicsValueRotation::ButtonClip)
+        .field("PhysicsWoods", &PhysicsValueRotation::PhysicsWoods)
+        .field("RotationValue", &PhysicsValueRotation::RotationValue)
+        .field("RotationTime", &PhysicsValueRotation::RotationTime)
+        .field("isActive", &PhysicsValueRotation::isActive);
+}
+
+void PhysicsValueRotation::TurnParts(float angle0, float angle1) {
+    if (PhysicsWoods.size() > 0 && PhysicsWoods[0])
+        objects::Rotate(PhysicsWoods[0].get(), angle0, RotationTime, eng::Ease::Linear);
+    if (PhysicsWoods.size() > 1 && PhysicsWoods[1])
+        objects::Rotate(PhysicsWoods[1].get(), angle1, RotationTime, eng::Ease::Linear);
+}
+
+void PhysicsValueRotation::OnTriggerEnter2D(eng::Collider* other) {
+    if (isActive || !other || !objects::IsButtonPresser(other->gameObject(), false)) return;
+    isActive = true;
+    if (Animator) Animator->SetBool("isActive", true);
+    if (SesCal && !ButtonClip.empty()) SesCal->PlayOneShot(ButtonClip[0]);
+    TurnParts(-RotationValue, RotationValue);
+}
+
+void PhysicsValueRotation::OnTriggerExit2D(eng::Collider* other) {
+    if (!other || !objects::IsButtonPresser(other->gameObject(), false)) return;
+    isActive = false;
+    if (Animator) Animator->SetBool("isActive", false);
+    if (SesCal && ButtonClip.size() > 1) SesCal->PlayOneShot(ButtonClip[1]);
+    TurnParts(0, 0);
+}

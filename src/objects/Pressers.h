@@ -1,0 +1,27 @@
+// Who works the level's buttons, levers and platforms, by tag and layer number.
+#pragma once
+#include "engine/SceneObject.h"
+
+namespace objects {
+
+// Layers whose objects count as pressers of buttons and riders of platforms.
+constexpr int kPresserLayer = 14;
+constexpr int kHeavyPresserLayer = 15;  // presses floor buttons only
+constexpr int kBallLayer = 10;
+
+// The ball, a pushable box, or an object on layer 14 (or 15, when `heavyCounts`).
+inline bool IsButtonPresser(const eng::SceneObject* o, bool heavyCounts) {
+    if (!o) return false;
+    if (o->CompareTag("Player") || o->CompareTag("Boxes")) return true;
+    return o->layer == kPresserLayer || (heavyCounts && o->layer == kHeavyPresserLayer);
+}
+
+// The ball or an object on layer 14.
+inline bool IsPlatformRider(const eng::SceneObject* o) {
+    return o && (o->CompareTag("Player") || o->layer == kPresserLayer);
+}
+
+// Only a lever arm works doors and lever platforms.
+inline bool IsLeverArm(const eng::SceneObject* o) { return o && o->CompareTag("KapiKol"); }
+
+}  // namespace objects
