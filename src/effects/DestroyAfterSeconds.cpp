@@ -1,0 +1,11 @@
+#include "effects/DestroyAfterSeconds.h"
+
+#include "engine/Scene.h"
+
+ROLLIVAN_REGISTER(DestroyAfterSeconds)
+
+void DestroyAfterSeconds::Reflect(eng::FieldTable<DestroyAfterSeconds>& t) {
+    t.field("lifetime", &DestroyAfterSeconds::lifetime);
+}
+
+void DestroyAfterSeconds::Start() { eng::Destroy(gameObject(), lifetime); }

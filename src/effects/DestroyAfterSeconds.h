@@ -1,0 +1,12 @@
+// Removes its object a set time after it first becomes active (short-lived effects).
+#pragma once
+#include "engine/Component.h"
+
+class DestroyAfterSeconds : public eng::Behaviour {
+    ROLLIVAN_COMPONENT(DestroyAfterSeconds)
+public:
+    float lifetime = 1;
+
+    static void Reflect(eng::FieldTable<DestroyAfterSeconds>& t);
+    void Start() override;
+};

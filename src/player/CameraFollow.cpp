@@ -1,0 +1,20 @@
+#include "player/CameraFollow.h"
+
+#include "engine/Scene.h"
+
+ROLLIVAN_REGISTER(CameraFollow)
+
+namespace {
+constexpr float kCameraStep = 0.015f;
+}
+
+void CameraFollow::Reflect(eng::FieldTable<CameraFollow>& t) { t.field("cam", &CameraFollow::cam); }
+
+void CameraFollow::Awake() {
+    if (cam) cam->ReadBoundaries(eng::Scene::Current().properties);
+}
+
+void CameraFollow::Update() {
+    eng::CameraRig* rig = cam ? cam.get() : eng::CameraRig::Main();
+    if (rig) rig->Move(kCameraStep);
+}

@@ -1,0 +1,20 @@
+// A flag the ball passes once: from then on the ball revives here.
+#pragma once
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+
+class CheckPoint : public eng::Behaviour {
+    ROLLIVAN_COMPONENT(CheckPoint)
+public:
+    eng::Ref<eng::Animator> Anim;
+    eng::Ref<eng::SceneObject> CheckPointTrans;
+    eng::Ref<eng::AudioSource> SesCal;
+    eng::AssetPath CheckPointClip;
+    bool isCheckPointActive = false;
+
+    static void Reflect(eng::FieldTable<CheckPoint>& t);
+    void Start() override;
+    void OnTriggerEnter2D(eng::Collider* other) override;
+};

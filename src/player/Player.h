@@ -1,0 +1,80 @@
+// The ball the user steers: rolling with a speed ramp, probe rays, stomps, jumps with
+// dust, fall-out, the completion roll to the finish, box pushing, and the operations
+// other objects use on it (knock-back, trampoline, death and revive switches).
+#pragma once
+#include <vector>
+
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/CircleCollider.h"
+#include "engine/Component.h"
+#include "engine/Physics.h"
+#include "engine/Rigidbody.h"
+
+class Player : public eng::Behaviour {
+    ROLLIVAN_COMPONENT(Player)
+public:
+    static inline Player* player = nullptr;
+
+    eng::Ref<eng::CircleCollider> Coll;
+    eng::Ref<eng::Rigidbody> Rb;
+    float PlayerSpeed = 4;
+    float PlayerMainSpeed = 0;
+    float isWhatMtDownDeath = 0;
+    float PlayerJumpForce = 7;
+    eng::Ref<eng::SceneObject> Tekne;
+    eng::Vec3 TekneTemp;
+    eng::Ref<eng::SceneObject> SifirlamaButonu;
+    eng::AssetPath DustEffect;
+    int SuLayer = 0;
+    int ZeminObjeLayer = 0;
+    bool MovementStart = false;
+    eng::Ref<eng::AudioSource> SesCal;
+    std::vector<eng::AssetPath> JumpSesi;
+    eng::RaycastHit ZeminControlRay, DusmanControlRayOrta, DusmanControlRayBas, DusmanControlRaySon,
+        DuvarControlRay, SuKontrolRay;
+    bool isDustActive = false;
+    float DustTimer = 0.1f;
+    eng::Ref<eng::Animator> Animator;
+    bool isComplete = false;
+    eng::AssetPath CherryClip;
+    eng::AssetPath YeahClip;
+
+    static void Reflect(eng::FieldTable<Player>& t);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Used by other objects.
+    void AddForce(float PowerX, float PowerY);
+    void TrambolinAddForce(eng::Vec3 target, eng::Vec3 pos, float force);
+    void PlayerColliderKapatAc(bool value);
+    void PlayerRigibodyAcKapat(bool value);
+    void KontrolSifirla();
+    void PlayerReviveProcesses();
+    eng::Routine BossPlayerCherry();
+
+    // The per-frame steps, in the order Update runs them.
+    void PlayerMovement();
+    void PlayerJump();
+    void EnemyKill();
+    void PlayerLevelComplete();
+    void isWhatDownMeterControl();
+    void DuvarVeKutuKontrol();
+
+    bool grounded() const { return bool(ZeminControlRay); }
+    bool InvokeMethod(const std::string& name) override;
+
+private:
+    void CastProbes();
+    void DustPuff();
+    void StompBounce(bool celebrate);
+    // The stomp table: the enemy behind a tag gets EnemyKill(0).
+    void KillEnemyOf(eng::SceneObject* hit, const char* enemyClass, bool searchParents);
+    eng::Routine PlayerCherry();
+    eng::Routine CharacterCompleteLevelAnimation();
+
+    float axis_ = 0;  // this frame's horizontal input
+};

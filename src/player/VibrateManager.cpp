@@ -1,0 +1,23 @@
+#include "player/VibrateManager.h"
+
+#include "core/StoreKeys.h"
+#include "engine/Services.h"
+#include "engine/Store.h"
+
+ROLLIVAN_REGISTER(VibrateManager)
+
+void VibrateManager::Start() { vibrate = this; }
+
+void VibrateManager::OnDestroy() {
+    if (vibrate == this) vibrate = nullptr;
+}
+
+void VibrateManager::DoVibrate() {
+    if (eng::Store::Get().GetInt(keys::vibrateOnOff) == 1) eng::Services::Vibrate();
+}
+
+bool VibrateManager::InvokeMethod(const std::string& name) {
+    if (name != "DoVibrate") return false;
+    DoVibrate();
+    return true;
+}
