@@ -10,6 +10,7 @@
 #include "engine/Renderer.h"
 #include "engine/TiledMap.h"
 #include "engine/Time.h"
+#include "engine/UISystem.h"
 
 double GameWindow::FrameSeconds(bool headless) {
     // Headless runs use a fixed 1/60 s so every replay is frame-exact.
@@ -44,12 +45,14 @@ bool InstallSystems(bool headless, int width, int height, bool fullscreen, GameW
         std::fprintf(stderr, "rollivan: cannot open the %s\n", headless ? "offscreen renderer" : "game window (try --headless)");
         return false;
     }
+    eng::UISystem::Install();
     // Headless runs mix nothing: the audio model still tracks what plays.
     eng::AudioSystem::Install(headless ? eng::AudioDevice::None : eng::AudioDevice::Auto);
     return true;
 }
 
 void ShutdownSystems() {
+    eng::UISystem::Shutdown();
     eng::AudioSystem::Shutdown();
     eng::Renderer::Shutdown();
 }
