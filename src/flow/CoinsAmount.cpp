@@ -1,0 +1,20 @@
+#include "flow/CoinsAmount.h"
+
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "flow/LevelRules.h"
+
+ROLLIVAN_REGISTER(CoinsAmount)
+
+void CoinsAmount::Reflect(eng::FieldTable<CoinsAmount>& t) {
+    t.field("label", &CoinsAmount::label)
+        .field("speed", &CoinsAmount::speed)
+        .field("amount", &CoinsAmount::amount)
+        .field("_currentAmount", &CoinsAmount::_currentAmount);
+}
+
+void CoinsAmount::Update() {
+    if (_currentAmount == amount) return;
+    _currentAmount = flow::CountStep(_currentAmount, amount, eng::Time::deltaTime(), speed);
+    if (label) label->text = std::to_string(_currentAmount);
+}

@@ -1,0 +1,24 @@
+// Copies of the selected ball skin shown on the revive, failure and completion panels.
+// They are decoration: the copy loses its controller, health, body and colliders before
+// any of them wakes, so it never moves, never takes hits, never becomes the camera's
+// target and never answers to the ball's tag.
+#pragma once
+#include <vector>
+
+#include "engine/Reflection.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+
+namespace flow {
+
+// The skin template for the stored "selectedball" (the first one if the id is unknown).
+const eng::AssetPath* SelectedBallTemplate(const std::vector<eng::AssetPath>& balls);
+
+// Creates the copy at the anchor's position (no rotation) as a child of parent. It stays
+// inactive until the stripped parts are gone; run ShowDisplayBall on a behaviour next.
+eng::SceneObject* CreateDisplayBall(const std::vector<eng::AssetPath>& balls, eng::Transform* anchor,
+                                    eng::Transform* parent);
+// One frame later: wakes the copy and puts it on the UI sorting layer at `sortingOrder`.
+eng::Routine ShowDisplayBall(eng::Ref<eng::SceneObject> ball, int sortingOrder);
+
+}  // namespace flow

@@ -1,0 +1,250 @@
+#include "flow/LevelComplete.h"
+
+#include "core/PlayerBilgiler.h"
+#include "core/RunReport.h"
+#include "engine/Animator.h"
+#include "engine/CameraRig.h"
+#include "engine/Collider.h"
+#include "engine/Image.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Text.h"
+#include "engine/Tween.h"
+#include "flow/DisplayBall.h"
+#include "flow/FlowTweens.h"
+#include "flow/LevelManager.h"
+#include "flow/LevelRules.h"
+#include "objects/SwitchBlock.h"
+#include "player/Player.h"
+#include "player/PlayerAnimatorManager.h"
+
+using eng::Ease;
+using eng::SceneObject;
+
+ROLLIVAN_REGISTER(LevelComplete)
+
+void LevelComplete::Reflect(eng::FieldTable<LevelComplete>& t) {
+    t.field("CompletePanelTransform", &LevelComplete::CompletePanelTransform)
+        .field("CanvasUIBilgi", &LevelComplete::CanvasUIBilgi)
+        .field("AnaCanvas", &LevelComplete::AnaCanvas)
+        .field("StarsTransform", &LevelComplete::StarsTransform)
+        .field("ButonsTransform", &LevelComplete::ButonsTransform)
+        .field("Stars", &LevelComplete::Stars)
+        .field("CoinParent", &LevelComplete::CoinParent)
+        .field("CoinInstantLocation", &LevelComplete::CoinInstantLocation)
+        .field("Glowing", &LevelComplete::Glowing)
+        .field("CoinTXT", &LevelComplete::CoinTXT)
+        .field("LvlCompleteTxt", &LevelComplete::LvlCompleteTxt)
+        .field("Confetti", &LevelComplete::Confetti)
+        .field("CollectCoinIcon", &LevelComplete::CollectCoinIcon)
+        .field("CanvasPlayer", &LevelComplete::CanvasPlayer)
+        .field("SesCal", &LevelComplete::SesCal)
+        .field("CoinClip1", &LevelComplete::CoinClip1)
+        .field("CoinClip2", &LevelComplete::CoinClip2)
+        .field("StarActiveClip", &LevelComplete::StarActiveClip)
+        .field("KapiSesiClip", &LevelComplete::KapiSesiClip)
+        .field("Quick1", &LevelComplete::Quick1)
+        .field("WinClip", &LevelComplete::WinClip)
+        .field("TapinakSlideKapiSes", &LevelComplete::TapinakSlideKapiSes)
+        .field("Animator", &LevelComplete::Animator)
+        .field("coins", &LevelComplete::coins)
+        .field("islemOkey", &LevelComplete::islemOkey);
+}
+
+namespace {
+bool BossLevel() { return eng::Scene::Current().FindObjectOfTypeName("BossLevelManager") != nullptr; }
+}  // namespace
+
+void LevelComplete::Start() {
+    if (!SesCal) SesCal = GetComponent<eng::AudioSource>();
+    if (!Animator) Animator = GetComponent<eng::Animator>();
+}
+
+eng::Routine LevelComplete::KapiAc() {
+    Play(KapiSesiClip);
+    co_await eng::Wait(0.66);
+    if (Animator) Animator->SetBool("isDoorOpen", true);
+}
+
+void LevelComplete::OnTriggerEnter2D(eng::Collider* other) {
+    if (islemOkey || !other) return;
+    SceneObject* o = other->gameObject();
+    if (!o->CompareTag("Player")) return;
+    if (!BossLevel()) {
+        // An early visit (stars or captives missing) is ignored; the ball may come back.
+        PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
+        LevelManager* lm = LevelManager::level;
+        if (!pb || !lm) return;
+        if (pb->bolumdetoplananstar < lm->CollectStarsValue || lm->captiveBall != 0) return;
+    }
+    if (Player::player) Player::player->isComplete = true;
+    islemOkey = true;
+}
+
+void LevelComplete::CompletePanelAc() {
+    RunReport::Get().completed = true;
+    if (CanvasUIBilgi) CanvasUIBilgi->SetActive(false);
+    if (AnaCanvas) AnaCanvas->SetActive(true);
+    ManagerSound(true);
+    PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
+    int c = flow::CoinPacks(pb ? pb->bolumdetoplanancoin : 0);
+    std::weak_ptr<void> me = lifetime();
+    if (CompletePanelTransform)
+        flow::LocalMoveY(CompletePanelTransform.get(), -191, 0.8f)
+            .Ease(Ease::OutBounce)
+            .Unscaled()
+            .OnComplete([this, me, c] { if (!me.expired()) StartRoutine(LevelCompleteScreen(c)); });
+    else
+        StartRoutine(LevelCompleteScreen(c));
+    ShowBalance();
+}
+
+eng::Routine LevelComplete::LevelCompleteScreen(int c) {
+    PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
+    int scenes = eng::SceneManager::sceneCountInBuildSettings();
+    if (pb && pb->currentLevel <= scenes - 1) pb->LevelAtamasiYap(eng::SceneManager::ActiveSceneIndex() + 1);
+    Play(WinClip);
+    co_await eng::EndOfFrame();
+
+    if (StarsTransform) flow::ScaleTo(StarsTransform.get(), 1, 1.0f).Ease(Ease::OutBack);
+    co_await eng::Wait(0.18);
+    if (ButonsTransform) flow::ScaleTo(ButonsTransform.get(), 1, 0.85f).Ease(Ease::InOutQuint);
+    co_await eng::Wait(0.15);
+    co_await eng::Wait(0.25);
+
+    // Every slot lights, whatever the level's star count.
+    for (auto& slot : Stars) {
+        if (slot) slot->SetSwitch(true);
+        co_await eng::Wait(0.22);
+        Play(StarActiveClip);
+        co_await eng::Wait(0.25);
+    }
+
+    if (Glowing) {
+        eng::Ref<eng::Image> g = Glowing;
+        eng::tween::To([g] { return g ? g->color.a : 1.0f; }, [g](float a) { if (g) g->color.a = a; }, 1.0f, 1.0f)
+            .Ease(Ease::Flash)
+            .Link(g->gameObject()->lifetime());
+    }
+    if (LvlCompleteTxt) flow::ScaleTo(LvlCompleteTxt.get(), 1, 0.75f).Ease(Ease::InOutQuart);
+
+    // One flying icon per 50 coins, at most 25; the rest is credited silently.
+    int n = flow::CoinIconCount(c);
+    std::vector<eng::Ref<SceneObject>> icons;
+    for (int i = 0; i < n; ++i) {
+        eng::Vec3 at = CoinInstantLocation ? CoinInstantLocation->transform().position() : eng::Vec3{};
+        eng::Transform* parent = CoinParent ? &CoinParent->transform() : nullptr;
+        SceneObject* icon = CollectCoinIcon.empty() ? nullptr : eng::Scene::Current().Instantiate(CollectCoinIcon.path, at, 0, parent);
+        icons.emplace_back(icon);
+        Play(CoinClip1);
+        if (icon) {
+            float x = float(eng::Random::Range(-360, -39)), y = float(eng::Random::Range(270, 314));
+            flow::LocalMove(icon, {x, y, 0}, 0.75f).Ease(Ease::InOutCirc);
+        }
+        co_await eng::Wait(0.045);
+    }
+    co_await eng::Wait(0.3);
+
+    if (auto* rig = eng::CameraRig::Main()) {
+        rig->OffsetY = 0.045f;
+        rig->RemoveAllCameraTargets(0);
+    }
+    for (auto& confetti : Confetti)
+        if (confetti) confetti->SetActive(true);
+    if (CoinTXT) {
+        SceneObject* label = CoinTXT->gameObject();
+        eng::Ref<SceneObject> ref = label;
+        flow::PunchScale(label, {0.08f, 0.08f, 0}, 0.2f, 14, 1).Loops(n, eng::LoopType::Yoyo).OnKill([ref] {
+            if (ref) flow::ScaleTo(ref.get(), 1, 0.3f);
+        });
+    }
+
+    for (auto& icon : icons) {
+        if (icon) {
+            flow::LocalMove(icon.get(), {-124, 517, 0}, 0.33f).Ease(Ease::InOutQuad);
+            flow::ScaleTo(icon.get(), 0.36f, 0.4f).Ease(Ease::InOutQuint);
+        }
+        if (pb) pb->CoinsEkle(flow::kCoinsPerIcon);
+        Play(CoinClip2);
+        ShowBalance();
+        co_await eng::Wait(eng::Random::Range(0.03f, 0.05f));
+    }
+    for (int i = n; i < c; ++i)
+        if (pb) pb->CoinsEkle(flow::kCoinsPerIcon);
+    ShowBalance();
+    if (CoinTXT) eng::tween::KillTweensOf(CoinTXT->gameObject());
+    co_await eng::Wait(0.4);
+
+    for (auto& icon : icons)
+        if (icon) eng::Destroy(icon.get());
+    Play(Quick1);
+    co_await eng::EndOfFrame();
+
+    if (LvlCompleteTxt) {
+        eng::Ref<SceneObject> caption = LvlCompleteTxt;
+        flow::ScaleTo(caption.get(), 0, 0.75f).Ease(Ease::InOutQuart).OnComplete([caption] {
+            if (caption) caption->SetActive(false);
+        });
+    }
+    co_await eng::Wait(0.14);
+
+    // The smiling ball on the panel: decoration only.
+    eng::Transform* holder = nullptr;
+    if (CompletePanelTransform)
+        if (eng::Transform* second = CompletePanelTransform->transform().GetChild(1)) holder = second->GetChild(0);
+    if (!holder) co_return;
+    CanvasPlayer = flow::CreateDisplayBall(ManagerBalls(), holder->GetChild(9), holder);
+    StartRoutine(flow::ShowDisplayBall(CanvasPlayer, 303));
+    if (auto* rig = eng::CameraRig::Main()) rig->RemoveAllCameraTargets(0);
+    if (!CanvasPlayer) co_return;
+    eng::Ref<SceneObject> ball = CanvasPlayer;
+    std::weak_ptr<void> me = lifetime();
+    flow::ScaleTo(ball.get(), 330, 1.0f).Ease(Ease::InOutCubic).OnComplete([this, me, ball] {
+        // The face cycle runs on the door, so the ball's own smile does not stop it.
+        if (me.expired() || !ball) return;
+        if (auto* face = ball->GetComponent<PlayerAnimatorManager>()) StartRoutine(face->UpdateCompleteScreenAnim());
+    });
+}
+
+void LevelComplete::CompletePanelKapat() {
+    ManagerSound(false);
+    if (CompletePanelTransform) flow::LocalMoveY(CompletePanelTransform.get(), 1200, 0.4f).Ease(Ease::InQuint).Unscaled();
+}
+
+void LevelComplete::TapinakTasKapiSesiCal() { Play(TapinakSlideKapiSes); }
+
+void LevelComplete::ShowBalance() {
+    PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
+    coins = flow::FormatCoinBalance(pb ? pb->Coins : 0);
+    if (CoinTXT) CoinTXT->text = coins;
+}
+
+void LevelComplete::ManagerSound(bool in) {
+    // The boss level manager carries the same audio fields; read them by name.
+    if (eng::Component* boss = eng::Scene::Current().FindObjectOfTypeName("BossLevelManager")) {
+        boss->InvokeMethod(in ? "PlayFastTransation1" : "PlayFastTransation2");
+        return;
+    }
+    LevelManager* lm = LevelManager::level;
+    if (!lm || !lm->SesCal) return;
+    const eng::AssetPath& clip = in ? lm->FastTransation1 : lm->FastTransation2;
+    if (!clip.empty()) lm->SesCal->PlayOneShot(clip);
+}
+
+std::vector<eng::AssetPath> LevelComplete::ManagerBalls() const {
+    if (LevelManager* lm = LevelManager::level) return lm->Balls;
+    return {};
+}
+
+void LevelComplete::Play(const eng::AssetPath& clip) {
+    if (SesCal && !clip.empty()) SesCal->PlayOneShot(clip);
+}
+
+bool LevelComplete::InvokeMethod(const std::string& name) {
+    if (name == "CompletePanelAc") CompletePanelAc();
+    else if (name == "CompletePanelKapat") CompletePanelKapat();
+    else if (name == "TapinakTasKapiSesiCal") TapinakTasKapiSesiCal();
+    else return false;
+    return true;
+}

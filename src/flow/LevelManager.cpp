@@ -1,0 +1,377 @@
+#include "flow/LevelManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/PlayerBilgiler.h"
+#include "core/RewardedVideoRequest.h"
+#include "core/RunReport.h"
+#include "core/StoreKeys.h"
+#include "core/WarningManager.h"
+#include "engine/CameraRig.h"
+#include "engine/CompositeCollider.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Rigidbody.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Slider.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Store.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "flow/DisplayBall.h"
+#include "flow/FlowTweens.h"
+#include "flow/LevelComplete.h"
+#include "flow/LevelRules.h"
+#include "flow/LoadingScreen.h"
+#include "flow/StarScript.h"
+#include "player/Player.h"
+#include "player/PlayerAnimatorManager.h"
+#include "player/PlayerHealth.h"
+
+using eng::Ease;
+using eng::SceneObject;
+using eng::Store;
+
+ROLLIVAN_REGISTER(LevelManager)
+
+void LevelManager::Reflect(eng::FieldTable<LevelManager>& t) {
+    t.field("CollectStarsValue", &LevelManager::CollectStarsValue)
+        .field("StarBarSlider", &LevelManager::StarBarSlider)
+        .field("CompStarUI", &LevelManager::CompStarUI)
+        .field("StarComp", &LevelManager::StarComp)
+        .field("StarSliderValue", &LevelManager::StarSliderValue)
+        .field("collectStarTxt", &LevelManager::collectStarTxt)
+        .field("TahtaLvlTxt", &LevelManager::TahtaLvlTxt)
+        .field("SesCal", &LevelManager::SesCal)
+        .field("FastTransation1", &LevelManager::FastTransation1)
+        .field("FastTransation2", &LevelManager::FastTransation2)
+        .field("ReviveFailedScreenCanvas", &LevelManager::ReviveFailedScreenCanvas)
+        .field("ReviveScreenTransform", &LevelManager::ReviveScreenTransform)
+        .field("FailedScreenTransform", &LevelManager::FailedScreenTransform)
+        .field("ReviveButton", &LevelManager::ReviveButton)
+        .field("RevivePlayerTransform", &LevelManager::RevivePlayerTransform)
+        .field("FailedTxt", &LevelManager::FailedTxt)
+        .field("FailedButtons", &LevelManager::FailedButtons)
+        .field("FailedPlayerTransform", &LevelManager::FailedPlayerTransform)
+        .field("ReviveTimerBarImage", &LevelManager::ReviveTimerBarImage)
+        .field("isRevive", &LevelManager::isRevive)
+        .field("isOdul", &LevelManager::isOdul)
+        .field("isOpenDoor", &LevelManager::isOpenDoor)
+        .field("isOdulPasif", &LevelManager::isOdulPasif)
+        .field("PlayerTransform", &LevelManager::PlayerTransform)
+        .field("KapiTransform", &LevelManager::KapiTransform)
+        .field("captiveBall", &LevelManager::captiveBall)
+        .field("CameraMovementStop", &LevelManager::CameraMovementStop)
+        .field("CameraStopValueY", &LevelManager::CameraStopValueY)
+        .field("Zemins", &LevelManager::Zemins)
+        .field("ZeminMetarial", &LevelManager::ZeminMetarial)
+        .field("Balls", &LevelManager::Balls)
+        .field("normalLevel", &LevelManager::normalLevel)
+        .field("mesafe", &LevelManager::mesafe)
+        .field("isOkeyIslemler", &LevelManager::isOkeyIslemler)
+        .field("isFirstRevive", &LevelManager::isFirstRevive)
+        .field("isFirstFailed", &LevelManager::isFirstFailed);
+}
+
+namespace {
+
+int CountComponentsNamed(const std::string& typeName) {
+    int n = 0;
+    for (auto& o : eng::Scene::Current().objects())
+        if (o->activeInHierarchy() && o->GetComponentByName(typeName)) ++n;
+    return n;
+}
+
+}  // namespace
+
+// ---- creation --------------------------------------------------------------------------
+
+void LevelManager::Awake() {
+    if (SceneObject* icon = eng::Scene::Current().Find("CompStarIcon")) CompStarUI = icon->GetComponent<eng::Image>();
+    CreatePlayer();
+    SetUpGround();
+    LevelTurKontrol();
+}
+
+void LevelManager::CreatePlayer() {
+    SceneObject* start = eng::Scene::Current().FindWithTag("StartPosition");
+    if (!start || Balls.empty()) return;  // tried again when the level starts
+    const eng::AssetPath* skin = flow::SelectedBallTemplate(Balls);
+    SceneObject* ball = eng::Scene::Current().Instantiate(skin->path, start->transform().position(), 0);
+    playerCreated_ = true;
+    if (!ball) return;
+    SceneObject* tagged = eng::Scene::Current().FindWithTag("Player");
+    if (!tagged) tagged = ball;
+    PlayerTransform = tagged;
+    // The skin templates double as shop displays and may arrive switched off; only this
+    // copy is made live.
+    if (auto* p = tagged->GetComponent<Player>()) p->setEnabled(true);
+    if (auto* h = tagged->GetComponent<PlayerHealth>()) h->setEnabled(true);
+    if (auto* rb = tagged->GetComponent<eng::Rigidbody>()) {
+        rb->setBodyType(eng::BodyType::Dynamic);
+        rb->setSimulated(true);
+    }
+    tagged->transform().setLocalScale({1, 1, 1});
+}
+
+void LevelManager::SetUpGround() {
+    Zemins.clear();
+    for (SceneObject* z : eng::Scene::Current().FindGameObjectsWithTag("Zemin")) {
+        Zemins.emplace_back(z);
+        auto* composite = z->GetComponent<eng::CompositeCollider>();
+        if (!composite) continue;
+        composite->offset = {0, -0.07f};
+        composite->vertexDistance = 0.06f;
+        composite->offsetDistance = 0.01f;
+        composite->edgeRadius = 0.02f;
+        if (!ZeminMetarial.empty()) composite->sharedMaterial = ZeminMetarial;
+    }
+}
+
+void LevelManager::LevelTurKontrol() { normalLevel = eng::Scene::Current().FindObjectOfTypeName("BossLevelManager") == nullptr; }
+
+void LevelManager::Start() {
+    level = this;
+    isOdulPasif = isOdul = false;
+    if (!SesCal) SesCal = GetComponent<eng::AudioSource>();
+    if (!playerCreated_) CreatePlayer();
+    CollectStarsValue = int(eng::FindObjectsOfType<StarScript>().size());
+    int b = eng::SceneManager::ActiveSceneIndex();
+    if (TahtaLvlTxt) TahtaLvlTxt->text = flow::SignboardCaption(b);
+    captiveBall = CountComponentsNamed("CaptiveBall");
+    if (b != 14 && b != 27 && b != 40 && b != 80)
+        if (eng::Component* music = eng::Scene::Current().FindObjectOfTypeName("MuzikCalar"))
+            music->InvokeMethod("BossMuzikAciksaKapat");
+}
+
+void LevelManager::OnDestroy() {
+    if (level == this) level = nullptr;
+}
+
+// ---- each frame ----------------------------------------------------------------------
+
+void LevelManager::Update() {
+    if (normalLevel) UpdateStarBar();
+    UpdateExit();
+    UpdateReviveCountdown();
+    if (isOdul) {
+        isOdul = false;
+        StartRoutine(OdulKontrol());
+    }
+    if (isOdulPasif) {
+        isOdulPasif = false;
+        StartRoutine(OdulKapatildi());
+    }
+}
+
+void LevelManager::UpdateStarBar() {
+    PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
+    if (!pb) return;
+    // A level without stars shows a full bar (0 / 0 would be no number at all).
+    StarSliderValue = CollectStarsValue > 0 ? float(pb->bolumdetoplananstar) / float(CollectStarsValue) : 1.0f;
+    if (StarBarSlider) {
+        float v = StarBarSlider->value;
+        StarBarSlider->setValue(v + (StarSliderValue - v) * eng::Clamp01(eng::Time::deltaTime() * 1.5f));
+    }
+}
+
+void LevelManager::UpdateExit() {
+    if (isOkeyIslemler) {
+        // Some levels lift the camera once it has climbed past a height.
+        eng::CameraRig* rig = nullptr;
+        if (CameraMovementStop && (rig = eng::CameraRig::Main()) &&
+            CameraStopValueY <= rig->transform()->localPosition().y) {
+            CameraMovementStop = false;
+            rig->OffsetY = 0.001f;
+        }
+        return;
+    }
+    if (!normalLevel) return;
+    PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
+    if (!isOpenDoor && pb) {
+        if (collectStarTxt) collectStarTxt->text = std::to_string(pb->bolumdetoplananstar) + " / " + std::to_string(CollectStarsValue);
+        if (pb->bolumdetoplananstar >= CollectStarsValue) {
+            isOpenDoor = true;
+            if (SceneObject* icon = CompStarUI ? CompStarUI->gameObject() : nullptr) {
+                eng::Ref<eng::Image> image = CompStarUI;
+                eng::AssetPath full = StarComp;
+                flow::ShakeRotation(icon, 40, 0.8f, 8, 70)
+                    .Delay(0.7f)
+                    .Ease(Ease::OutElastic)
+                    .OnComplete([image, full] { if (image && !full.empty()) image->sprite = full; });
+            }
+        }
+    }
+    if (isOpenDoor && PlayerTransform && KapiTransform) {
+        mesafe = eng::Vec2::Distance(PlayerTransform->transform().position().xy(), KapiTransform->transform().position().xy());
+        if (mesafe <= kDoorOpenDistance && captiveBall == 0) {
+            isOkeyIslemler = true;
+            if (auto* door = eng::FindObjectOfType<LevelComplete>()) StartRoutine(door->KapiAc());
+        }
+    }
+}
+
+void LevelManager::UpdateReviveCountdown() {
+    if (!isRevive || isOdul || !ReviveTimerBarImage) return;
+    // Four seconds of scaled time from full to empty.
+    ReviveTimerBarImage->fillAmount = eng::Clamp01(ReviveTimerBarImage->fillAmount - eng::Time::deltaTime() * 0.25f);
+    if (ReviveTimerBarImage->fillAmount == 0) RevivePanelKapatFailedAc();
+}
+
+// ---- panels ----------------------------------------------------------------------------
+
+void LevelManager::RevivePanelAc() { StartRoutine(RevivePanel()); }
+
+eng::Routine LevelManager::RevivePanel() {
+    co_await eng::Wait(0.03);
+    if (!ReviveFailedScreenCanvas) co_return;
+    ReviveFailedScreenCanvas->SetActive(true);
+    eng::Transform* holder = ReviveFailedScreenCanvas->transform().GetChild(0);
+    if (isFirstRevive && holder) {
+        isFirstRevive = false;
+        RevivePlayerTransform = flow::CreateDisplayBall(Balls, holder->GetChild(0), holder);
+        StartRoutine(flow::ShowDisplayBall(RevivePlayerTransform, 303));
+    }
+    std::weak_ptr<void> me = lifetime();
+    if (ReviveScreenTransform)
+        flow::LocalMoveY(ReviveScreenTransform.get(), -198.5f, 0.9f)
+            .Ease(Ease::OutBounce)
+            .OnStart([this, me] { if (!me.expired()) PlayClip(FastTransation1); })
+            .OnComplete([this, me] { if (!me.expired()) isRevive = true; });
+    co_await eng::Wait(0.6);
+
+    if (RevivePlayerTransform) {
+        eng::Ref<SceneObject> ball = RevivePlayerTransform;
+        flow::ScaleTo(ball.get(), 340, 1.0f).Ease(Ease::OutBack).OnStart([ball] {
+            if (auto* face = ball ? ball->GetComponent<PlayerAnimatorManager>() : nullptr) face->UpdateAnimSad();
+        });
+    }
+    co_await eng::Wait(0.18);
+    if (ReviveButton) flow::ScaleTo(ReviveButton.get(), 1.7f, 0.85f).Ease(Ease::InOutQuint);
+}
+
+void LevelManager::RevivePanelKapatFailedAc() {
+    isRevive = false;
+    if (ReviveTimerBarImage) ReviveTimerBarImage->fillAmount = 1;
+    std::weak_ptr<void> me = lifetime();
+    if (!ReviveScreenTransform) {
+        FailedPanelAc();
+        return;
+    }
+    flow::LocalMoveY(ReviveScreenTransform.get(), 1200, 0.7f)
+        .Ease(Ease::InOutBack)
+        .OnStart([this, me] { if (!me.expired()) PlayClip(FastTransation2); })
+        .OnComplete([this, me] { if (!me.expired()) FailedPanelAc(); });
+}
+
+void LevelManager::FailedPanelAc() { StartRoutine(FailedPanel()); }
+
+eng::Routine LevelManager::FailedPanel() {
+    RunReport::Get().failedPanel = true;
+    PlayClip(FastTransation1);
+    if (!FailedScreenTransform) co_return;
+    if (isFirstFailed) {
+        isFirstFailed = false;
+        eng::Transform* holder = nullptr;
+        if (eng::Transform* second = FailedScreenTransform->transform().GetChild(1)) holder = second->GetChild(0);
+        if (holder) {
+            FailedPlayerTransform = flow::CreateDisplayBall(Balls, holder->GetChild(4), holder);
+            StartRoutine(flow::ShowDisplayBall(FailedPlayerTransform, 305));
+        }
+        if (auto* rig = eng::CameraRig::Main()) rig->RemoveAllCameraTargets(0);
+    }
+    flow::LocalMoveY(FailedScreenTransform.get(), -200, 0.8f).Ease(Ease::OutBounce).Unscaled();
+    co_await eng::Wait(0.45);
+
+    if (FailedPlayerTransform) {
+        eng::Ref<SceneObject> ball = FailedPlayerTransform;
+        flow::ScaleTo(ball.get(), 345, 1.0f).Ease(Ease::OutBack).OnStart([ball] {
+            if (auto* face = ball ? ball->GetComponent<PlayerAnimatorManager>() : nullptr) face->UpdateAnimSad();
+        });
+    }
+    co_await eng::Wait(0.2);
+    if (FailedTxt) flow::ScaleTo(FailedTxt.get(), 1, 0.9f).Ease(Ease::OutQuint);
+    co_await eng::EndOfFrame();
+    if (FailedButtons) flow::ScaleTo(FailedButtons.get(), 1, 0.9f).Ease(Ease::OutQuad);
+    co_await eng::Wait(1.25);
+}
+
+void LevelManager::RevivePanelKapat() {
+    isRevive = false;
+    if (ReviveTimerBarImage) ReviveTimerBarImage->fillAmount = 1;
+    if (ReviveFailedScreenCanvas) ReviveFailedScreenCanvas->SetActive(false);
+    std::weak_ptr<void> me = lifetime();
+    if (ReviveScreenTransform)
+        flow::LocalMoveY(ReviveScreenTransform.get(), 1200, 0.7f)
+            .Ease(Ease::InOutBack)
+            .OnStart([this, me] { if (!me.expired()) PlayClip(FastTransation2); });
+}
+
+void LevelManager::FailedPanelKapat() {
+    if (ReviveFailedScreenCanvas) ReviveFailedScreenCanvas->SetActive(false);
+    if (FailedScreenTransform) flow::LocalMoveY(FailedScreenTransform.get(), 1600, 0.4f).Ease(Ease::InQuint).Unscaled();
+}
+
+// ---- rewards and going on ----------------------------------------------------------------
+
+void LevelManager::RequestVideo(int kind) {
+    // With no ad service in the game no video can be earned: take the "not complete" path.
+    if (!RewardedVideoRequest::Show(kind)) isOdulPasif = true;
+}
+
+void LevelManager::ReviveIcinReklamGoster() { RequestVideo(8); }
+void LevelManager::SkipLevelIcinReklamGoster() { RequestVideo(3); }
+
+eng::Routine LevelManager::OdulKontrol() {
+    co_await eng::EndOfFrame();
+    Store& s = Store::Get();
+    if (s.GetInt(keys::Odul(8)) == 1) {
+        s.SetInt(keys::Odul(8), 0);
+        s.SetInt(keys::Odul(3), 0);
+        RevivePanelKapat();
+        if (PlayerHealth::playerHealth) StartRoutine(PlayerHealth::playerHealth->PlayerRevive());
+        if (FailedScreenTransform && FailedScreenTransform->activeInHierarchy()) FailedPanelKapat();
+    } else if (s.GetInt(keys::Odul(3)) == 1) {
+        s.SetInt(keys::Odul(8), 0);
+        s.SetInt(keys::Odul(3), 0);
+        if (PlayerBilgiler::playerbilgisi) PlayerBilgiler::playerbilgisi->SkipLevel();
+    }
+}
+
+eng::Routine LevelManager::OdulKapatildi() {
+    co_await eng::EndOfFrame();
+    eng::Input::ResetControls();
+    WarningManager::Show("Rewarded video is not complete.", 1.5f);
+}
+
+void LevelManager::SiradakiLeveliAc() {
+    int b = eng::SceneManager::ActiveSceneIndex();
+    PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
+    if (pb && pb->currentLevel < b) return;
+    if (b + 1 > eng::SceneManager::sceneCountInBuildSettings() - 1) {
+        if (eng::Component* pause = eng::Scene::Current().FindObjectOfTypeName("PauseMenu")) pause->InvokeMethod("GoToHome");
+        return;
+    }
+    if (LoadingScreen::loading) LoadingScreen::loading->LoadScene(b + 1);
+}
+
+void LevelManager::PlayClip(const eng::AssetPath& clip) {
+    if (SesCal && !clip.empty()) SesCal->PlayOneShot(clip);
+}
+
+bool LevelManager::InvokeMethod(const std::string& name) {
+    if (name == "RevivePanelAc" || name == "RevivePanel") RevivePanelAc();
+    else if (name == "ReviveIcinReklamGoster") ReviveIcinReklamGoster();
+    else if (name == "RevivePanelKapatFailedAc") RevivePanelKapatFailedAc();
+    else if (name == "RevivePanelKapat") RevivePanelKapat();
+    else if (name == "FailedPanelAc") FailedPanelAc();
+    else if (name == "FailedPanelKapat") FailedPanelKapat();
+    else if (name == "SkipLevelIcinReklamGoster") SkipLevelIcinReklamGoster();
+    else if (name == "SiradakiLeveliAc") SiradakiLeveliAc();
+    else if (name == "LevelTurKontrol") LevelTurKontrol();
+    else return false;
+    return true;
+}

@@ -1,0 +1,130 @@
+#include "flow/LoadingScreen.h"
+
+#include "core/SceneLoadRequest.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "flow/FlowTweens.h"
+
+ROLLIVAN_REGISTER(LoadingScreen)
+
+void LoadingScreen::Reflect(eng::FieldTable<LoadingScreen>& t) {
+    t.field("LoadingBGSag", &LoadingScreen::LoadingBGSag)
+        .field("LoadingBGSol", &LoadingScreen::LoadingBGSol)
+        .field("KapanisTime", &LoadingScreen::KapanisTime)
+        .field("AcilisTime", &LoadingScreen::AcilisTime)
+        .field("AcilisEase", &LoadingScreen::AcilisEase)
+        .field("KapanisEase", &LoadingScreen::KapanisEase)
+        .field("islemTamamsol", &LoadingScreen::islemTamamsol)
+        .field("islemTamamsag", &LoadingScreen::islemTamamsag)
+        .field("LoadingImageSag", &LoadingScreen::LoadingImageSag)
+        .field("LoadingImageSol", &LoadingScreen::LoadingImageSol)
+        .field("isLoading", &LoadingScreen::isLoading);
+}
+
+void LoadingScreen::Awake() { eng::Time::setTargetFrameRate(60); }
+
+void LoadingScreen::Start() {
+    // The first loading screen lives on; a copy met in a later scene removes itself.
+    if (loading && loading != this && !loading->IsDestroyed()) {
+        eng::Destroy(gameObject());
+        return;
+    }
+    loading = this;
+    eng::Scene::Current().DontDestroyOnLoad(gameObject());
+    // Lower layers (the store's level skip) ask for scene changes through this hook.
+    SceneLoadRequest::SetHandler([](int index) {
+        if (loading) loading->LoadScene(index);
+    });
+}
+
+void LoadingScreen::OnDestroy() {
+    if (loading != this) return;
+    loading = nullptr;
+    SceneLoadRequest::ClearHandler();
+}
+
+void LoadingScreen::LoadScene(int index) {
+    eng::Log("loada girdi");
+    if (isLoading) return;  // one transition at a time; the request is dropped
+    StartRoutine(WaitForEffectSceneLoad(index));
+}
+
+eng::Routine LoadingScreen::WaitForEffectSceneLoad(int index) {
+    eng::Time::setTimeScale(1);  // a paused game is resumed
+    isLoading = true;
+    loadingIslem.reset();
+    TransationEffectBaslat(AcilisTime);
+    co_await eng::Wait(1.12);
+
+    auto op = eng::SceneManager::LoadSceneAsync(index);
+    op->allowSceneActivation = false;
+    loadingIslem = op;
+    co_await eng::WaitUntil([op] { return op->isDone; });
+    if (!op->error.empty()) eng::LogError("loading scene " + std::to_string(index) + " failed: " + op->error);
+}
+
+void LoadingScreen::TransationEffectBaslat(float EffectTimeValue) {
+    SetCovering(true);
+    islemTamamsol = islemTamamsag = false;
+    std::weak_ptr<void> me = lifetime();
+    if (LoadingBGSol)
+        flow::LocalMoveX(LoadingBGSol.get(), kClosedX, EffectTimeValue)
+            .Ease(AcilisEase)
+            .Unscaled()
+            .OnComplete([this, me] { if (!me.expired()) islemTamamsol = true; });
+    else
+        islemTamamsol = true;
+    if (LoadingBGSag)
+        flow::LocalMoveX(LoadingBGSag.get(), -kClosedX, EffectTimeValue)
+            .Ease(AcilisEase)
+            .Unscaled()
+            .OnComplete([this, me] { if (!me.expired()) islemTamamsag = true; });
+    else
+        islemTamamsag = true;
+}
+
+void LoadingScreen::Update() {
+    if (islemTamamsol && islemTamamsag) {
+        islemTamamsol = islemTamamsag = false;
+        StartRoutine(TransationEffectKapat(KapanisTime));
+    }
+}
+
+eng::Routine LoadingScreen::TransationEffectKapat(float EffectTimeValue) {
+    co_await eng::Wait(0.05);
+    // A slide-in shorter than the load's 1.12 s start would get here before the load
+    // exists; activation is released once both have happened.
+    co_await eng::WaitUntil([this] { return loadingIslem != nullptr || !isLoading; });
+    if (loadingIslem) loadingIslem->allowSceneActivation = true;
+    co_await eng::Wait(0.95);
+
+    std::weak_ptr<void> me = lifetime();
+    if (LoadingBGSag) flow::LocalMoveX(LoadingBGSag.get(), kOpenX, EffectTimeValue).Ease(KapanisEase).Unscaled();
+    if (LoadingBGSol)
+        flow::LocalMoveX(LoadingBGSol.get(), -kOpenX, EffectTimeValue)
+            .Ease(KapanisEase)
+            .Unscaled()
+            .OnComplete([this, me] { if (!me.expired()) LoadingIslemleriTamamla(); });
+    else
+        LoadingIslemleriTamamla();
+}
+
+void LoadingScreen::LoadingIslemleriTamamla() {
+    SetCovering(false);
+    isLoading = false;
+}
+
+// Shows the panels and lets their images swallow touches, or hides both.
+void LoadingScreen::SetCovering(bool on) {
+    for (auto* panel : {LoadingBGSag.get(), LoadingBGSol.get()})
+        if (panel) panel->SetActive(on);
+    for (auto* image : {LoadingImageSag.get(), LoadingImageSol.get()})
+        if (image) image->raycastTarget = on;
+}
+
+bool LoadingScreen::InvokeMethod(const std::string& name) {
+    if (name == "LoadingIslemleriTamamla") { LoadingIslemleriTamamla(); return true; }
+    return false;
+}
