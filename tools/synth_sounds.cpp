@@ -5,8 +5,9 @@
 //   synth_sounds [DIR]           write every clip into DIR (default assets/audio)
 //   synth_sounds --check [DIR]   read the clips in DIR back and print a table of
 //                                duration, peak and RMS; exits 1 when a clip is
-//                                missing, clips, carries DC, clicks at its ends or
-//                                (for music) jumps at the loop point
+//                                missing, clips, carries DC, clicks at its ends,
+//                                (for music) jumps at the loop point, or is not
+//                                byte for byte what this tool renders now
 //
 // Sound effects are 16-bit mono 44.1 kHz; music loops are 16-bit stereo 22.05 kHz
 // (rendered at 44.1 kHz and decimated), which keeps each loop under 3 MB.
@@ -265,7 +266,7 @@ template <class Fn>
 Buffer render(double dur, Fn&& fn) {
     Buffer b(samples(dur));
     for (size_t i = 0; i < b.size(); ++i) b[i] = float(fn(double(i) / kRate));
-    size_t fade = std::min(samples(0.005), b.size() / 4);
+    size_t fade = std::min(samples(0.02), b.size() / 4);
     for (size_t i = 0; i < fade; ++i) b[b.size() - 1 - i] *= float(0.5 - 0.5 * std::cos(kPi * double(i) / double(fade)));
     return b;
 }
@@ -334,11 +335,20 @@ Buffer glock(double dur, double freq, double tau) {
     return struck(dur, freq, {{1.0, 1.0, tau}, {2.756, 0.35, tau * 0.4}, {5.404, 0.15, tau * 0.2}});
 }
 
+Buffer normalized(Buffer b, double peak) {
+    double m = 0.0;
+    for (float s : b) m = std::max(m, double(std::fabs(s)));
+    if (m > 0.0)
+        for (float& s : b) s = float(s * peak / m);
+    return b;
+}
+
 struct Mode {
     double freq, q, gain;
 };
 
-// Resonant body: an excitation rung through a few band-pass modes (wood, shell, metal).
+// Resonant body: an excitation rung through a few band-pass modes (wood, shell, metal),
+// scaled to a unit peak so that callers mix it like any other hit.
 Buffer resonate(const Buffer& excitation, double tailSec, std::initializer_list<Mode> modes) {
     std::vector<Mode> ms(modes);
     std::vector<Svf> fs(ms.size());
@@ -349,7 +359,7 @@ Buffer resonate(const Buffer& excitation, double tailSec, std::initializer_list<
         for (size_t m = 0; m < ms.size(); ++m) v += ms[m].gain * fs[m].process(x, ms[m].freq, ms[m].q).band;
         out[i] = float(v);
     }
-    return out;
+    return normalized(std::move(out), 1.0);
 }
 
 // A short click of noise: the strike that excites a resonator.
@@ -385,8 +395,25 @@ Buffer voice(double dur, uint64_t seed, Pitch&& pitch, Shape&& vowel, Amp&& amp,
     });
 }
 
-// Finishing for one-shot effects: no DC, no trailing silence, soft ends, set peak.
-Buffer finish(Buffer b, double peakDb) {
+// Loudest 50 ms of a sound, as RMS: a rough stand-in for how loud it is heard.
+double shortTermRms(const Buffer& b) {
+    size_t w = std::min(samples(0.05), b.size());
+    double sum = 0.0, best = 0.0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        sum += double(b[i]) * b[i];
+        if (i >= w) sum -= double(b[i - w]) * b[i - w];
+        best = std::max(best, sum);
+    }
+    return std::sqrt(best / double(std::max<size_t>(w, 1)));
+}
+
+constexpr double kPeakCeilingDb = -1.0;
+constexpr double kKitGainDb = 3.0;  // lifts the whole kit against the music
+
+// Finishing for one-shot effects: no DC, no trailing silence, soft ends, and a gain
+// that brings the loudest moment to `loudnessDb` (short-term RMS) without letting
+// the peak pass the ceiling, so that clips sit together at similar volumes.
+Buffer finish(Buffer b, double loudnessDb) {
     dcBlock(b);
     double peak = 0.0;
     for (float s : b) peak = std::max(peak, double(std::fabs(s)));
@@ -404,7 +431,7 @@ Buffer finish(Buffer b, double peakDb) {
     }
     peak = 0.0;
     for (float s : b) peak = std::max(peak, double(std::fabs(s)));
-    double g = dbGain(peakDb) / peak;
+    double g = std::min(dbGain(loudnessDb + kKitGainDb) / shortTermRms(b), dbGain(kPeakCeilingDb) / peak);
     for (float& s : b) s = float(s * g);
     return b;
 }
@@ -485,7 +512,7 @@ Buffer coin() {
     for (size_t i = 0; i < first.size(); ++i)
         first[i] *= float(1.0 - clamp01((double(i) / kRate - 0.07) / 0.015));
     mixAt(b, first, 0.0);
-    mixAt(b, chipNote(0.55, midiHz(88), 0.002, 0.17, 7000), 0.075);  // E6
+    mixAt(b, chipNote(0.8, midiHz(88), 0.002, 0.17, 7000), 0.075);  // E6
     mixAt(b, glock(0.5, midiHz(100), 0.12), 0.075, 0.12);               // shimmer two octaves up
     return withReverb(b, 0.4, 0.5, 0.18, 0.4);
 }
@@ -883,17 +910,18 @@ Buffer floorButton(bool press) {
     return b;
 }
 
-// Deep rumble of moving stone or machinery.
+// Deep rumble of moving stone or machinery: steeply low-passed noise over a sub tone.
 Buffer rumbleBed(uint64_t seed, double dur, double cutoff) {
     Rng rng(seed);
-    OnePole brown, wander;
+    OnePole pre, wander;
+    Svf lp;
     Osc sub;
-    return render(dur, [&](double t) {
-        double n = brown.lowpass(rng.bipolar(), cutoff) * 6.0;
-        double mod = 0.7 + 0.3 * wander.lowpass(rng.bipolar(), 4.0) * 20.0;
-        double s = 0.3 * sub.next(Wave::Sine, 46.0 + 4.0 * std::sin(kTwoPi * 0.7 * t));
-        return swell(t, std::min(0.25, dur * 0.3), dur) * mod * (n + s);
-    });
+    return normalized(render(dur, [&](double t) {
+        double n = 8.0 * lp.process(pre.lowpass(rng.bipolar(), cutoff * 2.0), cutoff, 0.8).low;
+        double mod = 0.6 + 8.0 * std::fabs(wander.lowpass(rng.bipolar(), 5.0));
+        double s = 0.15 * sub.next(Wave::Sine, 46.0 + 4.0 * std::sin(kTwoPi * 0.7 * t));
+        return swell(t, std::min(0.25, dur * 0.3), dur) * std::min(mod, 1.4) * (n + s);
+    }), 1.0);
 }
 
 Buffer platformRumble() { return rumbleBed(201, 1.8, 140); }
@@ -948,7 +976,9 @@ Buffer woodDrag() {
 Buffer woodBreak() {
     Buffer b = noise(0.03, 261, Pass::High, [](double) { return 1200.0; }, 0.7,
                      [](double t) { return attackDecay(t, 0.0003, 0.006); });
-    mixAt(b, resonate(impulse(262, 0.004), 0.25, {{250, 8, 1.0}, {520, 10, 0.7}, {1100, 12, 0.4}}), 0.0, 0.9);
+    mixAt(b, resonate(impulse(262, 0.004), 0.25, {{250, 8, 1.0}, {520, 10, 0.7}, {1100, 12, 0.4}}), 0.0, 1.4);
+    mixAt(b, tone(0.2, Wave::Sine, [](double t) { return 90.0 + 60.0 * std::exp(-t / 0.02); },
+                  [](double t) { return attackDecay(t, 0.001, 0.05); }), 0.0, 0.8);
     Rng rng(263);
     for (int i = 0; i < 34; ++i) {
         double f = rng.range(1500, 5000);
@@ -1760,68 +1790,68 @@ Stereo bossMusic() {
 struct Effect {
     const char* name;
     Buffer (*make)();
-    double peakDb;
+    double loudnessDb;  // short-term RMS target, see finish()
 };
 
 const Effect kEffects[] = {
-    {"jump1", jump1, -3.0},
-    {"jump2", jump2, -3.0},
-    {"jump3", jump3, -3.0},
-    {"coin", coin, -2.0},
-    {"coin_spawn", coinSpawn, -8.0},
-    {"coin_credit", coinCredit, -6.0},
-    {"star", star, -2.0},
-    {"damage", damage, -1.5},
-    {"die", die, -3.0},
-    {"bubble", bubble, -3.0},
-    {"checkpoint", checkpoint, -2.0},
-    {"door_open", doorOpen, -2.0},
-    {"win", win, -1.0},
-    {"panel_in", panelIn, -4.0},
-    {"panel_out", panelOut, -4.0},
-    {"fast_transition1", [] { return fastTransition(true, 95); }, -4.0},
-    {"fast_transition2", [] { return fastTransition(false, 97); }, -4.0},
-    {"whoosh", whoosh, -4.0},
-    {"cheer", cheer, -1.5},
-    {"yeah", yeah, -2.0},
-    {"confetti", confetti, -3.0},
-    {"button_click", buttonClick, -5.0},
-    {"select", select, -4.0},
-    {"negative", negative, -4.0},
-    {"enemy_stomp", enemyStomp, -1.5},
-    {"enemy_death", enemyDeath, -2.0},
-    {"shell_hit", shellHit, -2.0},
-    {"enemy_fire", enemyFire, -3.0},
-    {"spring_boing", springBoing, -2.0},
-    {"lever_on", [] { return lever(true); }, -3.0},
-    {"lever_off", [] { return lever(false); }, -3.0},
-    {"button_press", [] { return floorButton(true); }, -3.0},
-    {"button_release", [] { return floorButton(false); }, -4.0},
-    {"platform_rumble", platformRumble, -3.0},
-    {"stones_fall", stonesFall, -2.0},
-    {"stone_slide", stoneSlide, -2.0},
-    {"wood_slide", woodSlide, -3.0},
-    {"wood_drag", woodDrag, -3.0},
-    {"wood_break", woodBreak, -1.5},
-    {"water_splash1", [] { return splash(601, 1.0); }, -2.0},
-    {"water_splash2", [] { return splash(611, 0.8); }, -2.5},
-    {"water_splash3", [] { return splash(621, 1.25); }, -2.0},
-    {"cash_register", cashRegister, -2.0},
-    {"wheel_tick", wheelTick, -6.0},
-    {"power_up", powerUp, -2.0},
-    {"heart_gained", heartGained, -2.0},
-    {"lose", lose, -2.0},
-    {"web_shot", webShot, -3.0},
-    {"boss_throw", bossThrow, -2.0},
-    {"boss_hit", bossHit, -1.0},
-    {"boss_stunned", bossStunned, -3.0},
-    {"boss_death", bossDeath, -1.0},
-    {"frog_jump", frogJump, -2.0},
-    {"footstep_heavy", footstep, -3.0},
-    {"spider_bite", spiderBite, -2.0},
-    {"pop", pop, -3.0},
-    {"dig_out", [] { return dig(true); }, -2.5},
-    {"dig_in", [] { return dig(false); }, -2.5},
+    {"jump1", jump1, -14.0},
+    {"jump2", jump2, -14.0},
+    {"jump3", jump3, -14.0},
+    {"coin", coin, -14.0},
+    {"coin_spawn", coinSpawn, -21.0},
+    {"coin_credit", coinCredit, -19.0},
+    {"star", star, -14.0},
+    {"damage", damage, -13.0},
+    {"die", die, -15.0},
+    {"bubble", bubble, -15.0},
+    {"checkpoint", checkpoint, -14.0},
+    {"door_open", doorOpen, -14.0},
+    {"win", win, -12.0},
+    {"panel_in", panelIn, -18.0},
+    {"panel_out", panelOut, -18.0},
+    {"fast_transition1", [] { return fastTransition(true, 95); }, -17.0},
+    {"fast_transition2", [] { return fastTransition(false, 97); }, -17.0},
+    {"whoosh", whoosh, -18.0},
+    {"cheer", cheer, -13.0},
+    {"yeah", yeah, -13.0},
+    {"confetti", confetti, -16.0},
+    {"button_click", buttonClick, -18.0},
+    {"select", select, -17.0},
+    {"negative", negative, -17.0},
+    {"enemy_stomp", enemyStomp, -13.0},
+    {"enemy_death", enemyDeath, -14.0},
+    {"shell_hit", shellHit, -14.0},
+    {"enemy_fire", enemyFire, -16.0},
+    {"spring_boing", springBoing, -14.0},
+    {"lever_on", [] { return lever(true); }, -16.0},
+    {"lever_off", [] { return lever(false); }, -16.0},
+    {"button_press", [] { return floorButton(true); }, -15.0},
+    {"button_release", [] { return floorButton(false); }, -17.0},
+    {"platform_rumble", platformRumble, -16.0},
+    {"stones_fall", stonesFall, -14.0},
+    {"stone_slide", stoneSlide, -15.0},
+    {"wood_slide", woodSlide, -16.0},
+    {"wood_drag", woodDrag, -17.0},
+    {"wood_break", woodBreak, -13.0},
+    {"water_splash1", [] { return splash(601, 1.0); }, -14.0},
+    {"water_splash2", [] { return splash(611, 0.8); }, -15.0},
+    {"water_splash3", [] { return splash(621, 1.25); }, -14.0},
+    {"cash_register", cashRegister, -14.0},
+    {"wheel_tick", wheelTick, -20.0},
+    {"power_up", powerUp, -14.0},
+    {"heart_gained", heartGained, -15.0},
+    {"lose", lose, -15.0},
+    {"web_shot", webShot, -15.0},
+    {"boss_throw", bossThrow, -14.0},
+    {"boss_hit", bossHit, -13.0},
+    {"boss_stunned", bossStunned, -15.0},
+    {"boss_death", bossDeath, -13.0},
+    {"frog_jump", frogJump, -13.0},
+    {"footstep_heavy", footstep, -15.0},
+    {"spider_bite", spiderBite, -14.0},
+    {"pop", pop, -15.0},
+    {"dig_out", [] { return dig(true); }, -15.0},
+    {"dig_in", [] { return dig(false); }, -15.0},
 };
 
 struct Music {
@@ -1853,7 +1883,8 @@ void put32(std::string& s, uint32_t v) {
     put16(s, v >> 16);
 }
 
-void writeWav(const std::filesystem::path& path, int channels, int rate, const std::vector<int16_t>& pcm) {
+// The bytes of a 16-bit PCM WAV file.
+std::string wavBytes(int channels, int rate, const std::vector<int16_t>& pcm) {
     std::string s;
     uint32_t dataBytes = uint32_t(pcm.size() * 2);
     s += "RIFF";
@@ -1869,6 +1900,11 @@ void writeWav(const std::filesystem::path& path, int channels, int rate, const s
     s += "data";
     put32(s, dataBytes);
     for (int16_t v : pcm) put16(s, uint16_t(v));
+    return s;
+}
+
+void writeWav(const std::filesystem::path& path, int channels, int rate, const std::vector<int16_t>& pcm) {
+    std::string s = wavBytes(channels, rate, pcm);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) throw std::runtime_error(path.string() + ": cannot open for writing");
     out.write(s.data(), std::streamsize(s.size()));
@@ -2000,15 +2036,27 @@ Report analyse(const Wav& w, bool loop) {
     return r;
 }
 
+// The clip as this tool renders it now, as file bytes.
+std::string renderEffect(const Effect& e) { return wavBytes(1, int(kRate), toPcm(finish(e.make(), e.loudnessDb))); }
+std::string renderMusic(const Music& m) { return wavBytes(2, kMusicRate, toPcm(m.make())); }
+
+std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 int check(const std::filesystem::path& dir) {
     int failures = 0;
     std::printf("%-18s %3s %6s %8s %9s %9s %8s  %-26s %s\n", "name", "ch", "rate", "seconds", "peak dB", "RMS dB", "DC",
                 "edges", "status");
-    auto row = [&](const std::string& name, bool loop) {
+    auto row = [&](const std::string& name, bool loop, const std::function<std::string()>& render) {
         std::filesystem::path path = dir / (name + ".wav");
         try {
             Wav w = readWav(path);
             Report r = analyse(w, loop);
+            // A shipped file must be exactly what the tool makes: edits go into the tool.
+            if (readBytes(path) != render())
+                r.problem += std::string(r.problem.empty() ? "" : ", ") + "differs from the tool's output (regenerate)";
             std::printf("%-18s %3d %6d %8.3f %9.2f %9.2f %8.5f  %-26s %s\n", name.c_str(), w.channels, w.rate, r.seconds,
                         r.peakDb, r.rmsDb, r.dc, r.edge.c_str(), r.problem.empty() ? "ok" : r.problem.c_str());
             if (!r.problem.empty()) ++failures;
@@ -2017,8 +2065,8 @@ int check(const std::filesystem::path& dir) {
             ++failures;
         }
     };
-    for (const Effect& e : kEffects) row(e.name, false);
-    for (const Music& m : kMusic) row(m.name, true);
+    for (const Effect& e : kEffects) row(e.name, false, [&] { return renderEffect(e); });
+    for (const Music& m : kMusic) row(m.name, true, [&] { return renderMusic(m); });
     std::printf("%d clips, %d with problems\n", int(std::size(kEffects) + std::size(kMusic)), failures);
     return failures == 0 ? 0 : 1;
 }
@@ -2026,7 +2074,7 @@ int check(const std::filesystem::path& dir) {
 int generate(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
     for (const Effect& e : kEffects) {
-        Buffer b = finish(e.make(), e.peakDb);
+        Buffer b = finish(e.make(), e.loudnessDb);
         writeWav(dir / (std::string(e.name) + ".wav"), 1, int(kRate), toPcm(b));
         std::printf("wrote %s.wav (%.2f s)\n", e.name, double(b.size()) / kRate);
     }
