@@ -1,5 +1,7 @@
 #include "engine/SceneObject.h"
 
+#include <algorithm>
+
 #include "engine/Scene.h"
 
 namespace eng {
@@ -93,6 +95,22 @@ Component* SceneObject::GetComponentByName(const std::string& typeName) const {
     for (auto& c : components_)
         if (c->type().name == typeName) return c.get();
     return nullptr;
+}
+
+int SceneObject::StripComponents(const std::vector<std::string>& typeNames) {
+    if (!isPrototype()) return 0;
+    int removed = 0;
+    for (auto it = components_.begin(); it != components_.end();) {
+        bool drop = std::find(typeNames.begin(), typeNames.end(), (*it)->type().name) != typeNames.end();
+        if (drop) {
+            it = components_.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    for (Transform* child : transform_.children()) removed += child->gameObject()->StripComponents(typeNames);
+    return removed;
 }
 
 // Component helpers that need the full object.

@@ -42,6 +42,10 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
     Component* GetComponentByName(const std::string& typeName) const;
+    // Drops the named component classes from this detached copy and its children, before
+    // it ever wakes (a ball shown on a menu keeps its look but not its controller).
+    // Returns how many were removed; does nothing on an object already in a scene.
+    int StripComponents(const std::vector<std::string>& typeNames);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Engine side.

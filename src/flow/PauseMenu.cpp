@@ -1,0 +1,164 @@
+#include "flow/PauseMenu.h"
+
+#include "core/StoreKeys.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Store.h"
+#include "engine/Time.h"
+#include "flow/FlowTweens.h"
+#include "flow/LoadingScreen.h"
+#include "player/Player.h"
+#include "player/VibrateManager.h"
+
+ROLLIVAN_REGISTER(PauseMenu)
+
+using eng::Store;
+
+namespace {
+constexpr int kEscape = 27;
+constexpr float kOnDb = 0.0f;
+constexpr float kOffDb = eng::AudioMixer::kSilentDb;
+}  // namespace
+
+void PauseMenu::Reflect(eng::FieldTable<PauseMenu>& t) {
+    t.field("isPaused", &PauseMenu::isPaused)
+        .field("pauseMenuCanvas", &PauseMenu::pauseMenuCanvas)
+        .field("PauseMenuTransform", &PauseMenu::PauseMenuTransform)
+        .field("SettingsImage", &PauseMenu::SettingsImage)
+        .field("SettingsAIcon", &PauseMenu::SettingsAIcon)
+        .field("SettingsPIcon", &PauseMenu::SettingsPIcon)
+        .field("MusicOnOff", &PauseMenu::MusicOnOff)
+        .field("SoundOnOff", &PauseMenu::SoundOnOff)
+        .field("VibrateOnOff", &PauseMenu::VibrateOnOff)
+        .field("FastTransation1", &PauseMenu::FastTransation1)
+        .field("FastTransation2", &PauseMenu::FastTransation2);
+}
+
+void PauseMenu::Start() {
+    eng::Time::setTimeScale(1);
+    SettingsUpdate();
+    SesCal = gameObject()->GetComponent<eng::AudioSource>();
+    player = eng::Scene::Current().FindObjectOfType<Player>();
+}
+
+void PauseMenu::Update() { PauseMenuOpenClose(); }
+
+bool PauseMenu::InvokeMethod(const std::string& name) {
+    if (name == "PauseMenuOpenClose") PauseMenuOpenClose();
+    else if (name == "PauseMenuKapat") PauseMenuKapat();
+    else if (name == "MusicOpenClose") MusicOpenClose();
+    else if (name == "SoundOpenClose") SoundOpenClose();
+    else if (name == "VibrateOpenClose") VibrateOpenClose();
+    else if (name == "RestartLevel") RestartLevel();
+    else if (name == "GoToHome") GoToHome();
+    else if (name == "SettingsUpdate") SettingsUpdate();
+    else return false;
+    return true;
+}
+
+void PauseMenu::PauseMenuOpenClose() {
+    if (!eng::Input::GetKeyDown(kEscape) && !eng::Input::GetButtonDown("Cancel")) return;
+    bool wasPaused = isPaused;
+    isPaused = !isPaused;
+    if (!wasPaused) Open();
+    else Close();
+}
+
+void PauseMenu::Open() {
+    eng::Time::setTimeScale(0);
+    if (player) player->setEnabled(false);
+    if (pauseMenuCanvas) pauseMenuCanvas->SetActive(true);
+    if (SesCal) SesCal->PlayOneShot(FastTransation1);
+    if (PauseMenuTransform)
+        flow::LocalMoveY(PauseMenuTransform.get(), kOpenY, 0.9f).Ease(eng::Ease::OutBounce).Unscaled();
+}
+
+// The game stays paused until the panel has slid out; a toggle meanwhile reopens it.
+void PauseMenu::Close() {
+    if (!PauseMenuTransform) {
+        PauseMenuKapat();
+        return;
+    }
+    eng::Ref<PauseMenu> self(this);
+    flow::LocalMoveY(PauseMenuTransform.get(), kClosedY, 0.9f)
+        .Ease(eng::Ease::InOutBack)
+        .Unscaled()
+        .OnStart([self] {
+            if (self && self->SesCal) self->SesCal->PlayOneShot(self->FastTransation2);
+        })
+        .OnComplete([self] {
+            if (self && !self->isPaused) self->PauseMenuKapat();
+        });
+}
+
+void PauseMenu::PauseMenuKapat() {
+    if (player) player->setEnabled(true);
+    eng::Time::setTimeScale(1);
+    isPaused = false;
+    if (pauseMenuCanvas) pauseMenuCanvas->SetActive(false);
+}
+
+void PauseMenu::SettingsUpdate() {
+    Store& s = Store::Get();
+    if (!s.HasKey(keys::MusicOnOff)) {
+        MusicOnOff = true;
+    } else {
+        MusicOnOff = s.GetInt(keys::MusicOnOff) == 1;
+        AudioMix.SetFloat("musicVol", MusicOnOff ? kOnDb : kOffDb);
+    }
+    ShowSwitch(kMusic, MusicOnOff);
+
+    if (!s.HasKey(keys::vibrateOnOff)) {
+        s.SetInt(keys::vibrateOnOff, 1);
+        VibrateOnOff = true;
+    } else {
+        VibrateOnOff = s.GetInt(keys::vibrateOnOff) == 1;
+    }
+    ShowSwitch(kVibrate, VibrateOnOff);
+
+    if (!s.HasKey(keys::SoundOnOff)) {
+        SoundOnOff = true;
+    } else {
+        SoundOnOff = s.GetInt(keys::SoundOnOff) == 1;
+        AudioMix.SetFloat("sfxVol", SoundOnOff ? kOnDb : kOffDb);
+    }
+    ShowSwitch(kSound, SoundOnOff);
+}
+
+void PauseMenu::MusicOpenClose() {
+    MusicOnOff = !MusicOnOff;
+    Store::Get().SetInt(keys::MusicOnOff, MusicOnOff ? 1 : 0);
+    AudioMix.SetFloat("musicVol", MusicOnOff ? kOnDb : kOffDb);
+    ShowSwitch(kMusic, MusicOnOff);
+}
+
+void PauseMenu::SoundOpenClose() {
+    SoundOnOff = !SoundOnOff;
+    Store::Get().SetInt(keys::SoundOnOff, SoundOnOff ? 1 : 0);
+    AudioMix.SetFloat("sfxVol", SoundOnOff ? kOnDb : kOffDb);
+    ShowSwitch(kSound, SoundOnOff);
+}
+
+void PauseMenu::VibrateOpenClose() {
+    VibrateOnOff = !VibrateOnOff;
+    Store::Get().SetInt(keys::vibrateOnOff, VibrateOnOff ? 1 : 0);
+    ShowSwitch(kVibrate, VibrateOnOff);
+    if (VibrateOnOff && VibrateManager::vibrate) VibrateManager::vibrate->DoVibrate();
+}
+
+void PauseMenu::RestartLevel() {
+    if (LoadingScreen::loading) LoadingScreen::loading->LoadScene(eng::Scene::Current().buildIndex);
+}
+
+void PauseMenu::GoToHome() {
+    if (LoadingScreen::loading) LoadingScreen::loading->LoadScene(0);
+}
+
+void PauseMenu::ShowSwitch(Switch which, bool on) {
+    size_t i = size_t(which);
+    if (i >= SettingsImage.size() || !SettingsImage[i]) return;
+    const auto& sprites = on ? SettingsAIcon : SettingsPIcon;
+    if (i < sprites.size()) SettingsImage[i]->sprite = sprites[i];
+}

@@ -1,0 +1,26 @@
+#include "menus/ConfetiSoundManager.h"
+
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+
+ROLLIVAN_REGISTER(ConfetiSoundManager)
+
+void ConfetiSoundManager::Reflect(eng::FieldTable<ConfetiSoundManager>& t) {
+    t.field("ConfettiClip", &ConfetiSoundManager::ConfettiClip).field("timer", &ConfetiSoundManager::timer);
+}
+
+void ConfetiSoundManager::Awake() {
+    SesCal = gameObject()->GetComponent<eng::AudioSource>();
+    Particle = gameObject()->GetComponent<eng::ParticleSystem>();
+}
+
+void ConfetiSoundManager::Update() {
+    if (timer > 0) {
+        timer -= eng::Time::deltaTime();
+        return;
+    }
+    if (SesCal) SesCal->PlayOneShot(ConfettiClip, 0.65f);
+    if (Particle) Particle->Play();
+    timer = eng::Random::Range(4.88f, 5.25f);
+}

@@ -1,0 +1,382 @@
+#include "menus/MainMenuGui.h"
+
+#include "core/PlayerBilgiler.h"
+#include "core/StoreKeys.h"
+#include "core/WarningManager.h"
+#include "effects/EntityRenderer.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Prefabs.h"
+#include "engine/Rigidbody.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Services.h"
+#include "engine/Slider.h"
+#include "engine/Store.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "flow/FlowTweens.h"
+#include "flow/LevelRules.h"
+#include "flow/LoadingScreen.h"
+#include "menus/MenuLinks.h"
+#include "menus/MuzikCalar.h"
+#include "menus/StarsPopup.h"
+
+ROLLIVAN_REGISTER(MainMenuGui)
+
+using eng::Ease;
+using eng::Store;
+
+namespace {
+
+constexpr float kOnDb = 0.0f;
+constexpr float kOffDb = eng::AudioMixer::kSilentDb;
+constexpr const char* kLastLevelWarning =
+    "You have reached the last level. Congratulations! New levels are coming soon.";
+// The menu's ball only rolls about; it must not steer, take hits or follow the camera.
+const std::vector<std::string> kMenuBallStripped = {"Player", "PlayerHealth", "CameraFollow", "CameraAddDelTarget",
+                                                    "CheckPoint", "VibrateManager"};
+
+int LastLevel() { return eng::SceneManager::sceneCountInBuildSettings() - 1; }
+
+int CurrentLevel() {
+    if (PlayerBilgiler::playerbilgisi) return PlayerBilgiler::playerbilgisi->currentLevel;
+    return Store::Get().GetInt(keys::currentLevel, 1);
+}
+
+}  // namespace
+
+void MainMenuGui::Reflect(eng::FieldTable<MainMenuGui>& t) {
+    t.field("LevelTxt", &MainMenuGui::LevelTxt)
+        .field("CointTxt", &MainMenuGui::CointTxt)
+        .field("ShopCoinTxt", &MainMenuGui::ShopCoinTxt)
+        .field("HealthCTxt", &MainMenuGui::HealthCTxt)
+        .field("Buttons", &MainMenuGui::Buttons)
+        .field("AdsButtonPosition", &MainMenuGui::AdsButtonPosition)
+        .field("FastQuickClip1", &MainMenuGui::FastQuickClip1)
+        .field("FastQuickClip2", &MainMenuGui::FastQuickClip2)
+        .field("StarSystemSlider", &MainMenuGui::StarSystemSlider)
+        .field("coins", &MainMenuGui::coins)
+        .field("ShopMenuTransform", &MainMenuGui::ShopMenuTransform)
+        .field("GameResetTransform", &MainMenuGui::GameResetTransform)
+        .field("Balls", &MainMenuGui::Balls)
+        .field("MainMenuBallTransform", &MainMenuGui::MainMenuBallTransform)
+        .field("currentBall", &MainMenuGui::currentBall)
+        .field("isOdul", &MainMenuGui::isOdul)
+        .field("gameResetCount", &MainMenuGui::gameResetCount)
+        .field("rateCounter", &MainMenuGui::rateCounter)
+        .field("RateScreen", &MainMenuGui::RateScreen)
+        .field("SpinWheelButton", &MainMenuGui::SpinWheelButton)
+        .field("LevelMapTransform", &MainMenuGui::LevelMapTransform)
+        .field("StarSystem", &MainMenuGui::StarSystem)
+        .field("QuellixURL", &MainMenuGui::QuellixURL);
+}
+
+bool MainMenuGui::InvokeMethod(const std::string& name) {
+    static const std::pair<const char*, void (MainMenuGui::*)()> kBound[] = {
+        {"OyunaBasla", &MainMenuGui::OyunaBasla},
+        {"LevelMapActive", &MainMenuGui::LevelMapActive},
+        {"LevelMapKapat", &MainMenuGui::LevelMapKapat},
+        {"ShopMenuAc", &MainMenuGui::ShopMenuAc},
+        {"ShopKapat", &MainMenuGui::ShopKapat},
+        {"GameResetScreenAc", &MainMenuGui::GameResetScreenAc},
+        {"GameResetScreenKapat", &MainMenuGui::GameResetScreenKapat},
+        {"OyunuSifirla", &MainMenuGui::OyunuSifirla},
+        {"QuellixClick", &MainMenuGui::QuellixClick},
+        {"FastQuick1Cal", &MainMenuGui::FastQuick1Cal},
+        {"FastQuick2Cal", &MainMenuGui::FastQuick2Cal},
+        {"StarSystemSliderSet", &MainMenuGui::StarSystemSliderSet},
+        {"UpdateBallRotation", &MainMenuGui::UpdateBallRotation},
+        {"SettingsUpdate", &MainMenuGui::SettingsUpdate},
+    };
+    for (auto& [n, fn] : kBound)
+        if (name == n) {
+            (this->*fn)();
+            return true;
+        }
+    return false;
+}
+
+// ---- creation -------------------------------------------------------------------
+
+void MainMenuGui::Awake() {
+    OyunBaslangiciAtamlari();
+    Store& s = Store::Get();
+    if (!s.HasKey(keys::HealthCount)) s.SetInt(keys::HealthCount, 3);
+    else if (s.GetInt(keys::HealthCount) == 0) s.SetInt(keys::HealthCount, 1);
+    // Read the progress a moment later, once PlayerBilgiler has loaded it.
+    StartRoutine(CallLater(0.03f, &MainMenuGui::StarSystemSliderSet));
+    CreateMenuBall();
+}
+
+void MainMenuGui::OyunBaslangiciAtamlari() {
+    if (!LevelTxt) return;
+    Store& s = Store::Get();
+    if (!s.HasKey(keys::currentLevel)) {
+        LevelTxt->text = "LEVEL 1";
+        return;
+    }
+    int n = s.GetInt(keys::currentLevel);
+    LevelTxt->text = flow::LevelLabelCaption(n);
+    if (flow::IsBossLevel(n)) LevelTxt->color = eng::Color{1, 0, 0, 1};
+    if (n > LastLevel()) LevelTxt->setEnabled(false);
+}
+
+void MainMenuGui::CreateMenuBall() {
+    if (Balls.empty() || !MainMenuBallTransform) return;
+    int id = Store::Get().GetInt(keys::selectedball, 0);
+    if (id < 0 || size_t(id) >= Balls.size()) id = 0;
+    const eng::SceneObject* proto = eng::Prefabs::Get(Balls[size_t(id)].path);
+    if (!proto) {
+        eng::LogError("main menu: no ball template " + Balls[size_t(id)].path);
+        return;
+    }
+    auto copy = eng::CloneObjectTree(*proto);
+    copy->StripComponents(kMenuBallStripped);
+    copy->tag = "Untagged";
+    eng::Transform& anchor = MainMenuBallTransform->transform();
+    copy->transform().SetParent(&anchor, false);
+    copy->transform().setPosition(anchor.position());
+    copy->transform().setRotation(0);
+    copy->transform().setLocalScale({1.6f, 1.6f, 1.6f});
+    if (auto* rb = copy->GetComponent<eng::Rigidbody>()) {
+        rb->bodyType = eng::BodyType::Dynamic;
+        rb->simulated = true;
+    }
+    eng::SceneObject* ball = eng::Scene::Current().Adopt(std::move(copy), &anchor);
+    if (auto* r = ball->GetComponent<EntityRenderer>()) {
+        r->SortingOrder(20);
+        r->RefreshRenders();
+    }
+    currentBall = ball;
+}
+
+// ---- first frame ----------------------------------------------------------------
+
+void MainMenuGui::Start() {
+    Store& s = Store::Get();
+    if (s.GetInt(keys::currentLevel, 1) == 41 && StarSystem) StarSystem->SetActive(false);
+    if (SpinWheelButton)
+        flow::ScaleTo(SpinWheelButton.get(), 0.56f, 0.7f).Ease(Ease::OutBack).Delay(0.35f);
+    RateCountAtama();
+    eng::Time::setTimeScale(1);
+    gameResetCount = 0;
+    mainmen = this;
+    SesCal = gameObject()->GetComponent<eng::AudioSource>();
+    StartRoutine(ButtonStartScale());
+    StartRoutine(CallRepeating(1.65f, 6.5f, &MainMenuGui::UpdateBallRotation));
+    SettingsUpdate();
+    if (MuzikCalar::instance) MuzikCalar::instance->BossMuzikAciksaKapat();
+}
+
+void MainMenuGui::OnDestroy() {
+    if (mainmen == this) mainmen = nullptr;
+}
+
+void MainMenuGui::RateCountAtama() {
+    Store& s = Store::Get();
+    if (s.HasKey(keys::rateCount)) {
+        rateCounter = s.GetInt(keys::rateCount);
+        s.SetInt(keys::rateCount, rateCounter + 1);
+    } else {
+        s.SetInt(keys::rateCount, 1);
+    }
+    if (rateCounter >= 5 && !s.HasKey(keys::rateYes)) {
+        rateCounter = 0;
+        s.SetInt(keys::rateCount, 0);
+        if (RateScreen) RateScreen->SetActive(true);
+        if (auto* popup = eng::Scene::Current().FindObjectOfType<StarsPopup>()) popup->RateUIAc();
+    }
+}
+
+void MainMenuGui::SettingsUpdate() {
+    Store& s = Store::Get();
+    if (s.HasKey(keys::MusicOnOff)) AudioMix.SetFloat("musicVol", s.GetInt(keys::MusicOnOff) == 1 ? kOnDb : kOffDb);
+    if (s.HasKey(keys::SoundOnOff)) AudioMix.SetFloat("sfxVol", s.GetInt(keys::SoundOnOff) == 1 ? kOnDb : kOffDb);
+}
+
+// ---- each frame -----------------------------------------------------------------
+
+void MainMenuGui::Update() {
+    if (PlayerBilgiler::playerbilgisi) {
+        coins = flow::FormatCoinBalance(PlayerBilgiler::playerbilgisi->Coins);
+        if (CointTxt) CointTxt->text = coins;
+        if (ShopCoinTxt) ShopCoinTxt->text = coins;
+    }
+    if (HealthCTxt) HealthCTxt->text = "x " + std::to_string(Store::Get().GetInt(keys::HealthCount));
+    if (isOdul) {
+        StartRoutine(OdulKontrol());
+        isOdul = false;
+    }
+}
+
+// A skip-level video earned in the menu: granted once the frame's updates are done.
+eng::Routine MainMenuGui::OdulKontrol() {
+    co_await eng::EndOfFrame();
+    Store& s = Store::Get();
+    if (s.GetInt(keys::Odul(7)) == 1) {
+        s.SetInt(keys::Odul(7), 0);
+        if (PlayerBilgiler::playerbilgisi) PlayerBilgiler::playerbilgisi->SkipLevel();
+    }
+}
+
+// ---- play and reset -------------------------------------------------------------
+
+void MainMenuGui::OyunaBasla() {
+    int n = CurrentLevel();
+    if (n > LastLevel()) {
+        if (gameResetCount > 4) {
+            GameResetScreenAc();
+        } else {
+            ++gameResetCount;
+            if (WarningManager::warning) WarningManager::warning->EkranaUyariBas(kLastLevelWarning, 2.25f);
+        }
+        return;
+    }
+    if (LoadingScreen::loading) LoadingScreen::loading->LoadScene(n == 0 ? 1 : n);
+}
+
+void MainMenuGui::GameResetScreenAc() {
+    if (!GameResetTransform) return;
+    GameResetTransform->SetActive(true);
+    eng::Ref<MainMenuGui> self(this);
+    flow::LocalMoveY(GameResetTransform.get(), 0, 0.8f).Ease(Ease::OutBounce).OnStart([self] {
+        if (self) self->FastQuick1Cal();
+    });
+}
+
+void MainMenuGui::GameResetScreenKapat() {
+    gameResetCount = 0;
+    if (!GameResetTransform) return;
+    eng::Ref<MainMenuGui> self(this);
+    eng::Ref<eng::SceneObject> screen = GameResetTransform;
+    flow::LocalMoveY(GameResetTransform.get(), 1400, 0.45f)
+        .Ease(Ease::InQuint)
+        .OnStart([self] {
+            if (self) self->FastQuick2Cal();
+        })
+        .OnComplete([screen] {
+            if (screen) screen->SetActive(false);
+        });
+}
+
+void MainMenuGui::OyunuSifirla() {
+    Store::Get().DeleteKey(keys::currentLevel);
+    if (LoadingScreen::loading) LoadingScreen::loading->LoadScene(0);
+}
+
+// ---- panels ---------------------------------------------------------------------
+
+void MainMenuGui::ShopMenuAc() {
+    if (!ShopMenuTransform) return;
+    ShopMenuTransform->SetActive(true);
+    eng::Ref<MainMenuGui> self(this);
+    flow::LocalMoveY(ShopMenuTransform.get(), 0, 0.8f).Ease(Ease::OutBounce).OnStart([self] {
+        if (self) self->FastQuick1Cal();
+    });
+}
+
+void MainMenuGui::ShopKapat() {
+    if (!ShopMenuTransform) return;
+    eng::Ref<MainMenuGui> self(this);
+    flow::LocalMoveY(ShopMenuTransform.get(), 1500, 0.4f).Ease(Ease::InQuint).OnStart([self] {
+        if (self) self->FastQuick2Cal();
+    });
+}
+
+void MainMenuGui::LevelMapActive() {
+    if (!LevelMapTransform) return;
+    LevelMapTransform->SetActive(true);
+    flow::ScaleTo(LevelMapTransform.get(), 1, 0.36f).Ease(Ease::OutBack);
+}
+
+void MainMenuGui::LevelMapKapat() {
+    if (!LevelMapTransform) return;
+    eng::Ref<eng::SceneObject> map = LevelMapTransform;
+    flow::ScaleTo(LevelMapTransform.get(), 0, 0.2f).Ease(Ease::InQuint).OnComplete([map] {
+        if (map) map->SetActive(false);
+    });
+}
+
+void MainMenuGui::QuellixClick() {
+    std::string url = QuellixURL.empty() ? menus::SiblingGameURL() : QuellixURL;
+    if (!url.empty()) eng::Services::OpenURL(url);
+}
+
+void MainMenuGui::FastQuick1Cal() {
+    if (SesCal) SesCal->PlayOneShot(FastQuickClip1);
+}
+
+void MainMenuGui::FastQuick2Cal() {
+    if (SesCal) SesCal->PlayOneShot(FastQuickClip2);
+}
+
+// ---- progress bar, entrance, righting the ball ----------------------------------
+
+int MainMenuGui::ProgressMilestone(int level) {
+    for (int m : {10, 14, 20, 27, 30, 40})
+        if (level <= m) return m;
+    return 0;
+}
+
+void MainMenuGui::StarSystemSliderSet() {
+    int m = ProgressMilestone(CurrentLevel());
+    if (m == 0 || !StarSystemSlider) return;
+    StarSystemSlider->setValue(float(Store::Get().GetInt(keys::currentLevel, 1)) / float(m));
+}
+
+eng::Routine MainMenuGui::ButtonStartScale() {
+    for (size_t i = 0; i + 2 < Buttons.size(); ++i) {
+        if (Buttons[i]) flow::ScaleTo(Buttons[i].get(), 1, 0.8f).Ease(Ease::OutBack);
+        co_await eng::EndOfFrame();
+    }
+    if (LevelTxt) flow::ScaleTo(LevelTxt->gameObject(), 1, 1.0f).Ease(Ease::OutExpo);
+    co_await eng::Wait(0.25);
+    for (size_t k = 0; k < 2; ++k) {
+        size_t b = 3 + k;
+        if (b < Buttons.size() && k < AdsButtonPosition.size() && Buttons[b] && AdsButtonPosition[k]) {
+            eng::Ref<eng::SceneObject> button = Buttons[b];
+            eng::Vec3 to = AdsButtonPosition[k]->transform().position();
+            eng::tween::To([button] { return button ? button->transform().position() : eng::Vec3{}; },
+                           [button](eng::Vec3 p) { if (button) button->transform().setPosition(p); }, to, 1.0f)
+                .Ease(Ease::OutBack)
+                .Target(button.get())
+                .Link(button->lifetime());
+        }
+    }
+}
+
+void MainMenuGui::UpdateBallRotation() {
+    if (!MainMenuBallTransform || MainMenuBallTransform->transform().children().empty() || !currentBall) return;
+    if (currentBall->transform().rotation() == 0) return;
+    // The ball is a live body: turn it through its rigid body so physics keeps the pose.
+    eng::Ref<eng::SceneObject> ball = currentBall;
+    eng::Ref<eng::Rigidbody> rb(ball->GetComponent<eng::Rigidbody>());
+    auto get = [ball, rb] { return rb ? rb->rotation() : ball ? ball->transform().rotation() : 0.0f; };
+    auto set = [ball, rb](float r) {
+        if (rb) {
+            rb->setRotation(r);
+            rb->setAngularVelocity(0);
+        } else if (ball) {
+            ball->transform().setRotation(r);
+        }
+    };
+    eng::tween::To(get, set, 0.0f, 0.7f)
+        .ShortestRotation()
+        .Target(ball.get())
+        .Link(ball->lifetime());
+}
+
+eng::Routine MainMenuGui::CallLater(float seconds, void (MainMenuGui::*fn)()) {
+    co_await eng::Wait(seconds);
+    (this->*fn)();
+}
+
+eng::Routine MainMenuGui::CallRepeating(float first, float every, void (MainMenuGui::*fn)()) {
+    co_await eng::Wait(first);
+    for (;;) {
+        (this->*fn)();
+        co_await eng::Wait(every);
+    }
+}
