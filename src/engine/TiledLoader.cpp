@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/TiledMap.h"
 
 namespace eng {
@@ -17,6 +18,11 @@ using json = nlohmann::json;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Groups inside groups deeper than this are refused (a broken file, not a level).
+constexpr int kMaxGroupDepth = 16;
+// Largest tile layer we accept, in cells.
+constexpr int64_t kMaxLayerCells = 4'000'000;
 
 constexpr uint32_t kFlipX = 0x80000000u, kFlipY = 0x40000000u, kFlipDiagonal = 0x20000000u, kHexRotate = 0x10000000u;
 
@@ -80,6 +86,7 @@ public:
         scene_.path = path_;
         ReadMapProperties();
         AddBaseScene();
+        AddBackground();
         ReadTilesets();
         if (!map_.contains("layers") || !map_["layers"].is_array()) Fail(path_, "map has no layers");
         for (auto& layer : map_["layers"]) ReadLayer(layer, 0);
@@ -102,9 +109,52 @@ private:
     void AddBaseScene() {
         std::string base = "scenes/level_base.json";
         if (auto it = scene_.properties.find("base"); it != scene_.properties.end()) base = it->second;
-        if (base.empty() || base == "none" || !Assets::Exists(base)) return;
+        if (base.empty() || base == "none") return;
+        // The base scene is one of ours: a scene file under assets/, never a path elsewhere.
+        if (fs::path(base).is_absolute() || base.find("..") != std::string::npos || fs::path(base).extension() != ".json")
+            Fail(path_, "map property 'base' must name a scene file under assets/ (\"scenes/....json\"), got \"" + base + "\"");
+        if (!Assets::Exists(base)) {
+            if (scene_.properties.count("base")) Fail(path_, "map property 'base': no scene file " + base);
+            return;
+        }
         ScenePrototype proto = loader::LoadSceneFile(base);
         for (auto& r : proto.roots) scene_.roots.push_back(std::move(r));
+    }
+
+    // "background": a folder of art/backgrounds/ whose layers (sky, clouds, far and near
+    // hills) are repeated across the map, scaled to its height, behind everything.
+    void AddBackground() {
+        auto it = scene_.properties.find("background");
+        if (it == scene_.properties.end() || it->second.empty() || it->second == "none") return;
+        const std::string& name = it->second;
+        if (name.find_first_of("/\\.") != std::string::npos)
+            Fail(path_, "map property 'background' must be a folder name of art/backgrounds/, got \"" + name + "\"");
+        std::string dir = "art/backgrounds/" + name + "/";
+        static const char* layers[] = {"sky", "clouds", "hills_far", "hills_near"};
+        constexpr float kArtW = 1024 / 64.0f, kArtH = 512 / 64.0f;
+        float mapW = float(map_.value("width", 0)), mapH = float(mapH_);
+        float scale = std::max(1.0f, mapH / kArtH);
+        float w = kArtW * scale, h = kArtH * scale;
+        auto root = std::make_unique<SceneObject>("Background");
+        int order = 0, found = 0;
+        for (const char* layer : layers) {
+            std::string file = dir + layer + ".svg";
+            if (!Assets::Exists(file)) continue;
+            ++found;
+            for (int i = 0; i * w < mapW + w; ++i) {
+                auto piece = std::make_unique<SceneObject>(std::string(layer) + "_" + std::to_string(i));
+                piece->transform().setLocalPosition({w * (i + 0.5f), h / 2, 10.0f - order});
+                auto* sr = static_cast<SpriteRenderer*>(piece->AddComponentByName("SpriteRenderer"));
+                sr->sprite.path = file;
+                sr->size = {w + 0.02f, h};  // a hair wider, so no seam shows between copies
+                sr->sortingLayerName = "Background";
+                sr->sortingOrder = order;
+                piece.release()->transform().SetParent(&root->transform(), false);
+            }
+            ++order;
+        }
+        if (!found) Fail(path_, "map property 'background': no art in " + dir);
+        scene_.roots.push_back(std::move(root));
     }
 
     void ReadTilesets() {
@@ -216,6 +266,7 @@ private:
         std::string name = layer.value("name", "");
         std::string where = path_ + ": layer '" + name + "'";
         if (type == "group") {
+            if (depth >= kMaxGroupDepth) Fail(where, "layer groups nest deeper than " + std::to_string(kMaxGroupDepth));
             for (auto& l : layer.value("layers", json::array())) ReadLayer(l, depth + 1);
         } else if (type == "tilelayer") {
             ReadTileLayer(layer, where);
@@ -245,7 +296,9 @@ private:
         data.height = layer.value("height", 0);
         data.opacity = layer.value("opacity", 1.0f);
         const json& cells = layer["data"];
-        if (int(cells.size()) != data.width * data.height) Fail(where, "tile data does not match the layer size");
+        if (data.width <= 0 || data.height <= 0 || int64_t(data.width) * data.height > kMaxLayerCells)
+            Fail(where, "tile layer needs a width and height (at most " + std::to_string(kMaxLayerCells) + " cells)");
+        if (int64_t(cells.size()) != int64_t(data.width) * data.height) Fail(where, "tile data does not match the layer size");
         std::string tag = LayerProperty(layer, "tag");
         data.ground = tag == "Zemin" || (tag.empty() && data.name == "Zemin");
         if (std::string o = LayerProperty(layer, "sortingOrder"); !o.empty()) data.sortingOrder = std::atoi(o.c_str());
@@ -365,6 +418,9 @@ private:
             value = TiledColor(v.get<std::string>());
         } else if (type == "file") {
             value = v.get<std::string>().empty() ? "" : ToAssetPath(mapDir_ / v.get<std::string>());
+            // Levels only point at the game's own assets.
+            if (fs::path(value.get<std::string>()).is_absolute())
+                Fail(ctx, "file " + v.get<std::string>() + " is outside assets/");
         } else if (type == "string" && info->kind != FieldKind::String && info->kind != FieldKind::Asset &&
                    info->kind != FieldKind::Enum && info->kind != FieldKind::Color) {
             // Vectors and lists are written as JSON text: "[1, 2]".
@@ -418,6 +474,8 @@ ScenePrototype LoadMap(const std::string& path, int buildIndex) {
     } catch (const json::exception& e) {
         // A value of the wrong JSON type deep in the map.
         throw DataError(path + ": malformed map: " + e.what());
+    } catch (const fs::filesystem_error& e) {
+        throw DataError(path + ": bad file name in the map: " + e.what());
     }
 }
 
