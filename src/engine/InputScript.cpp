@@ -139,6 +139,7 @@ void InputScriptPlayer::Advance(double clock, int outputWidth, int outputHeight)
                 Input::AddPointerSample(s);
                 s.phase = PointerSample::Phase::Up;
                 pendingReleases_.push_back(s);
+                if (tapHandler) tapHandler(a.point);
                 break;
             }
         }
@@ -147,9 +148,7 @@ void InputScriptPlayer::Advance(double clock, int outputWidth, int outputHeight)
 
 Vec2 ReferenceToScreen(Vec2 ref, int w, int h) {
     if (w <= 0 || h <= 0) return ref;
-    // The canvas scale matching width and height equally (on a log scale), centred.
-    float scale = std::exp(0.5f * (std::log(w / 1920.0f) + std::log(h / 1080.0f)));
-    return {w * 0.5f + (ref.x - 960.0f) * scale, h * 0.5f + (ref.y - 540.0f) * scale};
+    return {ref.x * w / 1920.0f, ref.y * h / 1080.0f};
 }
 
 }  // namespace eng

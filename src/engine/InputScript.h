@@ -5,6 +5,7 @@
 // Seconds count game time from the scene's start; tap coordinates are pixels of the
 // 1920x1080 reference canvas, from its top-left corner.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     void Advance(double clock, int outputWidth = 1920, int outputHeight = 1080);
     bool finished() const { return next_ >= script_.actions().size() && pendingReleases_.empty(); }
     bool playing() const { return playing_; }
+    // Also gets each pointer tap's reference point when set (the UI presses what is there).
+    std::function<void(Vec2 reference)> tapHandler;
 
 private:
     InputScript script_;
@@ -58,8 +61,8 @@ private:
     int nextPointer_ = 100;
 };
 
-// Reference canvas pixels (top-left origin, y down) to screen pixels of an output,
-// scaled as a canvas matching width and height equally.
+// Reference canvas pixels (top-left origin, y down) to screen pixels of an output, each
+// axis stretched to the output (as the UI maps scripted taps).
 Vec2 ReferenceToScreen(Vec2 reference, int outputWidth, int outputHeight);
 
 }  // namespace eng

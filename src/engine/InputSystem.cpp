@@ -10,6 +10,7 @@
 #include "engine/Renderer.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/UISystem.h"
 
 namespace eng {
 
@@ -138,6 +139,7 @@ void InputSystem::Shutdown() {
 
 void InputSystem::PlayScript(InputScript script) {
     D().script.Play(std::move(script));
+    D().script.tapHandler = [](Vec2 reference) { UISystem::Get().Tap(reference); };
     D().scriptClock = 0;
 }
 
@@ -232,6 +234,7 @@ void InputSystem::BeginFrame() {
         while (SDL_PollEvent(&e)) {
             HandleEvent(e);
             if (Renderer::Get().isOpen()) Renderer::Get().HandleEvent(e);
+            UISystem::Get().HandleEvent(e);
             for (auto& f : d.listeners) f(e);
         }
     }

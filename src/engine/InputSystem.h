@@ -1,6 +1,7 @@
 // The input devices in the frame loop: each frame it polls SDL's events (keyboard,
-// game controllers, mouse, touch; window events go on to the renderer), plays the
-// input script, then latches this frame's key edges in Input.
+// game controllers, mouse, touch; window events go on to the renderer, pointer events
+// to the UI), plays the input script (its taps press the UI), then latches this
+// frame's key edges in Input.
 #pragma once
 #include <SDL.h>
 

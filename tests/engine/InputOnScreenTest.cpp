@@ -6,6 +6,8 @@
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/InputScript.h"
+#include "engine/InputSystem.h"
 #include "engine/OnScreenButton.h"
 #include "engine/OnScreenJoystick.h"
 #include "engine/RectTransform.h"
@@ -139,6 +141,31 @@ TEST_F(OnScreenTest, ControlsFadeWhileAGamepadIsInUseAndComeBackOnTouch) {
     EXPECT_TRUE(jump->isPressed());
     Frames(1);
     EXPECT_EQ(image->fade, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class JumpCounter : public eng::Behaviour {
+    ROLLIVAN_COMPONENT(JumpCounter)
+public:
+    int downs = 0;
+    void Update() override { downs += eng::Input::GetKeyDown(eng::KeyCode::Space); }
+};
+ROLLIVAN_REGISTER(JumpCounter)
+
+TEST_F(OnScreenTest, AScriptedTapPressesTheOnScreenButtonUnderIt) {
+    InputSystem::Install();
+    auto* jump = Control<OnScreenButton>("Jump", {800, -400});
+    jump->keyCode = KeyCode::Space;
+    auto* counter = scene().CreateObject("counter")->AddComponent<JumpCounter>();
+    // (800, -400) from the canvas centre = (1760, 940) from the top-left corner.
+    InputSystem::Get().PlayScript(InputScript::Parse("0.1 tap 1760 940\n0.2 tap 100 100\n", "taps"));
+    Frames(30);
+    EXPECT_EQ(counter->downs, 1);
+    EXPECT_FALSE(jump->isPressed());
+    InputSystem::Shutdown();
 }
 
 }  // namespace
