@@ -4,8 +4,11 @@
 
 #include <cstdio>
 
+#include "engine/Assets.h"
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
+#include "engine/InputScript.h"
+#include "engine/InputSystem.h"
 #include "engine/Notifications.h"
 #include "engine/Renderer.h"
 #include "engine/TiledMap.h"
@@ -46,20 +49,27 @@ bool InstallSystems(bool headless, int width, int height, bool fullscreen, GameW
         return false;
     }
     eng::UISystem::Install();
+    eng::InputSystem::Install();
     // Headless runs mix nothing: the audio model still tracks what plays.
     eng::AudioSystem::Install(headless ? eng::AudioDevice::None : eng::AudioDevice::Auto);
     return true;
 }
 
 void ShutdownSystems() {
+    eng::InputSystem::Shutdown();
     eng::UISystem::Shutdown();
     eng::AudioSystem::Shutdown();
     eng::Renderer::Shutdown();
 }
 
 bool LoadInputScript(const std::string& path) {
-    std::fprintf(stderr, "rollivan: input scripts are not available in this build: %s\n", path.c_str());
-    return false;
+    try {
+        eng::InputSystem::Get().PlayScript(eng::InputScript::Load(path));
+    } catch (const eng::DataError& e) {
+        std::fprintf(stderr, "rollivan: %s\n", e.what());
+        return false;
+    }
+    return true;
 }
 
 bool TakeScreenshot(const std::string& path) { return eng::Renderer::Get().Screenshot(path); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/Assets.h"
@@ -66,13 +68,13 @@ InputAction ParseAction(const std::vector<std::string>& w) {
 }  // namespace
 
 InputScript InputScript::Load(const std::string& path) {
-    std::string text;
-    try {
-        text = Assets::ReadText(path);
-    } catch (const DataError&) {
-        throw DataError(path + ": cannot read the input script");
-    }
-    return Parse(text, path);
+    // A path as given (the command line's, from the working folder), else one under assets/.
+    std::string file = std::filesystem::exists(path) ? path : Assets::Resolve(path);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw DataError(path + ": cannot read the input script");
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path);
 }
 
 InputScript InputScript::Parse(const std::string& text, const std::string& name) {
