@@ -7,6 +7,7 @@
 #include "engine/Assets.h"
 #include "engine/AudioSystem.h"
 #include "engine/Engine.h"
+#include "engine/PhysicsSystem.h"
 #include "engine/InputScript.h"
 #include "engine/InputSystem.h"
 #include "engine/Notifications.h"
@@ -39,6 +40,7 @@ bool InstallSystems(bool headless, int width, int height, bool fullscreen, GameW
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     eng::tiled::Install();
+    eng::PhysicsSystem::Install();
     eng::RenderOptions render;
     render.headless = headless;
     render.width = width;

@@ -20,6 +20,9 @@ public:
 
     // World height of the surface.
     float surfaceY() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace eng

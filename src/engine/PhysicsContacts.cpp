@@ -1,0 +1,207 @@
+// Contact bookkeeping: Box2D reports touches during the step (and when fixtures go
+// away); they are buffered per collider pair and sent to the behaviours afterwards, so
+// callbacks may change the world freely.
+#include <algorithm>
+
+#include "engine/Physics.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/SceneObject.h"
+
+namespace eng {
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    Collider* a = ColliderOf(fa);
+    Collider* b = ColliderOf(fb);
+    if (!a || !b || !a->gameObject() || !b->gameObject()) return true;
+    if (Physics::GetIgnoreLayerCollision(a->gameObject()->layer, b->gameObject()->layer)) return false;
+    // Bodies joined by a joint that does not collide connected are filtered by Box2D itself.
+    return true;
+}
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+    Collider* a = ColliderOf(contact->GetFixtureA());
+    Collider* b = ColliderOf(contact->GetFixtureB());
+    if (!a || !b || a == b) return;
+    PairKey key = KeyOf(a, b);
+    Pair& p = pairs_[key];
+    if (p.contacts.empty()) {
+        p.id = nextPairId_++;
+        p.a = const_cast<Collider*>(key.a);
+        p.b = const_cast<Collider*>(key.b);
+        p.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+        p.enteredStep = stepCount_;
+        pendingEnters_.insert(p.id);
+        events_.push_back(MakeEvent(EventKind::Enter, p));
+    }
+    p.contacts.push_back(contact);
+}
+
+void PhysicsWorld::EndContact(b2Contact* contact) {
+    Collider* a = ColliderOf(contact->GetFixtureA());
+    Collider* b = ColliderOf(contact->GetFixtureB());
+    if (!a || !b || a == b) return;
+    auto it = pairs_.find(KeyOf(a, b));
+    if (it == pairs_.end()) return;
+    Pair& p = it->second;
+    p.contacts.erase(std::remove(p.contacts.begin(), p.contacts.end(), contact), p.contacts.end());
+    if (!p.contacts.empty()) return;
+    events_.push_back(MakeEvent(EventKind::Exit, p));
+    pairs_.erase(it);
+}
+
+namespace {
+SceneObject* BodyObject(const Collider* c) {
+    Rigidbody* rb = c->state->rigidbody;
+    return rb && rb->state->registered ? rb->gameObject() : nullptr;
+}
+}  // namespace
+
+PhysicsWorld::Event PhysicsWorld::MakeEvent(EventKind kind, const Pair& p) const {
+    Event e{kind, p.id, p.a, p.b, p.a->lifetime(), p.b->lifetime(), p.trigger, {}, {}};
+    e.bodyA.Reset(BodyObject(p.a));
+    e.bodyB.Reset(BodyObject(p.b));
+    return e;
+}
+
+bool PhysicsWorld::Touching(const Collider* a, const Collider* b) const { return pairs_.count(KeyOf(a, b)) > 0; }
+
+bool PhysicsWorld::TouchingLayers(const Collider* c, int mask) const {
+    for (auto& [key, p] : pairs_) {
+        const Collider* other = key.a == c ? key.b : key.b == c ? key.a : nullptr;
+        if (other && other->gameObject() && (mask & LayerMask(other->gameObject()->layer))) return true;
+    }
+    return false;
+}
+
+void PhysicsWorld::Flush() {
+    if (flushing_) return;  // the running flush picks up what callbacks add
+    flushing_ = true;
+    for (size_t i = 0; i < events_.size(); ++i) {
+        Event e = events_[i];
+        if (e.lifeA.expired() || e.lifeB.expired()) {
+            pendingEnters_.erase(e.pairId);
+            continue;
+        }
+        bool announced = pendingEnters_.erase(e.pairId) == 0;
+        if (e.kind == EventKind::Enter) {
+            if (announced) continue;  // the pair ended and its exit was dropped already
+            auto it = pairs_.find(KeyOf(e.a, e.b));
+            Dispatch(e.kind, false, e.a, e.b, e.trigger, it != pairs_.end() && it->second.id == e.pairId ? &it->second : nullptr,
+                     static_cast<SceneObject*>(e.bodyA.GetObject()), static_cast<SceneObject*>(e.bodyB.GetObject()));
+        } else {
+            if (!announced) continue;  // began and ended before anyone heard of it
+            Dispatch(e.kind, false, e.a, e.b, e.trigger, nullptr, static_cast<SceneObject*>(e.bodyA.GetObject()),
+                     static_cast<SceneObject*>(e.bodyB.GetObject()));
+        }
+    }
+    events_.clear();
+    flushing_ = false;
+}
+
+void PhysicsWorld::DispatchStays() {
+    struct Item { PairKey key; uint64_t id; };
+    std::vector<Item> items;
+    items.reserve(pairs_.size());
+    for (auto& [key, p] : pairs_)
+        if (p.enteredStep != stepCount_) items.push_back({key, p.id});
+    // A stable order (by pair age) keeps runs repeatable whatever the hash order.
+    std::sort(items.begin(), items.end(), [](const Item& x, const Item& y) { return x.id < y.id; });
+    for (const Item& item : items) {
+        auto it = pairs_.find(item.key);
+        if (it == pairs_.end() || it->second.id != item.id) continue;
+        Pair& p = it->second;
+        Dispatch(EventKind::Enter, true, p.a, p.b, p.trigger, &p, BodyObject(p.a), BodyObject(p.b));
+    }
+}
+
+namespace {
+
+// Contact points oriented for pair side `a`: normals point from b towards a.
+std::vector<ContactPoint> PointsFor(const std::vector<b2Contact*>& contacts, const Collider* a) {
+    std::vector<ContactPoint> out;
+    for (b2Contact* c : contacts) {
+        if (!c->IsTouching()) continue;
+        const b2Manifold* m = c->GetManifold();
+        if (m->pointCount == 0) continue;
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        // Box2D's normal points from fixture A to fixture B.
+        float sign = ColliderOf(c->GetFixtureA()) == a ? -1.0f : 1.0f;
+        for (int i = 0; i < m->pointCount; ++i)
+            out.push_back({FromB2(wm.points[i]), FromB2(wm.normal) * sign, m->points[i].normalImpulse,
+                           m->points[i].tangentImpulse});
+    }
+    return out;
+}
+
+Vec2 VelocityOf(const Collider* c) {
+    b2Body* b = c->state->body;
+    return b ? FromB2(b->GetLinearVelocity()) : Vec2{};
+}
+
+}  // namespace
+
+void PhysicsWorld::Dispatch(EventKind kind, bool stay, Collider* a, Collider* b, bool trigger, const Pair* pair,
+                            SceneObject* bodyA, SceneObject* bodyB) {
+    int phase = stay ? 1 : kind == EventKind::Enter ? 0 : 2;
+    auto lifeA = a->lifetime(), lifeB = b->lifetime();
+    if (trigger) {
+        SendTo(a, bodyA, b, phase, nullptr);
+        if (!lifeA.expired() && !lifeB.expired()) SendTo(b, bodyB, a, phase, nullptr);
+        return;
+    }
+    // Both sides' reports are made before any callback runs: a callback may end the pair.
+    Collision forA, forB;
+    std::vector<ContactPoint> pts = pair ? PointsFor(pair->contacts, a) : std::vector<ContactPoint>{};
+    Vec2 va = VelocityOf(a), vb = VelocityOf(b);
+    forA.collider = b;
+    forA.otherCollider = a;
+    forA.gameObject = b->gameObject();
+    forA.rigidbody = bodyB ? bodyB->GetComponent<Rigidbody>() : nullptr;
+    forA.relativeVelocity = vb - va;
+    forA.contacts = pts;
+    forB.collider = a;
+    forB.otherCollider = b;
+    forB.gameObject = a->gameObject();
+    forB.rigidbody = bodyA ? bodyA->GetComponent<Rigidbody>() : nullptr;
+    forB.relativeVelocity = va - vb;
+    forB.contacts = std::move(pts);
+    for (auto& p : forB.contacts) p.normal = -p.normal;
+    SendTo(a, bodyA, b, phase, &forA);
+    if (!lifeA.expired() && !lifeB.expired()) SendTo(b, bodyB, a, phase, &forB);
+}
+
+namespace {
+
+void Call(Component& comp, int phase, Collider* other, const Collision* collision) {
+    if (collision) {
+        if (phase == 0) comp.OnCollisionEnter2D(*collision);
+        else if (phase == 1) comp.OnCollisionStay2D(*collision);
+        else comp.OnCollisionExit2D(*collision);
+    } else {
+        if (phase == 0) comp.OnTriggerEnter2D(other);
+        else if (phase == 1) comp.OnTriggerStay2D(other);
+        else comp.OnTriggerExit2D(other);
+    }
+}
+
+// Every component of an active object hears it; the list may grow while we call.
+void CallAll(SceneObject* o, int phase, Collider* other, const Collision* collision) {
+    if (!o || o->IsDestroyed()) return;
+    auto life = o->lifetime();
+    for (size_t i = 0; i < o->components().size(); ++i) {
+        if (life.expired() || !o->activeInHierarchy()) return;
+        Component* c = o->components()[i].get();
+        if (!c->IsDestroyed()) Call(*c, phase, other, collision);
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::SendTo(Collider* self, SceneObject* bodyObject, Collider* other, int phase, const Collision* collision) {
+    SceneObject* own = self->gameObject();
+    CallAll(own, phase, other, collision);
+    if (bodyObject && bodyObject != own) CallAll(bodyObject, phase, other, collision);
+}
+
+}  // namespace eng
