@@ -135,6 +135,7 @@ struct Animator::Impl {
 };
 
 Animator::Animator(const Animator& o) : Component(o), controller(o.controller), speed(o.speed), unscaledTime(o.unscaledTime) {}
+Animator::Animator() = default;
 Animator::~Animator() = default;
 
 Animator::Impl& Animator::impl() const {
@@ -307,22 +308,32 @@ void Animator::Rebind() {
 
 namespace {
 
-// Events of `clip` passed while its time goes from t0 to t1 (absolute seconds;
-// looping clips count every pass). `inclusive` takes events exactly at t0 too.
+// Times a hair apart are the same moment: a 60 fps frame step summed thirty times
+// should reach an event at 0.5 s, not miss it by a rounding error.
+constexpr double kSameTime = 1e-6;
+
+// First k >= 0 with at + k * period inside the step (t0, t1] (with `inclusive`: [t0, t1]).
+double FirstOccurrence(double at, double period, double t0, bool inclusive) {
+    double lo = inclusive ? t0 - kSameTime : t0 + kSameTime;  // occurrences must lie above lo
+    double k = std::max(0.0, std::floor((lo - at) / period) + 1);
+    while (k > 0 && at + (k - 1) * period > lo) k -= 1;
+    return at + k * period;
+}
+
+// Events of `clip` passed while its time goes from t0 to t1 (absolute seconds; looping
+// clips count every pass). `inclusive` takes events exactly at t0 too (a state just begun).
 void CollectEvents(const AnimationClip& clip, double t0, double t1, bool inclusive, std::vector<PendingEvent>& out) {
     if (clip.events.empty() || t1 < t0) return;
     const int kMaxPasses = 64;  // a huge frame over a tiny loop fires a bounded number
+    double hi = t1 + kSameTime;
     for (const AnimationEvent& e : clip.events) {
         if (!clip.loop || clip.length <= 0) {
-            if ((inclusive ? e.time >= t0 : e.time > t0) && e.time <= t1) out.push_back({e.time, e.function});
+            double lo = inclusive ? t0 - kSameTime : t0 + kSameTime;
+            if (e.time > lo && e.time <= hi) out.push_back({e.time, e.function});
             continue;
         }
-        double len = clip.length;
-        double k = std::floor((t0 - e.time) / len);
-        double at = e.time + k * len;  // last occurrence at or before t0
-        if (at < t0 || !inclusive) at += len;
-        if (inclusive && e.time + k * len >= t0 && e.time + k * len <= t1) at = e.time + k * len;
-        for (int n = 0; at <= t1 && n < kMaxPasses; ++n, at += len) out.push_back({at, e.function});
+        double at = FirstOccurrence(e.time, clip.length, t0, inclusive);
+        for (int n = 0; at <= hi && n < kMaxPasses; ++n, at += clip.length) out.push_back({at, e.function});
     }
 }
 
@@ -343,12 +354,9 @@ bool ConditionHolds(const TransitionCondition& c, const std::vector<float>& para
 // Whether the source's exit time was reached in this step.
 bool ExitTimeReached(const AnimatorTransition& t, double prev, double now, bool loops, bool fresh) {
     if (!t.hasExitTime) return true;
-    if (!loops || t.exitTime >= 1) return now >= t.exitTime;
+    if (!loops || t.exitTime >= 1) return now + kSameTime >= t.exitTime;
     // Exit times inside a loop count on every pass, at the moment they are passed.
-    double k = std::ceil(prev - t.exitTime);
-    double at = t.exitTime + std::max(k, 0.0);
-    if (!fresh && at <= prev) at += 1;
-    return at <= now;
+    return FirstOccurrence(t.exitTime, 1.0, prev, fresh) <= now + kSameTime;
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ public:
     float speed = 1;           // multiplies every state's speed
     bool unscaledTime = false; // runs on real frame time, also while the game is paused
 
-    Animator() = default;
+    Animator();
     Animator(const Animator& o);
     ~Animator() override;
 
