@@ -1,0 +1,590 @@
+// UI: layout across window sizes, image fills and texts drawn offscreen, pointer
+// routing (clicks by method name, blocking panels, drags), scroll views, sliders,
+// toggles and the mesh-modification hook.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RenderCheck.h"
+#include "TestWorld.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Font.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/MeshEffect.h"
+#include "engine/MethodArgument.h"
+#include "engine/Outline.h"
+#include "engine/RectMask2D.h"
+#include "engine/RectTransform.h"
+#include "engine/Renderer.h"
+#include "engine/ScrollRect.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "engine/Toggle.h"
+#include "engine/Tween.h"
+#include "engine/UISystem.h"
+
+using namespace eng;
+using rendercheck::Frame;
+using rendercheck::Near;
+using rendercheck::Str;
+
+// A menu behaviour whose methods buttons call by name.
+class UITestMenu : public Behaviour, public MethodArgumentReceiver {
+    ROLLIVAN_COMPONENT(UITestMenu)
+public:
+    int plays = 0;
+    std::string starName;
+    bool InvokeMethod(const std::string& n) override {
+        if (n == "PlayButton") return ++plays, true;
+        return false;
+    }
+    bool InvokeMethodWithArgument(const std::string& n, const MethodArgument& a) override {
+        if (n != "StarClicked" || a.kind != MethodArgument::Kind::Object || !a.object) return false;
+        starName = a.object->name;
+        return true;
+    }
+};
+ROLLIVAN_REGISTER(UITestMenu)
+
+// Moves every vertex and paints it, so a drawn frame shows whether the hook ran.
+class UITestShift : public MeshEffect {
+    ROLLIVAN_COMPONENT(UITestShift)
+public:
+    Vec2 by{200, 0};
+    int calls = 0;
+    void ModifyMesh(std::vector<UIVertex>& verts) override {
+        ++calls;
+        for (auto& v : verts) {
+            v.position += by;
+            v.color = {0, 0, 255, 255};
+        }
+    }
+};
+ROLLIVAN_REGISTER(UITestShift)
+
+namespace {
+
+const SDL_Color kBackground{0, 0, 0, 255};
+const SDL_Color kRed{255, 0, 0, 255};
+
+class UITest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        if (!Renderer::Get().isOpen() || Renderer::Get().outputWidth() != 1280 || Renderer::Get().outputHeight() != 720)
+            rendercheck::OpenOutput(1280, 720);
+        CameraView::Main().background = {0, 0, 0, 1};
+        UISystem::Install();
+        UISystem::Get().SetScreenSizeOverride({0, 0});
+        UISystem::Get().CancelPointers();
+        canvas = scene().CreateObject("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+
+    // An element under `parent`: anchors, pivot, anchored position and size delta.
+    SceneObject* Element(const std::string& name, SceneObject* parent, Vec2 aMin = {0.5f, 0.5f}, Vec2 aMax = {0.5f, 0.5f},
+                         Vec2 pivot = {0.5f, 0.5f}, Vec2 pos = {}, Vec2 size = {100, 100}) {
+        SceneObject* o = scene().CreateObject(name, &parent->transform());
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->anchorMin = aMin, rt->anchorMax = aMax, rt->pivot = pivot, rt->sizeDelta = size;
+        rt->setAnchoredPosition(pos);
+        return o;
+    }
+    Image* Box(const std::string& name, SceneObject* parent, Vec2 pos, Vec2 size, Color c = Color::Red()) {
+        SceneObject* o = Element(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
+        auto* img = o->AddComponent<Image>();
+        img->color = c;
+        return img;
+    }
+    // Screen pixel of a reference-canvas point (1920×1080, origin at the centre, y up).
+    Vec2 Screen(Vec2 canvasPoint) {
+        Vec2 s = UISystem::Get().screenSize();
+        float k = s.x / 1920.0f;
+        return {s.x * 0.5f + canvasPoint.x * k, s.y * 0.5f - canvasPoint.y * k};
+    }
+    SDL_Color PixelAt(const Frame& f, Vec2 canvasPoint) {
+        Vec2 p = Screen(canvasPoint);
+        return f.At(int(p.x), int(p.y));
+    }
+    void Click(Vec2 canvasPoint) {
+        UISystem::Get().PointerDown(0, Screen(canvasPoint));
+        UISystem::Get().PointerUp(0, Screen(canvasPoint));
+    }
+
+    SceneObject* canvas = nullptr;
+};
+
+// Element corners as fractions of the output, for comparing window sizes.
+std::vector<Vec2> RelativeCorners(RectTransform* rt) {
+    Vec2 c[4];
+    rt->GetScreenCorners(c);
+    Vec2 s = UISystem::Get().screenSize();
+    std::vector<Vec2> out;
+    for (auto& p : c) out.push_back({p.x / s.x, p.y / s.y});
+    return out;
+}
+
+}  // namespace
+
+TEST_F(UITest, LayoutLandsAtTheSameRelativePlacesAtTwoWindowSizes) {
+    struct Case { const char* name; Vec2 aMin, aMax, pivot, pos, size; };
+    const Case cases[] = {
+        {"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200}},
+        {"top right corner", {1, 1}, {1, 1}, {1, 1}, {-50, -50}, {200, 100}},
+        {"bottom left, pivot low", {0, 0}, {0, 0}, {0, 0}, {30, 40}, {300, 120}},
+        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -60}},
+        {"top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 150}},
+    };
+    for (const Case& c : cases) {
+        SceneObject* o = Element(c.name, canvas, c.aMin, c.aMax, c.pivot, c.pos, c.size);
+        auto* rt = o->GetComponent<RectTransform>();
+        UISystem::Get().SetScreenSizeOverride({1280, 720});
+        canvas->GetComponent<Canvas>()->SyncTransform();
+        auto small = RelativeCorners(rt);
+        UISystem::Get().SetScreenSizeOverride({2560, 1440});
+        canvas->GetComponent<Canvas>()->SyncTransform();
+        auto big = RelativeCorners(rt);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(small[i].x, big[i].x, 1e-4f) << c.name << " corner " << i;
+            EXPECT_NEAR(small[i].y, big[i].y, 1e-4f) << c.name << " corner " << i;
+        }
+    }
+    // The top-right box at 1280×720: 2/3 scale, 50 reference px in from the corner.
+    UISystem::Get().SetScreenSizeOverride({1280, 720});
+    auto* rt = canvas->transform().Find("top right corner")->gameObject()->GetComponent<RectTransform>();
+    Vec2 c[4];
+    rt->GetScreenCorners(c);
+    EXPECT_NEAR(c[2].x, 1280 - 50 * 2.0f / 3, 1e-3f);  // upper right
+    EXPECT_NEAR(c[2].y, 50 * 2.0f / 3, 1e-3f);
+    EXPECT_NEAR(c[0].x, 1280 - 250 * 2.0f / 3, 1e-3f);  // lower left
+}
+
+TEST_F(UITest, CanvasScaleMatchesWidthAndHeightOnALogScale) {
+    auto* cv = canvas->GetComponent<Canvas>();
+    UISystem::Get().SetScreenSizeOverride({1920, 1080});
+    EXPECT_FLOAT_EQ(cv->scaleFactor(), 1);
+    // A 4:3 output: width says 1280/1920, height says 960/1080; halfway between on a log scale.
+    UISystem::Get().SetScreenSizeOverride({1280, 960});
+    EXPECT_NEAR(cv->scaleFactor(), std::sqrt((1280.0f / 1920) * (960.0f / 1080)), 1e-5f);
+    cv->matchWidthOrHeight = 0;
+    EXPECT_NEAR(cv->scaleFactor(), 1280.0f / 1920, 1e-5f);
+    EXPECT_NEAR(cv->size().x, 1920, 1e-2f);
+}
+
+TEST_F(UITest, TransformMovesAndAnchoredPositionStayInStep) {
+    SceneObject* o = Element("Panel", canvas, {0, 1}, {0, 1}, {0, 1}, {20, -30}, {400, 300});
+    auto* rt = o->GetComponent<RectTransform>();
+    // Anchored to the top-left of a 1920×1080 canvas centred on the origin.
+    EXPECT_EQ(o->transform().localPosition().xy(), Vec2(-960 + 20, 540 - 30));
+    // A tween of the Transform's local position moves the panel's anchored position too.
+    Transform* t = &o->transform();
+    tween::To([t] { return t->localPosition(); }, [t](Vec3 p) { t->setLocalPosition(p); }, Vec3(-960 + 120, 540 - 30, 0), 0.5f);
+    Frames(40);
+    EXPECT_NEAR(rt->anchoredPosition().x, 120, 1e-3f);
+    rt->setAnchoredPosition({0, 0});
+    EXPECT_EQ(o->transform().localPosition().xy(), Vec2(-960, 540));
+}
+
+TEST_F(UITest, FillAmountsDrawTheRightPartOfTheImage) {
+    struct Case {
+        const char* name;
+        FillMethod method;
+        int origin;
+        bool clockwise;
+        float amount;
+        std::vector<Vec2> filled, empty;  // canvas offsets from the image centre (image is 400×400)
+    };
+    const Case cases[] = {
+        {"horizontal half from the left", FillMethod::Horizontal, 0, true, 0.5f, {{-150, 0}, {-20, 150}}, {{20, 0}, {150, -150}}},
+        {"horizontal quarter from the right", FillMethod::Horizontal, 1, true, 0.25f, {{120, 0}, {190, 0}}, {{80, 0}, {-150, 0}}},
+        {"vertical half from the bottom", FillMethod::Vertical, 0, true, 0.5f, {{0, -150}, {150, -20}}, {{0, 20}, {-150, 150}}},
+        {"radial quarter clockwise from the bottom", FillMethod::Radial360, 0, true, 0.25f, {{-100, -100}}, {{100, -100}, {-100, 100}, {100, 100}}},
+        {"radial half clockwise from the bottom", FillMethod::Radial360, 0, true, 0.5f, {{-100, -100}, {-100, 100}}, {{100, -100}, {100, 100}}},
+        {"radial three quarters anticlockwise from the top", FillMethod::Radial360, 2, false, 0.75f,
+         {{-100, 100}, {-100, -100}, {100, -100}}, {{100, 100}}},
+        {"radial one eighth clockwise from the right", FillMethod::Radial360, 1, true, 0.125f, {{150, -60}}, {{150, 60}, {60, -150}}},
+        {"nothing at zero", FillMethod::Radial360, 0, true, 0.0f, {}, {{-100, -100}, {100, 100}}},
+        {"all above one", FillMethod::Horizontal, 0, true, 1.5f, {{-190, 0}, {190, 0}}, {}},
+    };
+    Image* img = Box("Fill", canvas, {0, 0}, {400, 400});
+    img->imageType = ImageType::Filled;
+    for (const Case& c : cases) {
+        img->fillMethod = c.method;
+        img->fillOrigin = c.origin;
+        img->fillClockwise = c.clockwise;
+        img->fillAmount = c.amount;
+        Frames(1);
+        Frame f;
+        for (Vec2 p : c.filled) EXPECT_TRUE(Near(PixelAt(f, p), kRed)) << c.name << " at " << p.x << "," << p.y << " is " << Str(PixelAt(f, p));
+        for (Vec2 p : c.empty) EXPECT_TRUE(Near(PixelAt(f, p), kBackground)) << c.name << " at " << p.x << "," << p.y << " is " << Str(PixelAt(f, p));
+    }
+}
+
+TEST_F(UITest, ButtonBoundInDataCallsItsMethodByName) {
+    scene().Destroy(canvas);
+    Frames(1);
+    SceneObject* root = scene().Instantiate(std::string(ROLLIVAN_FIXTURE_DIR) + "/ui/menu.json", {0, 0, 0});
+    ASSERT_NE(root, nullptr);
+    Frames(1);
+    auto* menu = root->transform().Find("Menu")->gameObject()->GetComponent<UITestMenu>();
+    auto* play = root->transform().Find("Play")->gameObject()->GetComponent<Button>();
+    ASSERT_TRUE(menu && play);
+    int listened = 0;
+    play->onClick.AddListener([&] { ++listened; });
+
+    // Play sits 100 px in from the lower-left corner, 300×120 (reference pixels).
+    Vec2 playCentre{-960 + 250, -540 + 160};
+    Click(playCentre);
+    EXPECT_EQ(menu->plays, 1);
+    EXPECT_EQ(listened, 1);
+
+    // Pressed on the button, released off it: no click.
+    UISystem::Get().PointerDown(0, Screen(playCentre));
+    UISystem::Get().PointerUp(0, Screen({0, 0}));
+    EXPECT_EQ(menu->plays, 1);
+
+    // Not interactable, on the button or through a canvas group: no click, and the dim look.
+    play->interactable = false;
+    Click(playCentre);
+    Frames(1);
+    EXPECT_EQ(menu->plays, 1);
+    EXPECT_EQ(play->graphic()->tint, play->disabledColor);
+    play->interactable = true;
+    root->AddComponent<CanvasGroup>()->interactable = false;
+    Click(playCentre);
+    EXPECT_EQ(menu->plays, 1);
+    root->GetComponent<CanvasGroup>()->interactable = true;
+    Click(playCentre);
+    EXPECT_EQ(menu->plays, 2);
+
+    // A call with an object argument; a call to an unknown method logs and the rest still run.
+    std::vector<std::string> lines;
+    SetLogSink([&](const std::string& l) { lines.push_back(l); });
+    Click({960 - 250, -540 + 160});
+    SetLogSink({});
+    EXPECT_EQ(menu->starName, "Rate");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("NoSuchMethod"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("Rate"), std::string::npos) << lines[0];
+}
+
+TEST_F(UITest, ARaycastTargetInFrontSwallowsThePress) {
+    struct Case { const char* name; bool raycastTarget; bool groupBlocks; bool expectClick; };
+    const Case cases[] = {
+        {"blocking panel", true, true, false},
+        {"panel that is not a raycast target", false, true, true},
+        {"panel in a group that lets pointers through", true, false, true},
+    };
+    Image* target = Box("Button", canvas, {0, 0}, {200, 100});
+    auto* button = target->gameObject()->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    for (const Case& c : cases) {
+        // A full-screen loading panel drawn after (in front of) the button.
+        SceneObject* panel = Element("Loading", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0});
+        auto* img = panel->AddComponent<Image>();
+        img->color = Color::Clear();
+        img->raycastTarget = c.raycastTarget;
+        panel->AddComponent<CanvasGroup>()->blocksRaycasts = c.groupBlocks;
+        clicks = 0;
+        Click({0, 0});
+        EXPECT_EQ(clicks, c.expectClick ? 1 : 0) << c.name;
+        EXPECT_EQ(UISystem::Get().IsPointerOverUI(Screen({0, 0})), true) << c.name;
+        scene().Destroy(panel);
+        Frames(1);
+    }
+    // Nothing under the pointer at all.
+    EXPECT_FALSE(UISystem::Get().IsPointerOverUI(Screen({700, 400})));
+}
+
+TEST_F(UITest, LaterCanvasesAreInFrontOfEarlierOnesBySortingOrder) {
+    Image* low = Box("Low", canvas, {0, 0}, {300, 300}, Color::Red());
+    SceneObject* top = scene().CreateObject("Top");
+    top->AddComponent<Canvas>()->sortingOrder = 10;
+    Image* high = Box("High", top, {0, 0}, {300, 300}, {0, 1, 0, 1});
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(Frame(), {0, 0}), {0, 255, 0, 255}));
+    EXPECT_EQ(UISystem::Get().Raycast(Screen({0, 0})).graphic, high);
+    top->GetComponent<Canvas>()->sortingOrder = -1;
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(Frame(), {0, 0}), kRed));
+    EXPECT_EQ(UISystem::Get().Raycast(Screen({0, 0})).graphic, low);
+}
+
+TEST_F(UITest, ScrollViewClipsItsContentAndScrollsByDrag) {
+    SceneObject* view = Element("View", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
+    view->AddComponent<Image>()->color = {0, 0, 0, 0};
+    view->AddComponent<RectMask2D>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = ScrollMovement::Clamped;
+    scroll->inertia = false;
+    SceneObject* content = Element("Content", view, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1000});
+    scroll->content = content->GetComponent<RectTransform>();
+    int clicks = 0;
+    for (int i = 0; i < 10; ++i) {
+        SceneObject* row = Element("Row" + std::to_string(i), content, {0, 1}, {1, 1}, {0.5f, 1}, {0, -100.0f * i}, {-20, 90});
+        row->AddComponent<Image>()->color = i % 2 ? Color{0, 1, 0, 1} : Color::Red();
+        row->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    }
+    Frames(1);
+    // Rows 0 and 1 show; row 2 sits below the viewport and is clipped away.
+    {
+        Frame f;
+        EXPECT_TRUE(Near(PixelAt(f, {0, 55}), kRed));
+        EXPECT_TRUE(Near(PixelAt(f, {0, -45}), {0, 255, 0, 255}));
+        EXPECT_TRUE(Near(PixelAt(f, {0, -130}), kBackground)) << Str(PixelAt(f, {0, -130}));
+        EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+    }
+    // Nor does a clipped row take presses.
+    Click({0, -130});
+    EXPECT_EQ(clicks, 0);
+
+    // Drag up by 300 reference px, starting on a row: the list scrolls, the row is not clicked.
+    UISystem& ui = UISystem::Get();
+    ui.PointerDown(0, Screen({0, -50}));
+    for (int k = 1; k <= 10; ++k) ui.PointerMove(0, Screen({0, -50 + 30.0f * k}));
+    ui.PointerUp(0, Screen({0, 250}));
+    Frames(1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NEAR(scroll->content->anchoredPosition().y, 300, 0.5f);
+    EXPECT_TRUE(Near(PixelAt(Frame(), {0, 55}), {0, 255, 0, 255}));  // row 3 at the top now
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1 - 300.0f / 800, 1e-3f);
+
+    // Clamped: a long drag stops with the last row at the bottom of the view.
+    ui.PointerDown(0, Screen({0, -90}));
+    for (int k = 1; k <= 40; ++k) ui.PointerMove(0, Screen({0, -90 + 50.0f * k}));
+    ui.PointerUp(0, Screen({0, 1910}));
+    Frames(1);
+    EXPECT_NEAR(scroll->content->anchoredPosition().y, 800, 0.5f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-3f);
+
+    scroll->setVerticalNormalizedPosition(1);
+    EXPECT_NEAR(scroll->content->anchoredPosition().y, 0, 0.5f);
+    // A click without moving still reaches the row.
+    Click({0, 55});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UITest, ScrollViewWithNothingToScrollReadsZero) {
+    SceneObject* view = Element("View", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    SceneObject* content = Element("Content", view, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 100});
+    scroll->content = content->GetComponent<RectTransform>();
+    Vec2 n = scroll->normalizedPosition();
+    EXPECT_EQ(n, Vec2(0, 0));
+    scroll->setNormalizedPosition({0.5f, 0.5f});  // no scrollable range: no move, no NaN
+    EXPECT_EQ(scroll->content->anchoredPosition(), Vec2(0, 0));
+    Frames(3);
+    EXPECT_FALSE(std::isnan(scroll->content->anchoredPosition().y));
+}
+
+TEST_F(UITest, SliderFollowsThePointerAndNotifiesChanges) {
+    SceneObject* s = Element("Volume", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 40});
+    s->AddComponent<Image>()->color = {0.2f, 0.2f, 0.2f, 1};
+    SceneObject* area = Element("Fill Area", s, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0});
+    SceneObject* fill = Element("Fill", area, {0, 0}, {0, 1}, {0.5f, 0.5f}, {}, {0, 0});
+    fill->AddComponent<Image>()->color = Color::Red();
+    auto* slider = s->AddComponent<Slider>();
+    slider->fillRect = fill->GetComponent<RectTransform>();
+    slider->minValue = -80, slider->maxValue = 0;
+    std::vector<float> seen;
+    slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+
+    UISystem::Get().PointerDown(0, Screen({100, 0}));  // three quarters along
+    UISystem::Get().PointerUp(0, Screen({100, 0}));
+    EXPECT_NEAR(slider->value, -20, 1e-3f);
+    ASSERT_EQ(seen.size(), 1u);
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(Frame(), {90, 0}), kRed));
+    EXPECT_TRUE(Near(PixelAt(Frame(), {110, 0}), {51, 51, 51, 255}));
+
+    slider->setValue(5);  // clamped to the top of the range
+    EXPECT_EQ(slider->value, 0);
+    slider->setValue(0);  // no change, no event
+    EXPECT_EQ(seen.size(), 2u);
+    slider->SetValueWithoutNotify(-40);
+    EXPECT_EQ(seen.size(), 2u);
+    slider->value = -60;  // written directly: notified at the next late update
+    Frames(1);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen.back(), -60);
+    slider->wholeNumbers = true;
+    slider->setValue(-12.6f);
+    EXPECT_EQ(slider->value, -13);
+}
+
+TEST_F(UITest, ToggleFlipsOnClickAndShowsItsMark) {
+    Image* bg = Box("Music", canvas, {0, 0}, {100, 100}, {0.3f, 0.3f, 0.3f, 1});
+    Image* mark = Box("Checkmark", bg->gameObject(), {0, 0}, {60, 60});
+    mark->raycastTarget = false;
+    auto* toggle = bg->gameObject()->AddComponent<Toggle>();
+    toggle->graphic = mark;
+    std::vector<bool> seen;
+    toggle->onValueChanged.AddListener([&](bool on) { seen.push_back(on); });
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(Frame(), {0, 0}), kRed));
+    Click({0, 0});
+    Frames(1);
+    EXPECT_FALSE(toggle->isOn);
+    EXPECT_EQ(seen, std::vector<bool>{false});
+    EXPECT_TRUE(Near(PixelAt(Frame(), {0, 0}), {77, 77, 77, 255})) << Str(PixelAt(Frame(), {0, 0}));
+    toggle->SetIsOnWithoutNotify(true);
+    EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST_F(UITest, MeshEffectsEditTheVerticesBeforeDrawing) {
+    Image* img = Box("Box", canvas, {-300, 0}, {100, 100});
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(Frame(), {-300, 0}), kRed));
+    auto* shift = img->gameObject()->AddComponent<UITestShift>();
+    Frames(1);
+    {
+        Frame f;
+        EXPECT_TRUE(Near(PixelAt(f, {-300, 0}), kBackground));
+        EXPECT_TRUE(Near(PixelAt(f, {-100, 0}), {0, 0, 255, 255})) << Str(PixelAt(f, {-100, 0}));
+    }
+    // Steady frames reuse the built mesh; disabling the effect rebuilds without it.
+    int calls = shift->calls;
+    Frames(3);
+    EXPECT_EQ(shift->calls, calls);
+    shift->setEnabled(false);
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(Frame(), {-300, 0}), kRed));
+
+    // The built-in outline: four shadow copies, the original vertices last.
+    shift->setEnabled(false);
+    auto* outline = img->gameObject()->AddComponent<Outline>();
+    outline->effectColor = {0, 0, 0, 1};
+    outline->effectDistance = {3, 3};
+    const auto& mesh = img->mesh(1);
+    ASSERT_EQ(mesh.size(), 6u * 5);
+    for (size_t i = 24; i < 30; ++i) EXPECT_EQ(mesh[i].color, Color32(255, 0, 0, 255));
+    for (size_t i = 0; i < 24; ++i) EXPECT_EQ(mesh[i].color, Color32(0, 0, 0, 255));
+}
+
+TEST_F(UITest, RichTextColourTagsColourTheirParts) {
+    struct Case { const char* in; std::string plain; std::vector<Color32> colours; };
+    const Color32 w{255, 255, 255, 255};
+    const Case cases[] = {
+        {"<color=#FF0000>ab</color>c", "abc", {{255, 0, 0}, {255, 0, 0}, w}},
+        {"<color=#FFFFDE>a<color=#FFE01A>b<color=#FF3737>c", "abc", {{255, 255, 222}, {255, 224, 26}, {255, 55, 55}}},
+        {"<color=#00ff0080>a</color>", "a", {{0, 255, 0, 128}}},
+        {"<b>a</b><color=red>b</color>", "ab", {w, {255, 0, 0}}},
+        {"1 < 2 <notatag>", "1 < 2 <notatag>", std::vector<Color32>(15, w)},
+        {"<color=#12>x</color>", "<color=#12>x", std::vector<Color32>(12, w)},
+    };
+    for (const Case& c : cases) {
+        auto chars = Text::Parse(c.in, true, w);
+        std::string plain;
+        for (auto& ch : chars) plain += char(ch.cp);
+        EXPECT_EQ(plain, c.plain) << c.in;
+        ASSERT_EQ(chars.size(), c.colours.size()) << c.in;
+        for (size_t i = 0; i < chars.size(); ++i) EXPECT_EQ(chars[i].color, c.colours[i]) << c.in << " char " << i;
+    }
+    // Non-ASCII letters decode as one code point each (the heart of the rating prompt).
+    auto heart = Text::Parse("\xE2\x99\xA5", true, w);
+    ASSERT_EQ(heart.size(), 1u);
+    EXPECT_EQ(heart[0].cp, U'\u2665');
+
+    // Drawn: a red word on the left, a green one on the right.
+    SceneObject* o = Element("Label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1600, 200});
+    auto* t = o->AddComponent<Text>();
+    t->text = "<color=#FF0000>HHHHHH</color> <color=#00FF00>HHHHHH</color>";
+    t->fontSize = 120;
+    t->alignment = TextAnchor::MiddleCenter;
+    Frames(1);
+    Frame f;
+    int red = 0, green = 0, redOnRight = 0;
+    Vec2 lo = Screen({-800, 100}), hi = Screen({800, -100});
+    for (int y = int(lo.y); y < int(hi.y); y += 2)
+        for (int x = int(lo.x); x < int(hi.x); x += 2) {
+            SDL_Color p = f.At(x, y);
+            bool isRed = p.r > 200 && p.g < 60, isGreen = p.g > 200 && p.r < 60;
+            red += isRed, green += isGreen;
+            redOnRight += isRed && x > 640;
+        }
+    EXPECT_GT(red, 200);
+    EXPECT_GT(green, 200);
+    EXPECT_EQ(redOnRight, 0);
+}
+
+TEST_F(UITest, TextWrapsAlignsAndFallsBackForMissingGlyphsAndFonts) {
+    SceneObject* o = Element("Label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 400});
+    auto* t = o->AddComponent<Text>();
+    t->fontSize = 40;
+    t->text = "one two three four";
+    auto bounds = [&] {
+        const auto& m = t->mesh(1);
+        Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (auto& v : m) lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)}, hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+        return std::make_pair(lo, hi);
+    };
+    auto [lo, hi] = bounds();
+    EXPECT_LE(hi.x, 150.5f);          // wrapped inside the 300-wide rect
+    EXPECT_GE(lo.x, -150.5f);
+    EXPECT_LT(lo.y, 200 - 2 * 40);    // onto more than one line
+    EXPECT_GT(hi.y, 200 - 45);        // starting at the top (UpperLeft)
+    t->alignment = TextAnchor::LowerRight;
+    auto [lo2, hi2] = bounds();
+    EXPECT_LT(lo2.y, -200 + 15);
+    EXPECT_GT(hi2.x, 150 - 15);
+
+    // The heart is not in the UI font: it comes from the fallback font.
+    t->text = "\xE2\x99\xA5";
+    EXPECT_EQ(t->mesh(1).size(), 6u);
+
+    std::vector<std::string> lines;
+    SetLogSink([&](const std::string& l) { lines.push_back(l); });
+    t->font = {"fonts/NoSuchFont.ttf"};
+    t->text = "ok";
+    EXPECT_EQ(t->mesh(1).size(), 12u);
+    SetLogSink({});
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("fonts/NoSuchFont.ttf"), std::string::npos);
+}
+
+TEST_F(UITest, BestFitShrinksTextUntilItFits) {
+    SceneObject* o = Element("Label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 60});
+    auto* t = o->AddComponent<Text>();
+    t->text = "A rather long caption";
+    t->bestFit = true;
+    t->resizeTextMinSize = 8;
+    t->resizeTextMaxSize = 80;
+    t->mesh(1);
+    EXPECT_LT(t->usedFontSize(), 40);
+    EXPECT_GE(t->usedFontSize(), 8);
+    t->text = "A";
+    t->mesh(1);
+    EXPECT_GT(t->usedFontSize(), 40);
+}
+
+TEST_F(UITest, TouchAndMouseEventsPressButtons) {
+    Image* img = Box("Button", canvas, {0, 0}, {200, 100});
+    int clicks = 0;
+    img->gameObject()->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    UISystem& ui = UISystem::Get();
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.touchId = 1, e.tfinger.fingerId = 7, e.tfinger.x = 0.5f, e.tfinger.y = 0.5f;
+    EXPECT_TRUE(ui.HandleEvent(e));
+    e.type = SDL_FINGERUP;
+    ui.HandleEvent(e);
+    EXPECT_EQ(clicks, 1);
+    // SDL's mouse copy of a touch must not press a second time.
+    SDL_Event m{};
+    m.type = SDL_MOUSEBUTTONDOWN;
+    m.button.which = SDL_TOUCH_MOUSEID, m.button.button = SDL_BUTTON_LEFT, m.button.x = 640, m.button.y = 360;
+    EXPECT_FALSE(ui.HandleEvent(m));
+    m.button.which = 0;
+    ui.HandleEvent(m);
+    m.type = SDL_MOUSEBUTTONUP;
+    ui.HandleEvent(m);
+    EXPECT_EQ(clicks, 2);
+    // A scripted tap at the reference centre.
+    ui.Tap({960, 540});
+    EXPECT_EQ(clicks, 3);
+}
