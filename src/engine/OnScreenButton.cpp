@@ -16,6 +16,12 @@ void OnScreenButton::Reflect(FieldTable<OnScreenButton>& t) {
 
 // ---- shared by the on-screen controls ----
 
+bool OnScreenControl::InvokeMethod(const std::string& name) {
+    if (name != "ResetControls") return false;
+    Input::ResetControls();
+    return true;
+}
+
 void OnScreenControl::Update() { SetHidden(Input::gamepadInUse()); }
 
 void OnScreenControl::OnDisable() {

@@ -23,6 +23,8 @@ class Graphic;
 class OnScreenControl : public Behaviour, public PointerHandler, public InputFeed {
 public:
     bool releasedByReset() const override { return true; }
+    // "ResetControls": the control reset, for a reset button's click in scene data.
+    bool InvokeMethod(const std::string& name) override;
     void Update() override;
     void OnDisable() override;
 

@@ -86,6 +86,7 @@ const std::string& Services::lastOpenedURL() { return R().lastURL; }
 void Services::ResetRecords() {
     R().vibrations = 0;
     R().lastURL.clear();
+    R().noRumbleLogged = false;
 }
 
 }  // namespace eng
