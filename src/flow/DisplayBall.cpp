@@ -1,24 +1,20 @@
 #include "flow/DisplayBall.h"
 
 #include "core/StoreKeys.h"
-#include "engine/Collider.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
-#include "engine/Rigidbody.h"
 #include "engine/Scene.h"
 #include "engine/Store.h"
+#include "flow/PanelBall.h"
 #include "player/BallLook.h"
 
 namespace flow {
 
 namespace {
 // Parts of a live ball that must not run on a copy shown on a panel.
-bool LivePart(const eng::Component* c) {
-    static const char* names[] = {"Player", "PlayerHealth", "CheckPoint", "VibrateManager", "CameraFollow", "CameraAddDelTarget"};
-    for (const char* n : names)
-        if (c->type().name == n) return true;
-    return dynamic_cast<const eng::Rigidbody*>(c) || dynamic_cast<const eng::Collider*>(c);
-}
+const std::vector<std::string> kLiveParts = {
+    "Player", "PlayerHealth", "CheckPoint", "VibrateManager", "CameraFollow", "CameraAddDelTarget", "Rigidbody",
+    "CircleCollider", "BoxCollider", "PolygonCollider", "EdgeCollider", "CompositeCollider"};
 }  // namespace
 
 const eng::AssetPath* SelectedBallTemplate(const std::vector<eng::AssetPath>& balls) {
@@ -33,7 +29,7 @@ const eng::AssetPath* SelectedBallTemplate(const std::vector<eng::AssetPath>& ba
 }
 
 eng::SceneObject* CreateDisplayBall(const std::vector<eng::AssetPath>& balls, eng::Transform* anchor,
-                                    eng::Transform* parent) {
+                                    eng::Transform* parent, int sortingOrder) {
     const eng::AssetPath* path = SelectedBallTemplate(balls);
     if (!path) return nullptr;
     std::string error;
@@ -44,23 +40,17 @@ eng::SceneObject* CreateDisplayBall(const std::vector<eng::AssetPath>& balls, en
     }
     eng::Vec3 at = anchor ? anchor->position() : (parent ? parent->position() : eng::Vec3{});
     auto copy = eng::CloneObjectTree(*proto);
+    copy->StripComponents(kLiveParts);  // before anything on it wakes
     copy->tag = "Untagged";
-    copy->SetActive(false);  // nothing on it wakes before the live parts are gone
     if (parent) copy->transform().SetParent(parent, false);
     copy->transform().setPosition(at);
     copy->transform().setRotation(0);
     eng::SceneObject* ball = eng::Scene::Current().Adopt(std::move(copy), nullptr);
-    for (auto* c : ball->GetComponentsInChildren<eng::Component>(true))
-        if (LivePart(c)) eng::Destroy(c);
+    balllook::SetSorting(ball, "UI", sortingOrder);
+    balllook::RemoveMasking(ball);
+    // Drawn in the panel's space above the UI, not by the world pass.
+    ball->AddComponent<PanelBall>()->Adopt();
     return ball;
-}
-
-eng::Routine ShowDisplayBall(eng::Ref<eng::SceneObject> ball, int sortingOrder) {
-    co_await eng::NextFrame();  // the stripped parts are freed at the end of the frame
-    if (!ball) co_return;
-    ball->SetActive(true);
-    balllook::SetSorting(ball.get(), "UI", sortingOrder);
-    balllook::RemoveMasking(ball.get());
 }
 
 }  // namespace flow

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/Reflection.h"
-#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 
 namespace flow {
@@ -14,11 +13,9 @@ namespace flow {
 // The skin template for the stored "selectedball" (the first one if the id is unknown).
 const eng::AssetPath* SelectedBallTemplate(const std::vector<eng::AssetPath>& balls);
 
-// Creates the copy at the anchor's position (no rotation) as a child of parent. It stays
-// inactive until the stripped parts are gone; run ShowDisplayBall on a behaviour next.
+// Creates the copy at the anchor's position (no rotation) as a child of parent, drawn on
+// the UI sorting layer from `sortingOrder` up. Null when the skin cannot be loaded.
 eng::SceneObject* CreateDisplayBall(const std::vector<eng::AssetPath>& balls, eng::Transform* anchor,
-                                    eng::Transform* parent);
-// One frame later: wakes the copy and puts it on the UI sorting layer at `sortingOrder`.
-eng::Routine ShowDisplayBall(eng::Ref<eng::SceneObject> ball, int sortingOrder);
+                                    eng::Transform* parent, int sortingOrder);
 
 }  // namespace flow

@@ -194,8 +194,7 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
     if (CompletePanelTransform)
         if (eng::Transform* second = CompletePanelTransform->transform().GetChild(1)) holder = second->GetChild(0);
     if (!holder) co_return;
-    CanvasPlayer = flow::CreateDisplayBall(ManagerBalls(), holder->GetChild(9), holder);
-    StartRoutine(flow::ShowDisplayBall(CanvasPlayer, 303));
+    CanvasPlayer = flow::CreateDisplayBall(ManagerBalls(), holder->GetChild(9), holder, 303);
     if (auto* rig = eng::CameraRig::Main()) rig->RemoveAllCameraTargets(0);
     if (!CanvasPlayer) co_return;
     eng::Ref<SceneObject> ball = CanvasPlayer;

@@ -64,6 +64,7 @@ void LevelManager::Reflect(eng::FieldTable<LevelManager>& t) {
         .field("PlayerTransform", &LevelManager::PlayerTransform)
         .field("KapiTransform", &LevelManager::KapiTransform)
         .field("captiveBall", &LevelManager::captiveBall)
+        .field("captiveBallCount", &LevelManager::captiveBall)  // the name run reports read
         .field("CameraMovementStop", &LevelManager::CameraMovementStop)
         .field("CameraStopValueY", &LevelManager::CameraStopValueY)
         .field("Zemins", &LevelManager::Zemins)
@@ -232,8 +233,7 @@ eng::Routine LevelManager::RevivePanel() {
     eng::Transform* holder = ReviveFailedScreenCanvas->transform().GetChild(0);
     if (isFirstRevive && holder) {
         isFirstRevive = false;
-        RevivePlayerTransform = flow::CreateDisplayBall(Balls, holder->GetChild(0), holder);
-        StartRoutine(flow::ShowDisplayBall(RevivePlayerTransform, 303));
+        RevivePlayerTransform = flow::CreateDisplayBall(Balls, holder->GetChild(0), holder, 303);
     }
     std::weak_ptr<void> me = lifetime();
     if (ReviveScreenTransform)
@@ -278,8 +278,7 @@ eng::Routine LevelManager::FailedPanel() {
         eng::Transform* holder = nullptr;
         if (eng::Transform* second = FailedScreenTransform->transform().GetChild(1)) holder = second->GetChild(0);
         if (holder) {
-            FailedPlayerTransform = flow::CreateDisplayBall(Balls, holder->GetChild(4), holder);
-            StartRoutine(flow::ShowDisplayBall(FailedPlayerTransform, 305));
+            FailedPlayerTransform = flow::CreateDisplayBall(Balls, holder->GetChild(4), holder, 305);
         }
         if (auto* rig = eng::CameraRig::Main()) rig->RemoveAllCameraTargets(0);
     }
