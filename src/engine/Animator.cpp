@@ -406,6 +406,8 @@ void Animator::Evaluate(float deltaTime) {
         m.fadeElapsed = m.fadeDuration = 0;
     } else if (m.next.state < 0 && m.generation == gen) {
         TryTransitions(wasFresh);
+        if (m.generation != gen) FireEntryEvents();
+        if (!isActiveAndEnabled() || IsDestroyed() || !impl_) return;
     }
     ApplyPose();
 }
@@ -436,6 +438,22 @@ void Animator::TryTransitions(bool sourceWasFresh) {
         }
         ++m.generation;
         return;
+    }
+}
+
+// Events at the very time a state was entered fire in the frame it is entered.
+void Animator::FireEntryEvents() {
+    Impl& m = *impl_;
+    Playhead& p = m.next.state >= 0 ? m.next : m.cur;
+    const AnimationClip* clip = m.Clip(p);
+    if (!clip || !p.fresh) return;
+    std::vector<PendingEvent> due;
+    CollectEvents(*clip, p.time, p.time, true, due);
+    p.fresh = false;
+    unsigned gen = m.generation;
+    for (const PendingEvent& e : due) {
+        FireEvent(e.function);
+        if (!isActiveAndEnabled() || IsDestroyed() || !impl_ || m.generation != gen) return;
     }
 }
 

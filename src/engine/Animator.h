@@ -67,6 +67,7 @@ private:
     struct Impl;
     void BindPieces();
     void TryTransitions(bool sourceWasFresh);
+    void FireEntryEvents();
     void FireEvent(const std::string& function);
     void ApplyPose();
 
