@@ -9,7 +9,7 @@ ROLLIVAN_REGISTER(Toggle)
 
 void Toggle::Reflect(FieldTable<Toggle>& t) {
     ReflectSelectable(t);
-    t.field("isOn", &Toggle::isOn).field("graphic", &Toggle::graphic);
+    t.field("isOn", &Toggle::isOn).field("graphic", &Toggle::graphic).field("offGraphic", &Toggle::offGraphic);
     ReflectEvent(t, "onValueChanged", &Toggle::onValueChanged);
 }
 
@@ -31,6 +31,7 @@ void Toggle::OnPointerClick(const PointerEvent&) {
 
 void Toggle::ShowMark() {
     if (Graphic* g = graphic.get()) g->fade = isOn ? 1.0f : 0.0f;
+    if (Graphic* g = offGraphic.get()) g->fade = isOn ? 0.0f : 1.0f;
 }
 
 void Toggle::LateUpdate() {

@@ -1,5 +1,6 @@
-// An on/off switch: a click flips isOn, shows `graphic` (the check mark) only while on
-// and runs onValueChanged with the new state. Setting isOn from code through SetIsOn
+// An on/off switch: a click flips isOn, shows `graphic` (the check mark) only while on,
+// and `offGraphic` (if set, say a crossed-out icon) only while off, and runs
+// onValueChanged with the new state. Setting isOn from code through SetIsOn
 // notifies too; SetIsOnWithoutNotify does not.
 #pragma once
 #include "engine/Selectable.h"
@@ -13,7 +14,8 @@ public:
     static void Reflect(FieldTable<Toggle>& t);
 
     bool isOn = true;
-    Ref<Graphic> graphic;  // shown while on
+    Ref<Graphic> graphic;     // shown while on
+    Ref<Graphic> offGraphic;  // shown while off (optional)
     UIEvent<bool> onValueChanged;
 
     void SetIsOn(bool on);

@@ -16,6 +16,7 @@
 #include "engine/MeshEffect.h"
 #include "engine/MethodArgument.h"
 #include "engine/Outline.h"
+#include "engine/Prefabs.h"
 #include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/Renderer.h"
@@ -587,4 +588,24 @@ TEST_F(UITest, TouchAndMouseEventsPressButtons) {
     // A scripted tap at the reference centre.
     ui.Tap({960, 540});
     EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(UITest, ShippedTemplatesLoadWithTheirReferences) {
+    for (const char* name : {"Canvas", "Button", "IconButton", "Label", "Panel", "Blocker", "Slider", "Toggle", "ScrollView"}) {
+        std::string err;
+        EXPECT_NE(Prefabs::Get(std::string("prefabs/ui/") + name + ".json", &err), nullptr) << name << ": " << err;
+    }
+    SceneObject* slider = scene().Instantiate("prefabs/ui/Slider.json", {0, 0, 0}, 0, &canvas->transform());
+    SceneObject* toggle = scene().Instantiate("prefabs/ui/Toggle.json", {0, 0, 0}, 0, &canvas->transform());
+    SceneObject* view = scene().Instantiate("prefabs/ui/ScrollView.json", {0, 0, 0}, 0, &canvas->transform());
+    ASSERT_TRUE(slider && toggle && view);
+    // References inside a template point at the copy's own children.
+    auto* s = slider->GetComponent<Slider>();
+    EXPECT_EQ(s->fillRect.get(), slider->transform().Find("Fill Area/Fill")->gameObject()->GetComponent<RectTransform>());
+    EXPECT_EQ(toggle->GetComponent<Toggle>()->graphic.get(),
+              toggle->transform().Find("On")->gameObject()->GetComponent<Image>());
+    EXPECT_EQ(view->GetComponent<ScrollRect>()->content.get(),
+              view->transform().Find("Viewport/Content")->gameObject()->GetComponent<RectTransform>());
+    s->setValue(0.25f);
+    EXPECT_FLOAT_EQ(s->fillRect->anchorMax.x, 0.25f);
 }
