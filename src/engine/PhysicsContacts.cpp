@@ -9,6 +9,13 @@
 
 namespace eng {
 
+namespace {
+Vec2 BodyVelocity(const Collider* c) {
+    b2Body* b = c->state->body;
+    return b ? FromB2(b->GetLinearVelocity()) : Vec2{};
+}
+}  // namespace
+
 bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     Collider* a = ColliderOf(fa);
     Collider* b = ColliderOf(fb);
@@ -30,6 +37,8 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
         p.b = const_cast<Collider*>(key.b);
         p.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
         p.enteredStep = stepCount_;
+        p.enterVelocityA = BodyVelocity(p.a);
+        p.enterVelocityB = BodyVelocity(p.b);
         pendingEnters_.insert(p.id);
         events_.push_back(MakeEvent(EventKind::Enter, p));
     }
@@ -45,6 +54,7 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
     Pair& p = it->second;
     p.contacts.erase(std::remove(p.contacts.begin(), p.contacts.end(), contact), p.contacts.end());
     if (!p.contacts.empty()) return;
+    if (stepping_) endedInStep_.insert(p.id);
     events_.push_back(MakeEvent(EventKind::Exit, p));
     pairs_.erase(it);
 }
@@ -82,19 +92,25 @@ void PhysicsWorld::Flush() {
             pendingEnters_.erase(e.pairId);
             continue;
         }
-        bool announced = pendingEnters_.erase(e.pairId) == 0;
         if (e.kind == EventKind::Enter) {
-            if (announced) continue;  // the pair ended and its exit was dropped already
+            // A pair that ended before its enter went out (a callback switched one side
+            // off) is never announced; its exit stays pending so it is dropped as well.
+            // A touch that began and ended inside one step is still told, enter then exit.
             auto it = pairs_.find(KeyOf(e.a, e.b));
-            Dispatch(e.kind, false, e.a, e.b, e.trigger, it != pairs_.end() && it->second.id == e.pairId ? &it->second : nullptr,
+            bool live = it != pairs_.end() && it->second.id == e.pairId;
+            if (!live && !endedInStep_.count(e.pairId)) continue;
+            if (pendingEnters_.erase(e.pairId) == 0) continue;
+            Dispatch(e.kind, false, e.a, e.b, e.trigger, live ? &it->second : nullptr,
                      static_cast<SceneObject*>(e.bodyA.GetObject()), static_cast<SceneObject*>(e.bodyB.GetObject()));
         } else {
+            bool announced = pendingEnters_.erase(e.pairId) == 0;
             if (!announced) continue;  // began and ended before anyone heard of it
             Dispatch(e.kind, false, e.a, e.b, e.trigger, nullptr, static_cast<SceneObject*>(e.bodyA.GetObject()),
                      static_cast<SceneObject*>(e.bodyB.GetObject()));
         }
     }
     events_.clear();
+    endedInStep_.clear();
     flushing_ = false;
 }
 
@@ -134,11 +150,6 @@ std::vector<ContactPoint> PointsFor(const std::vector<b2Contact*>& contacts, con
     return out;
 }
 
-Vec2 VelocityOf(const Collider* c) {
-    b2Body* b = c->state->body;
-    return b ? FromB2(b->GetLinearVelocity()) : Vec2{};
-}
-
 }  // namespace
 
 void PhysicsWorld::Dispatch(EventKind kind, bool stay, Collider* a, Collider* b, bool trigger, const Pair* pair,
@@ -153,7 +164,9 @@ void PhysicsWorld::Dispatch(EventKind kind, bool stay, Collider* a, Collider* b,
     // Both sides' reports are made before any callback runs: a callback may end the pair.
     Collision forA, forB;
     std::vector<ContactPoint> pts = pair ? PointsFor(pair->contacts, a) : std::vector<ContactPoint>{};
-    Vec2 va = VelocityOf(a), vb = VelocityOf(b);
+    // An enter tells the speeds of the impact, not what the solver left.
+    bool enter = !stay && kind == EventKind::Enter && pair;
+    Vec2 va = enter ? pair->enterVelocityA : BodyVelocity(a), vb = enter ? pair->enterVelocityB : BodyVelocity(b);
     forA.collider = b;
     forA.otherCollider = a;
     forA.gameObject = b->gameObject();

@@ -87,6 +87,7 @@ private:
         Collider* b = nullptr;
         bool trigger = false;
         long long enteredStep = -1;
+        Vec2 enterVelocityA, enterVelocityB;  // body velocities as the touch began (before solving)
         std::vector<b2Contact*> contacts;
     };
     struct PairKey {
@@ -127,6 +128,7 @@ private:
     bool structureDirty_ = true;
     std::unordered_map<PairKey, Pair, PairKeyHash> pairs_;
     std::unordered_set<uint64_t> pendingEnters_;
+    std::unordered_set<uint64_t> endedInStep_;  // pairs the solver ended (not a callback)
     std::vector<Event> events_;
     bool flushing_ = false;
     bool stepping_ = false;
