@@ -297,6 +297,11 @@ float Animator::normalizedTime() const {
 void Animator::Rebind() {
     Impl& m = impl();
     if (!m.ctrl) return;
+    // Put every piece back as it was, so the new rest values are the real ones.
+    if (m.bound) {
+        m.cur = m.next = Playhead{};
+        ApplyPose();
+    }
     m.bound = false;
     m.bindings.clear();
     m.clipCurveOf.clear();

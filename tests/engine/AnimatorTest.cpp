@@ -311,6 +311,14 @@ TEST_F(AnimatorTest, ReEnabledAnimatorStartsOverAndSpeedScalesTime) {
     anim->SetBool("isOn", true);
     Frames(1);
     ASSERT_TRUE(anim->IsInState("On"));
+    // Rebind puts the pieces back before it takes their rest values again.
+    anim->Rebind();
+    EXPECT_TRUE(anim->IsInState("Idle"));
+    EXPECT_TRUE(lid->activeSelf());
+    EXPECT_EQ(bulb->sprite.path, "art/off.svg");
+    anim->SetBool("isOn", true);
+    Frames(1);
+    ASSERT_TRUE(anim->IsInState("On"));
     root->SetActive(false);
     Frames(1);
     root->SetActive(true);
