@@ -6,6 +6,7 @@
 #include "engine/Collider.h"
 #include "engine/Rigidbody.h"
 #include "engine/Scene.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
 
 ROLLIVAN_REGISTER(CoinScript)
@@ -59,7 +60,10 @@ void CoinScript::Collect(eng::SceneObject* collector) {
     if (PlayerBilgiler::playerbilgisi) PlayerBilgiler::playerbilgisi->bolumdetoplanancoin += CoinToAdd;
     eng::Scene& scene = eng::Scene::Current();
     eng::Vec3 at = transform()->position();
-    if (!OdulText.empty()) scene.Instantiate(OdulText.path, at, transform()->rotation());
+    if (!OdulText.empty())
+        if (eng::SceneObject* popup = scene.Instantiate(OdulText.path, at, transform()->rotation()))
+            // The popup shows this coin's own value, whatever the template says.
+            for (auto* t : popup->GetComponentsInChildren<eng::Text>(true)) t->text = "+" + std::to_string(CoinToAdd);
     if (!starsParticle.empty()) scene.Instantiate(starsParticle.path, at, collector->transform().rotation());
     eng::Destroy(gameObject());
 }

@@ -59,6 +59,8 @@ bool BossLevel() { return eng::Scene::Current().FindObjectOfTypeName("BossLevelM
 void LevelComplete::Start() {
     if (!SesCal) SesCal = GetComponent<eng::AudioSource>();
     if (!Animator) Animator = GetComponent<eng::Animator>();
+    // The head-up display belongs to the level manager's set; found by name when unset.
+    if (!CanvasUIBilgi) CanvasUIBilgi = eng::Scene::Current().Find("LevelHud");
 }
 
 eng::Routine LevelComplete::KapiAc() {
@@ -244,6 +246,12 @@ bool LevelComplete::InvokeMethod(const std::string& name) {
     if (name == "CompletePanelAc") CompletePanelAc();
     else if (name == "CompletePanelKapat") CompletePanelKapat();
     else if (name == "TapinakTasKapiSesiCal") TapinakTasKapiSesiCal();
-    else return false;
+    else if (name == "SiradakiLeveliAc") {
+        // The panel's buttons: going on is the level manager's, leaving the pause menu's.
+        if (LevelManager::level) LevelManager::level->SiradakiLeveliAc();
+    } else if (name == "GoToHome" || name == "RestartLevel") {
+        eng::Component* pause = eng::Scene::Current().FindObjectOfTypeName("PauseMenu");
+        return pause && pause->InvokeMethod(name);
+    } else return false;
     return true;
 }

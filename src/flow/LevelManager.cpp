@@ -139,6 +139,8 @@ void LevelManager::Start() {
     isOdulPasif = isOdul = false;
     if (!SesCal) SesCal = GetComponent<eng::AudioSource>();
     if (!playerCreated_) CreatePlayer();
+    if (!KapiTransform)
+        if (auto* door = eng::FindObjectOfType<LevelComplete>()) KapiTransform = door->gameObject();
     CollectStarsValue = int(eng::FindObjectsOfType<StarScript>().size());
     int b = eng::SceneManager::ActiveSceneIndex();
     if (TahtaLvlTxt) TahtaLvlTxt->text = flow::SignboardCaption(b);
@@ -371,6 +373,10 @@ bool LevelManager::InvokeMethod(const std::string& name) {
     else if (name == "SkipLevelIcinReklamGoster") SkipLevelIcinReklamGoster();
     else if (name == "SiradakiLeveliAc") SiradakiLeveliAc();
     else if (name == "LevelTurKontrol") LevelTurKontrol();
-    else return false;
+    else if (name == "GoToHome" || name == "RestartLevel") {
+        // The panels' leave and retry buttons are the pause menu's operations.
+        eng::Component* pause = eng::Scene::Current().FindObjectOfTypeName("PauseMenu");
+        return pause && pause->InvokeMethod(name);
+    } else return false;
     return true;
 }

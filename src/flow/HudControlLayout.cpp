@@ -1,0 +1,17 @@
+#include "flow/HudControlLayout.h"
+
+#include "core/StoreKeys.h"
+#include "engine/SceneObject.h"
+#include "engine/Store.h"
+
+ROLLIVAN_REGISTER(HudControlLayout)
+
+void HudControlLayout::Reflect(eng::FieldTable<HudControlLayout>& t) {
+    t.field("ButtonLayout", &HudControlLayout::ButtonLayout).field("JoystickLayout", &HudControlLayout::JoystickLayout);
+}
+
+void HudControlLayout::Start() {
+    bool joystick = eng::Store::Get().GetInt(keys::Butoncontrol) == 2;  // absent: the buttons
+    if (ButtonLayout) ButtonLayout->SetActive(!joystick);
+    if (JoystickLayout) JoystickLayout->SetActive(joystick);
+}

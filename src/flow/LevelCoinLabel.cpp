@@ -1,0 +1,16 @@
+#include "flow/LevelCoinLabel.h"
+
+#include "core/PlayerBilgiler.h"
+#include "engine/Text.h"
+
+ROLLIVAN_REGISTER(LevelCoinLabel)
+
+void LevelCoinLabel::Reflect(eng::FieldTable<LevelCoinLabel>& t) { t.field("label", &LevelCoinLabel::label); }
+
+void LevelCoinLabel::Update() {
+    PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
+    int coins = pb ? pb->bolumdetoplanancoin : 0;
+    if (coins == shown_ || !label) return;
+    shown_ = coins;
+    label->text = std::to_string(coins);
+}
