@@ -12,6 +12,7 @@
 #include "engine/InputSystem.h"
 #include "engine/Notifications.h"
 #include "engine/Renderer.h"
+#include "engine/TileLayerRenderer.h"
 #include "engine/TiledMap.h"
 #include "engine/Time.h"
 #include "engine/UISystem.h"
@@ -41,6 +42,7 @@ bool InstallSystems(bool headless, int width, int height, bool fullscreen, GameW
     }
     eng::tiled::Install();
     eng::PhysicsSystem::Install();
+    eng::TileLayerRenderer::InstallHook();
     eng::RenderOptions render;
     render.headless = headless;
     render.width = width;

@@ -74,8 +74,10 @@ bool Renderer::Open(const RenderOptions& o) {
         }
         fullscreen_ = o.fullscreen;
         SDL_SetWindowMinimumSize(window_, 320, 180);
+        SDL_AddEventWatch(&Renderer::WatchEvent, this);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ++generation_;
     UpdateOutputSize();
     return true;
 }
@@ -85,6 +87,7 @@ void Renderer::Close() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) {
+        SDL_DelEventWatch(&Renderer::WatchEvent, this);
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -259,22 +262,49 @@ void Renderer::SetFullscreen(bool on) {
     UpdateOutputSize();
 }
 
+int Renderer::WatchEvent(void* self, SDL_Event* e) {
+    static_cast<Renderer*>(self)->HandleEvent(*e);
+    return 1;
+}
+
 void Renderer::HandleEvent(const SDL_Event& e) {
+    int detail = e.type == SDL_WINDOWEVENT ? e.window.event : e.type == SDL_KEYDOWN ? int(e.key.keysym.sym) : 0;
+    if (e.common.timestamp != 0 && e.type == lastType_ && e.common.timestamp == lastStamp_ && detail == lastDetail_)
+        return;
+    lastType_ = e.type, lastStamp_ = e.common.timestamp, lastDetail_ = detail;
     switch (e.type) {
-        case SDL_QUIT: Engine::Get().quitRequested = true; break;
+        case SDL_QUIT: pending_.quit = true; break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SetFullscreen(!fullscreen_);
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) pending_.toggleFullscreen = !pending_.toggleFullscreen;
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED: UpdateOutputSize(); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: Engine::Get().ApplicationFocus(false); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::Get().ApplicationFocus(true); break;
-                case SDL_WINDOWEVENT_CLOSE: Engine::Get().quitRequested = true; break;
+                case SDL_WINDOWEVENT_RESIZED: pending_.resized = true; break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: pending_.focus.push_back(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: pending_.focus.push_back(true); break;
+                case SDL_WINDOWEVENT_CLOSE: pending_.quit = true; break;
             }
             break;
     }
+}
+
+void Renderer::BeginFrame() {
+    Pending p = std::move(pending_);
+    pending_ = {};
+    if (p.toggleFullscreen) SetFullscreen(!fullscreen_);
+    if (p.resized) UpdateOutputSize();
+    for (bool focused : p.focus) Engine::Get().ApplicationFocus(focused);
+    if (p.quit) Engine::Get().quitRequested = true;
+}
+
+void Renderer::EndFrame() {
+    if (!window_) return;
+    // The input system drains the queue each frame; a run without one must not let the
+    // queue fill up (the watch has seen every event already).
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 1000)
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 }  // namespace eng

@@ -55,6 +55,8 @@ public:
     static void Shutdown();
 
     bool isOpen() const { return renderer_ != nullptr; }
+    // Grows each time the output is (re)opened: textures made before belong to a gone renderer.
+    int generation() const { return generation_; }
     bool headless() const { return options_.headless; }
     SDL_Renderer* sdl() const { return renderer_; }
     SDL_Window* window() const { return window_; }
@@ -89,7 +91,10 @@ public:
     // The last frame's pixels as an RGBA32 surface (caller frees), or null.
     SDL_Surface* ReadFrame();
 
-    // Window events: resize, F11 fullscreen, focus, quit.
+    // Window events: resize, F11 fullscreen, focus, quit. A window watches SDL's event
+    // queue itself (whoever drains it), so nothing needs to forward events; one that does
+    // is harmless, as an event seen twice counts once. The effects apply at the start of
+    // the next frame, outside SDL's event pump.
     void HandleEvent(const SDL_Event& e);
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
@@ -99,7 +104,9 @@ public:
     int lastDrawCalls() const { return lastDrawCalls_; }
 
     // Frame loop hooks.
+    void BeginFrame() override;
     void Render() override;
+    void EndFrame() override;
     void SceneUnloaded() override {}
 
     // Resizes the headless surface (tests).
@@ -113,12 +120,23 @@ private:
     // Clears, draws the kept queue and the overlays (no present).
     void DrawFrame();
     void FlushBatch();
+    static int WatchEvent(void* self, SDL_Event* e);
+
+    // Window events waiting for the next frame.
+    struct Pending {
+        bool toggleFullscreen = false, resized = false, quit = false;
+        std::vector<bool> focus;  // focus changes in the order they came
+    } pending_;
+    // The last event handled: the watch and a forwarding input system may both pass it.
+    Uint32 lastType_ = 0, lastStamp_ = 0;
+    int lastDetail_ = 0;
 
     RenderOptions options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target
     int width_ = 1280, height_ = 720;
+    int generation_ = 0;
     bool fullscreen_ = false;
     std::vector<DrawItem> queue_;
     std::vector<DrawItem> lastFrame_;

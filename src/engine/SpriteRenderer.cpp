@@ -156,14 +156,38 @@ int SplitRepeats(float start, float length, Span* out, int maxSpans) {
     return n;
 }
 
+// SDL's software rasteriser misplaces texture coordinates across very large
+// triangles (a full-screen quad shows a shifted copy of its art along the diagonal),
+// so quads are cut into pieces at most this many pixels across. One draw call either way.
+constexpr float kMaxPiecePixels = 256.0f;
+
+// Cuts spans so that each covers at most 1/pieces of the edge.
+int Subdivide(const Span* in, int n, int pieces, Span* out, int maxOut) {
+    // Each span takes at most `pieces` cuts, so the output always has room for every span.
+    pieces = std::clamp(pieces, 1, std::max(1, maxOut / std::max(1, n)));
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const Span& s = in[i];
+        int k = std::max(1, int(std::ceil((s.t1 - s.t0) * float(pieces) - 1e-4f)));
+        for (int j = 0; j < k && m < maxOut; ++j) {
+            float a = float(j) / float(k), b = float(j + 1) / float(k);
+            out[m++] = {s.t0 + (s.t1 - s.t0) * a, s.t0 + (s.t1 - s.t0) * b, s.u0 + (s.u1 - s.u0) * a,
+                        s.u0 + (s.u1 - s.u0) * b};
+        }
+    }
+    return m;
+}
+
 }  // namespace
 
 void AppendTexturedQuad(std::vector<SDL_Vertex>& out, Vec2 bl, Vec2 right, Vec2 up, SDL_Color color, Vec2 tiling,
                         Vec2 offset) {
-    constexpr int kMax = 16;
-    Span us[kMax], vs[kMax];
-    int nu = SplitRepeats(offset.x, tiling.x, us, kMax);
-    int nv = SplitRepeats(offset.y, tiling.y, vs, kMax);
+    constexpr int kMax = 16, kMaxPieces = 128;
+    Span su[kMax], sv[kMax], us[kMaxPieces], vs[kMaxPieces];
+    int nu = SplitRepeats(offset.x, tiling.x, su, kMax);
+    int nv = SplitRepeats(offset.y, tiling.y, sv, kMax);
+    nu = Subdivide(su, nu, int(std::ceil(right.Length() / kMaxPiecePixels)), us, kMaxPieces);
+    nv = Subdivide(sv, nv, int(std::ceil(up.Length() / kMaxPiecePixels)), vs, kMaxPieces);
     auto vert = [&](float t, float s, float u, float v) {
         Vec2 p = bl + right * t + up * s;
         // Texture rows run top to bottom; the quad's texture v runs bottom to top.

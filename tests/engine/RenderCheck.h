@@ -35,6 +35,10 @@ struct Frame {
     ~Frame() { if (s) SDL_FreeSurface(s); }
     Frame(const Frame&) = delete;
     SDL_Color At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= s->w || y >= s->h) {
+            ADD_FAILURE() << "pixel (" << x << "," << y << ") is outside the frame";
+            return {0, 0, 0, 0};
+        }
         const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
         return {p[0], p[1], p[2], p[3]};
     }
