@@ -1,5 +1,7 @@
 #include "enemies/WalkerCommon.h"
 
+#include "effects/EntityRenderer.h"
+
 namespace enemies {
 
 void SetPopupText(eng::SceneObject* popup, const std::string& text) {
@@ -21,14 +23,11 @@ void SetPopupText(eng::SceneObject* popup, const std::string& text) {
 namespace enemies {
 
 void SetEnemySortingOrder(eng::SceneObject* enemy, int order) {
-    eng::Component* r = enemy ? enemy->GetComponentByName("EntityRenderer") : nullptr;
-    if (!r) return;
-    const eng::FieldInfo* f = r->type().fields->Find("sortingOrder");
-    if (f && f->kind == eng::FieldKind::Int) *static_cast<int*>(f->access(r)) = order;
+    if (auto* r = enemy ? enemy->GetComponent<EntityRenderer>() : nullptr) r->SetSortingOrder(order);
 }
 
 void HideEnemyRenderer(eng::SceneObject* enemy) {
-    if (eng::Component* r = enemy ? enemy->GetComponentByName("EntityRenderer") : nullptr) r->setEnabled(false);
+    if (auto* r = enemy ? enemy->GetComponent<EntityRenderer>() : nullptr) r->setEnabled(false);
 }
 
 }  // namespace enemies
