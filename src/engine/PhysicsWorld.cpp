@@ -193,7 +193,7 @@ void PhysicsWorld::CreateBody(Rigidbody& rb) {
     s.appliedAngularDrag = rb.angularDrag;
     s.appliedFreeze = rb.freezeRotation;
     s.appliedContinuous = rb.continuous;
-    s.syncedChanges = t.changeCount();
+    MarkSynced(s, t);
     s.massDirty = true;
     s.drivenVelocity = false;
     MarkSubtreeColliders(rb.gameObject());
@@ -224,7 +224,7 @@ void PhysicsWorld::ApplyBodyFields(Rigidbody& rb) {
         if (rb.simulated) {
             // Coming back into the world where the object is now.
             b->SetTransform(ToB2(rb.transform()->position().xy()), rb.transform()->rotation() * kDeg2Rad);
-            s.syncedChanges = rb.transform()->changeCount();
+            MarkSynced(s, *rb.transform());
         }
         b->SetEnabled(rb.simulated);
         s.appliedSimulated = rb.simulated;
@@ -272,6 +272,7 @@ void PhysicsWorld::SyncBodyIn(Rigidbody& rb, float dt) {
     float targetRot = s.hasTargetRotation ? s.targetRotation : t.rotation();
     if (s.moveTarget && !s.hasTargetRotation) targetRot = b->GetAngle() * kRad2Deg;
     Vec2 from = FromB2(b->GetPosition());
+    if (rb.bodyType == BodyType::Dynamic && !s.moveTarget && Carry(rb)) return;
     if (rb.bodyType == BodyType::Kinematic && dt > 0 && b->IsEnabled() &&
         (target - from).Length() <= kTeleportDistance) {
         // Sweep to the new pose over the step, so what rides or stands on it is carried.
@@ -288,9 +289,33 @@ void PhysicsWorld::SyncBodyIn(Rigidbody& rb, float dt) {
         b->SetTransform(ToB2(target), targetRot * kDeg2Rad);
         b->SetAwake(true);
     }
-    s.syncedChanges = changes;
+    MarkSynced(s, t);
     s.moveTarget = false;
     s.hasTargetRotation = false;
+}
+
+bool PhysicsWorld::Carry(Rigidbody& rb) {
+    // Only a parent moved (not this transform itself): if that parent is a kinematic
+    // body sweeping this step, ride along with its velocity instead of teleporting,
+    // so the rider is not also dragged by friction against the sweep.
+    auto& s = rb.state.value;
+    Transform& t = *rb.transform();
+    if (!t.parent() || OwnChanges(t) != s.syncedOwnChanges) return false;
+    Rigidbody* carrier = nullptr;
+    for (Transform* p = t.parent(); p && !carrier; p = p->parent())
+        if (auto* r = p->gameObject()->GetComponent<Rigidbody>(); r && r->state->registered && r->state->body) carrier = r;
+    if (!carrier || !carrier->state->drivenVelocity) return false;
+    b2Body* cb = carrier->state->body;
+    b2Body* b = s.body;
+    b2Vec2 v = cb->GetLinearVelocity() + b2Cross(cb->GetAngularVelocity(), b->GetPosition() - cb->GetPosition());
+    s.carried = true;
+    s.carryVelocity = FromB2(v);
+    s.carryAngularVelocity = cb->GetAngularVelocity();
+    b->SetLinearVelocity(b->GetLinearVelocity() + v);
+    b->SetAngularVelocity(b->GetAngularVelocity() + s.carryAngularVelocity);
+    b->SetAwake(true);
+    MarkSynced(s, t);
+    return true;
 }
 
 void PhysicsWorld::WriteBack(Rigidbody& rb) {
@@ -305,6 +330,11 @@ void PhysicsWorld::WriteBack(Rigidbody& rb) {
         s.drivenVelocity = false;
         return;
     }
+    if (s.carried) {
+        b->SetLinearVelocity(b->GetLinearVelocity() - ToB2(s.carryVelocity));
+        b->SetAngularVelocity(b->GetAngularVelocity() - s.carryAngularVelocity);
+        s.carried = false;
+    }
     if (!b->IsEnabled() || !b->IsAwake() || b->GetType() == b2_staticBody) return;
     Transform& t = *rb.transform();
     Vec2 p = FromB2(b->GetPosition());
@@ -314,7 +344,7 @@ void PhysicsWorld::WriteBack(Rigidbody& rb) {
         float deg = b->GetAngle() * kRad2Deg;
         if (std::fabs(AngleDelta(t.rotation(), deg)) > 1e-4f) t.setRotation(deg);
     }
-    s.syncedChanges = t.changeCount();
+    MarkSynced(s, t);
 }
 
 // ---- colliders --------------------------------------------------------------------------

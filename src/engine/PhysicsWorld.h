@@ -12,6 +12,7 @@
 #include "engine/Collider.h"
 #include "engine/HingeJoint.h"
 #include "engine/Rigidbody.h"
+#include "engine/Transform.h"
 
 namespace eng {
 
@@ -69,6 +70,7 @@ private:
     void DestroyBody(Rigidbody& rb);
     void ApplyBodyFields(Rigidbody& rb);
     void SyncBodyIn(Rigidbody& rb, float dt);
+    bool Carry(Rigidbody& rb);
     void WriteBack(Rigidbody& rb);
     Rigidbody* BodyFor(const Collider& c) const;
     void SyncCollider(Collider& c);
@@ -136,6 +138,15 @@ private:
     long long stepCount_ = 0;
     Vec2 appliedGravity_{0, 0};
 };
+
+// Changes made on this transform itself (its parents' excluded).
+inline unsigned OwnChanges(const Transform& t) { return t.changeCount() - (t.parent() ? t.parent()->changeCount() : 0); }
+
+// The body and its transform agree as of now.
+inline void MarkSynced(Rigidbody::State& s, const Transform& t) {
+    s.syncedChanges = t.changeCount();
+    s.syncedOwnChanges = OwnChanges(t);
+}
 
 // Per-body transform of shape points: the collider object's pose in its body's frame.
 struct ShapePose {

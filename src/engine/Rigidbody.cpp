@@ -83,7 +83,7 @@ void Rigidbody::setPosition(Vec2 p) {
     state->body->SetAwake(true);
     state->moveTarget = false;
     state->drivenVelocity = false;
-    state->syncedChanges = transform()->changeCount();
+    MarkSynced(state.value, *transform());
 }
 
 void Rigidbody::setRotation(float degrees) {
@@ -91,7 +91,7 @@ void Rigidbody::setRotation(float degrees) {
     if (!state->body) return;
     state->body->SetTransform(state->body->GetPosition(), degrees * kDeg2Rad);
     state->body->SetAwake(true);
-    state->syncedChanges = transform()->changeCount();
+    MarkSynced(state.value, *transform());
 }
 
 void Rigidbody::MovePosition(Vec2 p) {

@@ -83,6 +83,10 @@ public:
         float appliedMass = 1, appliedGravity = 1, appliedLinearDrag = 0, appliedAngularDrag = 0;
         bool appliedAutoMass = false, appliedFreeze = false, appliedContinuous = false;
         unsigned syncedChanges = 0;  // transform change count after the last write-back
+        unsigned syncedOwnChanges = 0;  // the part of it made on this transform itself
+        bool carried = false;        // moving with a swept kinematic parent this step
+        Vec2 carryVelocity;
+        float carryAngularVelocity = 0;
         bool moveTarget = false;     // a MovePosition/MoveRotation is pending
         Vec2 targetPosition;
         float targetRotation = 0;
