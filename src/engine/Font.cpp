@@ -49,8 +49,8 @@ FontFace::~FontFace() {
     if (font_) TTF_CloseFont(static_cast<TTF_Font*>(font_));
     if (fallback_) TTF_CloseFont(static_cast<TTF_Font*>(fallback_));
     if (atlas_) SDL_FreeSurface(atlas_);
-    // The texture belongs to the renderer; free it only while that renderer lives.
-    if (texture_ && textureOwner_ && textureOwner_ == Renderer::Get().sdl()) SDL_DestroyTexture(texture_);
+    // The atlas texture is left to its renderer, which frees it when it closes: the
+    // renderer may already be gone (or reopened) when faces are cleared.
 }
 
 void* FontFace::FontFor(char32_t cp) const {
@@ -149,7 +149,23 @@ FontFace* Fonts::Get(const std::string& path, int pixelSize) {
     return out;
 }
 
-void Fonts::Clear() { Faces().clear(); }
+namespace {
+int g_generation = 0;
+}  // namespace
+
+void Fonts::Clear() {
+    Faces().clear();
+    ++g_generation;
+}
+
+int Fonts::generation() { return g_generation; }
+
+void Fonts::CheckRenderer() {
+    static SDL_Renderer* last = nullptr;
+    SDL_Renderer* now = Renderer::Get().sdl();
+    if (now != last && last) Clear();
+    last = now;
+}
 
 size_t Fonts::FaceCount() { return Faces().size(); }
 

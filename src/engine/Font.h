@@ -62,8 +62,12 @@ public:
 
     // A face at a pixel size (clamped to 1..512); null only when no font could be opened.
     static FontFace* Get(const std::string& path, int pixelSize);
-    // Frees every face (renderer closing, tests).
+    // Frees every face (the renderer closed or changed); texts rebuild their meshes.
     static void Clear();
+    // Grows at every Clear, so texts know their glyph places are gone.
+    static int generation();
+    // Clears the faces if the renderer was reopened since the last call (once a frame).
+    static void CheckRenderer();
     static size_t FaceCount();
 };
 

@@ -173,7 +173,7 @@ Text::Inputs Text::Current(float pixelScale) const {
     RectTransform* rt = rectTransform();
     UIRect r = rt ? rt->rect() : UIRect{};
     return {text, font.path, fontSize, int(alignment), int(horizontalOverflow), resizeTextMinSize, resizeTextMaxSize,
-            richText, bestFit, lineSpacing, pixelScale, color, r.min, r.size};
+            Fonts::generation(), richText, bestFit, lineSpacing, pixelScale, color, r.min, r.size};
 }
 
 bool Text::InputsChanged(float pixelScale) {

@@ -57,7 +57,7 @@ protected:
 private:
     struct Inputs {
         std::string text, font;
-        int size, align, overflow, minSize, maxSize;
+        int size, align, overflow, minSize, maxSize, fonts;
         bool rich, best;
         float spacing, pixelScale;
         Color color;

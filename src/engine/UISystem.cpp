@@ -4,6 +4,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Font.h"
 #include "engine/Graphic.h"
 #include "engine/PointerHandler.h"
 #include "engine/RectMask2D.h"
@@ -35,6 +36,7 @@ void UISystem::Shutdown() {
     Engine::Get().RemoveSystem(&s);
     Renderer::RemoveOverlay(s.overlayId_);
     s.CancelPointers();
+    Fonts::Clear();
 }
 
 Vec2 UISystem::screenSize() const {
@@ -71,6 +73,7 @@ void UISystem::LateUpdate() {
 void UISystem::DrawCanvases() {
     Renderer& r = Renderer::Get();
     if (!r.isOpen()) return;
+    Fonts::CheckRenderer();
     for (Canvas* c : SortedCanvases()) {
         c->SyncTransform();
         ui::DrawCanvas(*c);

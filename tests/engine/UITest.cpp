@@ -609,3 +609,31 @@ TEST_F(UITest, ShippedTemplatesLoadWithTheirReferences) {
     s->setValue(0.25f);
     EXPECT_FLOAT_EQ(s->fillRect->anchorMax.x, 0.25f);
 }
+
+// A checked-in picture of a star at radial fill 0.5, a bar at horizontal fill 0.5 and an
+// outlined two-colour caption (ROLLIVAN_UPDATE_REFERENCES=1 rewrites it; look before
+// checking it in).
+TEST_F(UITest, FillsAndTextMatchTheReferencePicture) {
+    SceneObject* star = Element("Star", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-400, 150}, {360, 360});
+    auto* s = star->AddComponent<Image>();
+    s->sprite = {"art/ui/star_full.svg"};
+    s->preserveAspect = true;
+    s->imageType = ImageType::Filled;
+    s->fillMethod = FillMethod::Radial360;
+    s->fillAmount = 0.5f;
+    Image* frame = Box("Bar", canvas, {300, 150}, {700, 80}, {0.25f, 0.25f, 0.3f, 1});
+    Image* fill = Box("Fill", frame->gameObject(), {0, 0}, {680, 60}, {0.2f, 0.8f, 0.3f, 1});
+    fill->imageType = ImageType::Filled;
+    fill->fillMethod = FillMethod::Horizontal;
+    fill->fillAmount = 0.5f;
+    SceneObject* label = Element("Caption", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -250}, {1600, 200});
+    auto* t = label->AddComponent<Text>();
+    t->text = "LEVEL <color=#FFE01A>12</color> \xE2\x99\xA5";
+    t->fontSize = 110;
+    t->alignment = TextAnchor::MiddleCenter;
+    auto* outline = label->AddComponent<Outline>();
+    outline->effectColor = {0.6f, 0.1f, 0.1f, 1};
+    outline->effectDistance = {4, 4};
+    Frames(1);
+    rendercheck::ExpectMatchesReference("ui_fill_text");
+}
