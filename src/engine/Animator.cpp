@@ -720,6 +720,31 @@ void Animator::ApplyPose() {
     }
 }
 
+std::vector<std::string> FindMissingPieces(const SceneObject& root, const AnimatorController& c) {
+    using K = CurveTarget::Kind;
+    std::vector<std::string> out;
+    std::set<std::string> seen;
+    for (const AnimationClip& clip : c.clips) {
+        for (const Curve& curve : clip.curves) {
+            std::string where = c.file + ": clip '" + clip.name + "' keys " + curve.property + " of '" +
+                                (curve.path.empty() ? root.name : curve.path) + "' on '" + root.name + "'";
+            if (!seen.insert(curve.path + "|" + curve.property).second) continue;
+            const SceneObject* o = &root;
+            if (!curve.path.empty()) {
+                Transform* t = root.transform().Find(curve.path);
+                o = t ? t->gameObject() : nullptr;
+            }
+            if (!o) { out.push_back(where + ": no such piece"); continue; }
+            if (curve.target.kind != K::Enabled && curve.target.kind != K::Field) continue;
+            Component* comp = FindComponent(const_cast<SceneObject*>(o), curve.target.component);
+            if (!comp) { out.push_back(where + ": the piece has no " + curve.target.component); continue; }
+            if (curve.target.kind == K::Field && (!comp->type().fields || !comp->type().fields->Find(curve.target.field)))
+                out.push_back(where + ": " + curve.target.component + " has no field " + curve.target.field);
+        }
+    }
+    return out;
+}
+
 // ---- lifecycle ----
 
 void Animator::Awake() { impl(); }

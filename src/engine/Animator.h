@@ -14,6 +14,7 @@
 namespace eng {
 
 class AnimatorController;
+class SceneObject;
 
 class Animator : public Component {
     ROLLIVAN_COMPONENT(Animator)
@@ -74,5 +75,9 @@ private:
     std::unique_ptr<Impl> impl_;
     Impl& impl() const;
 };
+
+// What the clips of `c` key that `root` lacks: child paths, components and fields, one
+// line each (empty when everything is there). Data checks run it over the templates.
+std::vector<std::string> FindMissingPieces(const SceneObject& root, const AnimatorController& c);
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 // Animators: curves, transitions on bools and triggers, exit times, cross-fades,
 // events once per pass, paused and unscaled time, keyed pieces and bad files.
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/Assets.h"
 #include "engine/CircleCollider.h"
 #include "engine/Log.h"
+#include "engine/Prefabs.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
@@ -371,6 +374,46 @@ TEST(ShippedAnimators, EveryControllerLoads) {
         EXPECT_NO_THROW(AnimatorController::Load(rel)) << rel;
     }
     if (n == 0) GTEST_SKIP() << "no animators shipped yet";
+}
+
+// Every template with an animator has the pieces, components and fields its clips key.
+TEST(ShippedAnimators, TemplatesHaveThePiecesTheirClipsKey) {
+    fs::path dir = fs::path(Assets::Root()) / "prefabs";
+    std::vector<std::string> problems;
+    int animators = 0;
+    std::function<void(const SceneObject&)> visit = [&](const SceneObject& o) {
+        for (Animator* a : o.GetComponents<Animator>()) {
+            if (a->controller.empty()) continue;
+            ++animators;
+            const AnimatorController* c = a->controllerData();
+            if (!c) { problems.push_back(o.name + ": cannot load " + a->controller.path); continue; }
+            for (auto& p : FindMissingPieces(o, *c)) problems.push_back(p);
+        }
+        for (Transform* ch : o.transform().children()) visit(*ch->gameObject());
+    };
+    for (auto& e : fs::recursive_directory_iterator(dir)) {
+        if (e.path().extension() != ".json") continue;
+        std::string rel = fs::relative(e.path(), Assets::Root()).string();
+        if (const SceneObject* proto = Prefabs::Get(rel)) visit(*proto);
+    }
+    RecordProperty("animators", animators);
+    if (animators == 0) GTEST_SKIP() << "no template has an animator yet";
+    for (auto& p : problems) ADD_FAILURE() << p;
+}
+
+// The check itself: a template missing a keyed piece or component is named.
+TEST_F(AnimatorTest, MissingPiecesAreListedByClipAndPath) {
+    SceneObject* o = scene().CreateObject("Lamp");
+    scene().CreateObject("Arm", &o->transform());
+    auto c = AnimatorController::Load(kLamp);
+    std::vector<std::string> missing = FindMissingPieces(*o, *c);
+    auto has = [&](const std::string& s) {
+        return std::any_of(missing.begin(), missing.end(), [&](auto& m) { return m.find(s) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("clip 'on' keys sprite of 'Arm/Bulb' on 'Lamp': no such piece"));
+    EXPECT_TRUE(has("keys active of 'Lid' on 'Lamp': no such piece"));
+    EXPECT_TRUE(has("keys collider of 'Lamp' on 'Lamp': the piece has no Collider"));
+    EXPECT_FALSE(has("'Arm' on"));  // the arm is there
 }
 
 }  // namespace
