@@ -19,6 +19,15 @@ namespace {
 Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
+RectTransform::RectTransform(const RectTransform& o)
+    : Component(o), anchorMin(o.anchorMin), anchorMax(o.anchorMax), pivot(o.pivot), sizeDelta(o.sizeDelta),
+      anchoredPosition_(o.anchoredPosition_), written_(o.written_), synced_(o.synced_) {
+    if (!o.synced_ && o.gameObject()) {
+        checkPlacement_ = true;
+        copiedFrom_ = o.gameObject()->transform().localPosition().xy();
+    }
+}
+
 UIRect RectTransform::RectOf(const SceneObject* o) {
     if (!o) return {};
     if (auto* c = o->GetComponent<Canvas>(); c && c->isRootCanvas()) {
@@ -47,8 +56,11 @@ void RectTransform::Sync() const {
     Transform& t = const_cast<Transform&>(gameObject()->transform());
     Vec3 lp = t.localPosition();
     Vec2 ref = AnchorReference();
-    // Someone moved the Transform since we last wrote it: that move wins.
+    // Someone moved the Transform since we last wrote it (or placed this copy somewhere
+    // else than its template sat): that move wins.
     if (synced_ && lp.xy() != written_) anchoredPosition_ = lp.xy() - ref;
+    if (!synced_ && checkPlacement_ && lp.xy() != copiedFrom_) anchoredPosition_ = lp.xy() - ref;
+    checkPlacement_ = false;
     Vec2 want = anchoredPosition_ + ref;
     if (lp.xy() != want) t.setLocalPosition({want, lp.z});
     written_ = want;
@@ -64,6 +76,7 @@ void RectTransform::setAnchoredPosition(Vec2 p) {
     Sync();
     anchoredPosition_ = p;
     synced_ = false;  // the field is the truth for the next sync
+    checkPlacement_ = false;
     Sync();
 }
 

@@ -6,7 +6,9 @@
 // the anchored span). anchoredPosition is the pivot's offset from the anchor reference
 // point, and stays in step with the Transform's local x/y in both directions: writing
 // either one moves the other, and a parent that changes size moves the child so that its
-// anchoredPosition holds.
+// anchoredPosition holds. A copy placed by Instantiate at a position keeps that
+// position (its anchoredPosition follows); a copy made without one keeps the template's
+// anchoredPosition.
 //
 // Units are canvas units (the canvas's reference pixels), y up.
 #pragma once
@@ -22,6 +24,8 @@ class RectTransform : public Component {
     ROLLIVAN_COMPONENT(RectTransform)
 public:
     static void Reflect(FieldTable<RectTransform>& t);
+    RectTransform() = default;
+    RectTransform(const RectTransform& o);
 
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
@@ -64,6 +68,9 @@ private:
     mutable Vec2 anchoredPosition_{0, 0};
     mutable Vec2 written_{0, 0};
     mutable bool synced_ = false;
+    // A copy remembers where its original sat, to tell whether Instantiate moved it.
+    mutable bool checkPlacement_ = false;
+    Vec2 copiedFrom_{0, 0};
 };
 
 }  // namespace eng

@@ -637,3 +637,27 @@ TEST_F(UITest, FillsAndTextMatchTheReferencePicture) {
     Frames(1);
     rendercheck::ExpectMatchesReference("ui_fill_text");
 }
+
+TEST_F(UITest, ACopyPlacedAtAWorldPositionStaysThereAndOneWithoutKeepsItsLayout) {
+    // UI world positions are screen pixels (y up): a coin icon flies from a marker.
+    SceneObject* marker = Element("Marker", canvas, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-300, -200}, {10, 10});
+    Frames(1);
+    Vec3 at = marker->transform().position();
+    SceneObject* icon = scene().Instantiate("prefabs/ui/IconButton.json", at, 0, &canvas->transform());
+    ASSERT_NE(icon, nullptr);
+    Frames(1);
+    auto* rt = icon->GetComponent<RectTransform>();
+    Vec2 expect = marker->GetComponent<RectTransform>()->LocalToScreen().Apply({0, 0});
+    Vec2 got = rt->LocalToScreen().Apply({0, 0});
+    EXPECT_NEAR(got.x, expect.x, 0.01f);
+    EXPECT_NEAR(got.y, expect.y, 0.01f);
+    EXPECT_NEAR(rt->anchoredPosition().x, 960 - 300, 0.01f);  // centre anchors: offset from the centre
+    // Its icon child kept the template's layout inside it.
+    EXPECT_EQ(icon->transform().Find("Icon")->gameObject()->GetComponent<RectTransform>()->anchoredPosition(), Vec2(0, 0));
+
+    const SceneObject* proto = Prefabs::Get("prefabs/ui/IconButton.json");
+    ASSERT_NE(proto, nullptr);
+    SceneObject* plain = scene().Instantiate(*proto, &canvas->transform());
+    Frames(1);
+    EXPECT_EQ(plain->GetComponent<RectTransform>()->anchoredPosition(), Vec2(0, 0));
+}
