@@ -1,0 +1,159 @@
+# Writes assets/scenes/menu.json: the main menu world, its canvas and the surviving services.
+# Run it from anywhere after editing; the scene file is what the game reads.
+import json
+
+def rt(pos, size=None, amin=None, amax=None, pivot=None):
+    c = {"type": "RectTransform", "anchoredPosition": pos}
+    if size: c["sizeDelta"] = size
+    if amin: c["anchorMin"] = amin
+    if amax: c["anchorMax"] = amax
+    if pivot: c["pivot"] = pivot
+    return c
+
+def text(s, size, color="#FFFFFF", align="MiddleCenter", outline=None, shadow=True, best=False):
+    t = {"type": "Text", "text": s, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False,
+         "horizontalOverflow": "Overflow"}
+    comps = [t]
+    if outline: comps.append({"type": "Outline", "effectColor": outline, "effectDistance": [4, -4]})
+    if shadow: comps.append({"type": "Shadow", "effectColor": [0, 0, 0, 0.35], "effectDistance": [3, -5]})
+    return comps
+
+def image(sprite, color=None, ray=False, aspect=True):
+    c = {"type": "Image", "sprite": sprite, "raycastTarget": ray, "preserveAspect": aspect}
+    if color: c["color"] = color
+    return c
+
+def click(method, target="Menu", component=None):
+    call = {"target": {"ref": target}, "method": method}
+    if component: call["component"] = component
+    return call
+
+def sound():
+    return {"type": "ButtonClickSound", "AudioSource": {"ref": "Menu"}, "ClickSound": "audio/button_click.wav"}
+
+def button(name, pos, sprite, size, calls, label=None, icon=None, scale=None, font=64, interactable=True):
+    node = {"name": name, "components": [
+        rt(pos, size), image(sprite, ray=True, aspect=False),
+        {"type": "Button", "transition": "Scale", "pressedScale": 0.92, "interactable": interactable,
+         "onClick": calls}, sound()], "children": []}
+    if scale is not None: node["scale"] = [scale, scale, 1]
+    if icon:
+        node["children"].append({"name": "Icon", "components": [rt([0, -4], [size[1] * 0.62, size[1] * 0.62]), image(icon)]})
+    if label:
+        node["children"].append({"name": "Label", "components": [
+            rt([0, -6], None, [0, 0], [1, 1]), *text(label, font, outline="#1C5A10")]})
+        node["children"][-1]["components"][0]["sizeDelta"] = [-40, -20]
+    return node
+
+# ---- world --------------------------------------------------------------------------------
+bg = {"name": "Background", "children": []}
+for i, layer in enumerate(["sky", "clouds", "hills_far", "hills_near"]):
+    bg["children"].append({"name": layer, "position": [0, 0.0 if layer != "clouds" else 1.2, 10 - i], "components": [
+        {"type": "SpriteRenderer", "sprite": f"art/backgrounds/forest/{layer}.svg", "size": [21.8, 10.9],
+         "sortingLayerName": "Background", "sortingOrder": i}]})
+bg["children"].append({"name": "Ground", "position": [0, -4.1, 5], "components": [
+    {"type": "SpriteRenderer", "sprite": "art/backgrounds/forest/menu_ground.svg", "size": [24, 3.5],
+     "sortingLayerName": "Background", "sortingOrder": 10},
+    {"type": "BoxCollider", "size": [24, 2.7], "offset": [0, -0.35]}]})
+# Walls keep the rolling ball on screen.
+for side, x in (("Left", -10.1), ("Right", 10.1)):
+    bg["children"].append({"name": "Wall" + side, "position": [x, 0, 0], "components": [
+        {"type": "BoxCollider", "size": [0.4, 12]}]})
+
+ball_anchor = {"name": "MenuBall", "position": [-6.2, -0.6, 0]}
+
+# ---- the canvas ---------------------------------------------------------------------------
+ui = []
+ui.append({"name": "Title", "components": [rt([0, 360], [1400, 220]), *text("ROLLIVAN", 190, "#FFD84A", outline="#A8560A")]})
+ui.append({"name": "LevelRibbon", "components": [rt([0, 190], [720, 124]), image("art/ui/ribbon.svg")], "children": [
+    {"name": "LevelTxt", "scale": [0, 0, 1], "components": [rt([0, 8], [600, 100]), *text("LEVEL 1", 72, "#FFFFFF", outline="#7E350A")]}]})
+ui.append({"name": "StarSystem", "scale": [0, 0, 1], "components": [rt([0, 70], [620, 120])], "children": [
+    {"name": "Bar", "prefab": "prefabs/ui/Slider.json",
+     "components": [rt([0, 0], [560, 64]), {"type": "Slider", "interactable": False, "value": 0}],
+     "override": {"Handle Area": {"active": False}}},
+    {"name": "Goal", "components": [rt([310, 4], [110, 110]), image("art/ui/star_full.svg")]},
+    {"name": "Caption", "components": [rt([0, -62], [620, 50]), *text("PROGRESS", 36, "#FFFFFF", outline="#1D69B0")]}]})
+ui.append(button("PlayButton", [0, -250], "art/ui/button_pill_green.svg", [480, 180],
+                 [click("OyunaBasla")], label="PLAY", font=96, scale=0))
+ui.append(button("MoreGamesButton", [760, -430], "art/ui/button_pill_orange.svg", [300, 110],
+                 [click("QuellixClick")], label="MORE GAMES", font=40, scale=0))
+ui[-1]["children"][-1]["components"][1]["color"] = "#FFFFFF"
+ui.append({"name": "CoinCounter", "components": [rt([-700, 640], [300, 96]), image("art/ui/hud_plate.svg", aspect=False)],
+           "children": [
+               {"name": "Icon", "components": [rt([-110, 0], [84, 84]), image("art/ui/coin.svg")]},
+               {"name": "CoinTxt", "components": [rt([30, 0], [220, 80]), *text(" 00", 56, "#FFF07A", outline="#7E350A")]}]})
+ui.append({"name": "HealthCounter", "components": [rt([-380, 640], [250, 105]), image("art/ui/lives_badge.svg")],
+           "children": [
+               {"name": "HealthTxt", "components": [rt([40, 0], [150, 80]), *text("x 3", 56, "#FFFFFF", outline="#7E0F22")]}]})
+ui.append({"name": "CoinSpot", "components": [rt([-770, 475], [10, 10])]})
+ui.append({"name": "HealthSpot", "components": [rt([-795, 365], [10, 10])]})
+
+# Game-reset screen: after the last level, offers to start over.
+reset = {"name": "GameReset", "active": False, "components": [rt([0, 0], [1920, 1080])], "children": [
+    {"name": "Shade", "components": [rt([0, 0], [0, 0], [0, 0], [1, 1]), {"type": "Image", "color": [0.05, 0.1, 0.2, 0.55], "raycastTarget": True}]},
+    {"name": "Panel", "position": [0, 1400, 0], "components": [rt([0, 1400], [900, 700]), image("art/ui/panel.svg", aspect=False)], "children": [
+        {"name": "Caption", "components": [rt([0, 272], [700, 100]), *text("START OVER?", 64, "#FFFFFF", outline="#7E350A")]},
+        {"name": "Body", "components": [rt([0, 40], [740, 300]),
+            {"type": "Text", "text": "You have finished every level!\nPlay again from level 1?\nYour coins, lives and balls stay.",
+             "fontSize": 46, "color": "#7E350A", "alignment": "MiddleCenter", "raycastTarget": False, "lineSpacing": 1.15}]},
+        button("Yes", [-180, -230], "art/ui/button_pill_green.svg", [300, 115], [click("OyunuSifirla")], label="YES", font=60),
+        button("No", [180, -230], "art/ui/button_pill_orange.svg", [300, 115], [click("GameResetScreenKapat")], label="NO", font=60)]}]}
+ui.append(reset)
+
+# Rating prompt.
+stars = []
+for i in range(5):
+    stars.append({"name": f"Star_{i}", "components": [
+        rt([-260 + 130 * i, 0], [120, 120]), image("art/ui/star_empty.svg", ray=True),
+        {"type": "Button", "transition": "Scale", "pressedScale": 0.88,
+         "onClick": [{"target": {"ref": "Canvas/RateScreen/RateUI"}, "method": "StarClicked", "mode": "Object",
+                      "objectArgument": {"ref": f"Canvas/RateScreen/RateUI/Stars/Star_{i}"}}]}, sound()],
+        "children": [{"name": "Filled", "components": [rt([0, 0], [120, 120]), image("art/ui/star_full.svg")]}]})
+rate = {"name": "RateScreen", "active": False, "components": [rt([0, 0], [1920, 1080])], "children": [
+    {"name": "Shade", "components": [rt([0, 0], [0, 0], [0, 0], [1, 1]), {"type": "Image", "color": [0.05, 0.1, 0.2, 0.55], "raycastTarget": True}]},
+    {"name": "RateUI", "position": [0, 1600, 0], "components": [
+        rt([0, 1600], [900, 700]), image("art/ui/panel.svg", aspect=False),
+        {"type": "AudioSource", "output": "sfx"},
+        {"type": "StarsPopup", "googlePlayBundleID": "com.rollivan.game",
+         "starsHolder": {"ref": "Canvas/RateScreen/RateUI/Stars"}, "send": {"ref": "Canvas/RateScreen/RateUI/Send"},
+         "RateUI": {"ref": "Canvas/RateScreen/RateUI"}, "mainBilgi": {"ref": "Canvas/RateScreen/RateUI/Body"},
+         "FastQuickClip1": "audio/panel_in.wav", "FastQuickClip2": "audio/panel_out.wav"}], "children": [
+        {"name": "Caption", "components": [rt([0, 272], [700, 100]), *text("RATE US", 64, "#FFFFFF", outline="#7E350A")]},
+        {"name": "Body", "components": [rt([0, 110], [760, 200]),
+            {"type": "Text", "text": "", "fontSize": 44, "color": "#7E350A", "alignment": "MiddleCenter", "raycastTarget": False}]},
+        {"name": "Stars", "components": [rt([0, -50], [700, 140])], "children": stars},
+        button("Send", [0, -235], "art/ui/button_pill_green.svg", [320, 115],
+               [click("SendButtonClick", "Canvas/RateScreen/RateUI")], label="SEND", font=60, interactable=False),
+        button("Close", [390, 290], "art/ui/button_round_red.svg", [110, 110],
+               [click("RateUIKapat", "Canvas/RateScreen/RateUI")], icon="art/ui/icons/icon_close.svg")]}]}
+ui.append(rate)
+
+canvas = {"name": "Canvas", "prefab": "prefabs/ui/Canvas.json", "children": ui}
+
+menu = {"name": "Menu", "components": [
+    {"type": "AudioSource", "output": "sfx"},
+    {"type": "MainMenuGui",
+     "LevelTxt": {"ref": "Canvas/LevelRibbon/LevelTxt"}, "CointTxt": {"ref": "Canvas/CoinCounter/CoinTxt"},
+     "HealthCTxt": {"ref": "Canvas/HealthCounter/HealthTxt"},
+     "Buttons": [{"ref": "Canvas/PlayButton"}, {"ref": "Canvas/MoreGamesButton"}, {"ref": "Canvas/StarSystem"},
+                 {"ref": "Canvas/CoinCounter"}, {"ref": "Canvas/HealthCounter"}],
+     "AdsButtonPosition": [{"ref": "Canvas/CoinSpot"}, {"ref": "Canvas/HealthSpot"}],
+     "FastQuickClip1": "audio/panel_in.wav", "FastQuickClip2": "audio/panel_out.wav",
+     "StarSystemSlider": {"ref": "Canvas/StarSystem/Bar"},
+     "GameResetTransform": {"ref": "Canvas/GameReset/Panel"},
+     "Balls": ["prefabs/balls/Pellino.json"],
+     "MainMenuBallTransform": {"ref": "MenuBall"},
+     "RateScreen": {"ref": "Canvas/RateScreen"},
+     "StarSystem": {"ref": "Canvas/StarSystem"}}]}
+
+music = {"name": "MuzikCalar", "components": [
+    {"type": "MuzikCalar", "AnaMenuMuz": {"ref": "MuzikCalar/MenuMusic"}, "BossLevelMuz": {"ref": "MuzikCalar/BossMusic"}}],
+    "children": [
+        {"name": "MenuMusic", "components": [{"type": "AudioSource", "output": "music", "clip": "audio/music_menu.wav", "loop": True}]},
+        {"name": "BossMusic", "components": [{"type": "AudioSource", "output": "music", "clip": "audio/music_boss.wav", "loop": True}]}]}
+
+scene = {"properties": {"music": "menu"}, "objects": [
+    {"name": "PlayerBilgiler", "components": [{"type": "PlayerBilgiler"}]},
+    bg, ball_anchor, canvas, menu, music,
+    {"name": "Notification", "components": [{"type": "Notification"}]}]}
+json.dump(scene, open("/work/main/assets/scenes/menu.json", "w"), indent=1)
