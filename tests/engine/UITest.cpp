@@ -661,3 +661,26 @@ TEST_F(UITest, ACopyPlacedAtAWorldPositionStaysThereAndOneWithoutKeepsItsLayout)
     Frames(1);
     EXPECT_EQ(plain->GetComponent<RectTransform>()->anchoredPosition(), Vec2(0, 0));
 }
+
+TEST_F(UITest, CanvasGroupAlphaFadesItsWholeBranch) {
+    SceneObject* panel = Element("Panel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 400});
+    auto* group = panel->AddComponent<CanvasGroup>();
+    Box("Inner", panel, {0, 0}, {200, 200});
+    Image* outside = Box("Outside", canvas, {500, 0}, {100, 100});
+    group->alpha = 0.5f;
+    Frames(1);
+    {
+        Frame f;
+        EXPECT_TRUE(Near(PixelAt(f, {0, 0}), {128, 0, 0, 255}, 3)) << Str(PixelAt(f, {0, 0}));
+        EXPECT_TRUE(Near(PixelAt(f, {500, 0}), kRed));  // not below the group
+    }
+    // Nested groups multiply; alpha 0 hides the branch but it still takes presses.
+    Box("Deeper", panel, {-200, 0}, {100, 100})->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(Frame(), {-200, 0}), {64, 0, 0, 255}, 3));
+    group->alpha = 0;
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(Frame(), {0, 0}), kBackground));
+    EXPECT_EQ(UISystem::Get().Raycast(Screen({0, 0})).object, canvas->transform().Find("Panel/Inner")->gameObject());
+    (void)outside;
+}
