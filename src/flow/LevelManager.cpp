@@ -138,6 +138,11 @@ void LevelManager::Start() {
     level = this;
     isOdulPasif = isOdul = false;
     if (!SesCal) SesCal = GetComponent<eng::AudioSource>();
+    // The countdown bar empties from the right as a filled image.
+    if (ReviveTimerBarImage && ReviveTimerBarImage->imageType == eng::ImageType::Simple) {
+        ReviveTimerBarImage->imageType = eng::ImageType::Filled;
+        ReviveTimerBarImage->fillMethod = eng::FillMethod::Horizontal;
+    }
     if (!playerCreated_) CreatePlayer();
     if (!KapiTransform)
         if (auto* door = eng::FindObjectOfType<LevelComplete>()) KapiTransform = door->gameObject();
