@@ -172,6 +172,10 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
             else Input::ReleaseKey(&d.keyboard, code);
             break;
         }
+        case SDL_WINDOWEVENT:
+            // Keys let go while another window has the focus never send their release here.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::ReleaseAll(&d.keyboard);
+            break;
         case SDL_CONTROLLERDEVICEADDED: OpenPad(e.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED: ClosePad(e.cdevice.which); break;
         case SDL_CONTROLLERBUTTONDOWN:

@@ -146,6 +146,17 @@ TEST_F(InputTest, SdlEventsReachTheGameKeyCodes) {
     InputSystem::Get().HandleEvent(e);
     Input::LatchFrame();
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::UpArrow));
+
+    // Held when the window loses the focus: released, as its key-up will never come.
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_d;
+    InputSystem::Get().HandleEvent(e);
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 1);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    InputSystem::Get().HandleEvent(focus);
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0);
 }
 
 // ---- scripts ----
