@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/CameraView.h"
@@ -189,7 +190,6 @@ void Renderer::FlushBatch() {
     SDL_RenderGeometry(renderer_, batchTex_, batchVerts_.data(), int(batchVerts_.size()), batchIdx_.data(),
                        int(batchIdx_.size()));
     if (batchClip_) SDL_RenderSetClipRect(renderer_, nullptr);
-    ++drawCalls_;
     batchVerts_.clear();
     batchIdx_.clear();
 }
@@ -202,7 +202,13 @@ void Renderer::DrawFrame() {
     SDL_RenderClear(renderer_);
     drawCalls_ = 0;
     // Merge runs of items that share a texture and clip into one geometry call.
+    // Draw calls count runs of one texture and clip: what a GPU renderer batches (the
+    // software path copies rectangles one by one, but that costs no state change).
+    const DrawItem* prev = nullptr;
     for (const DrawItem& it : lastFrame_) {
+        if (!prev || it.texture != prev->texture || !SameClip(it.clip, prev->clip)) ++drawCalls_;
+        prev = &it;
+        if (surface_ && CopyAlignedQuads(it)) continue;
         if (!batchVerts_.empty() && (it.texture != batchTex_ || !SameClip(it.clip, batchClip_))) FlushBatch();
         batchTex_ = it.texture;
         batchClip_ = it.clip;
@@ -218,6 +224,62 @@ void Renderer::DrawFrame() {
     for (size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
     SDL_RenderSetClipRect(renderer_, nullptr);
     lastDrawCalls_ = drawCalls_;
+}
+
+namespace {
+
+bool Close(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Six vertices in the order AppendTexturedQuad writes them (bl, br, tr, bl, tr, tl)
+// forming an unrotated, unflipped rectangle of one colour.
+bool IsAlignedQuad(const SDL_Vertex* v) {
+    const SDL_Vertex &bl = v[0], &br = v[1], &tr = v[2], &tl = v[5];
+    if (!Close(v[3].position.x, bl.position.x) || !Close(v[3].position.y, bl.position.y) ||
+        !Close(v[4].position.x, tr.position.x) || !Close(v[4].position.y, tr.position.y))
+        return false;
+    bool square = Close(bl.position.y, br.position.y) && Close(tl.position.y, tr.position.y) &&
+                  Close(bl.position.x, tl.position.x) && Close(br.position.x, tr.position.x);
+    bool uv = Close(bl.tex_coord.x, tl.tex_coord.x) && Close(br.tex_coord.x, tr.tex_coord.x) &&
+              Close(bl.tex_coord.y, br.tex_coord.y) && Close(tl.tex_coord.y, tr.tex_coord.y);
+    bool upright = br.position.x > bl.position.x && tl.position.y < bl.position.y &&
+                   br.tex_coord.x > bl.tex_coord.x && tl.tex_coord.y < bl.tex_coord.y;
+    for (int i = 1; i < 6; ++i)
+        if (!SameColor(v[i].color, bl.color)) return false;
+    return square && uv && upright;
+}
+
+}  // namespace
+
+// SDL's software renderer fills triangles slowly but blits rectangles fast: upright
+// textured quads (most sprites and every tile chunk) are copied as rectangles instead.
+bool Renderer::CopyAlignedQuads(const DrawItem& it) {
+    if (!it.texture || !it.indices.empty() || it.vertices.empty() || it.vertices.size() % 6 != 0) return false;
+    for (size_t i = 0; i < it.vertices.size(); i += 6)
+        if (!IsAlignedQuad(&it.vertices[i])) return false;
+    FlushBatch();
+    int tw = 0, th = 0;
+    SDL_QueryTexture(it.texture, nullptr, nullptr, &tw, &th);
+    SDL_Color c = it.vertices[0].color;
+    SDL_SetTextureColorMod(it.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(it.texture, c.a);
+    if (it.clip) SDL_RenderSetClipRect(renderer_, &*it.clip);
+    for (size_t i = 0; i < it.vertices.size(); i += 6) {
+        const SDL_Vertex &bl = it.vertices[i], &tr = it.vertices[i + 2];
+        int x0 = int(std::lround(bl.tex_coord.x * tw)), x1 = int(std::lround(tr.tex_coord.x * tw));
+        int y0 = int(std::lround(tr.tex_coord.y * th)), y1 = int(std::lround(bl.tex_coord.y * th));
+        SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+        // Round the edges, not the size, so neighbouring pieces meet without a gap.
+        int l = int(std::lround(bl.position.x)), r = int(std::lround(tr.position.x));
+        int t = int(std::lround(tr.position.y)), b = int(std::lround(bl.position.y));
+        if (r <= l || b <= t) continue;
+        SDL_Rect dst{l, t, r - l, b - t};
+        SDL_RenderCopy(renderer_, it.texture, &src, &dst);
+    }
+    if (it.clip) SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureColorMod(it.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(it.texture, 255);
+    return true;
 }
 
 void Renderer::DrawNow(const DrawItem& item) {

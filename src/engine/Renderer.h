@@ -120,6 +120,7 @@ private:
     // Clears, draws the kept queue and the overlays (no present).
     void DrawFrame();
     void FlushBatch();
+    bool CopyAlignedQuads(const DrawItem& item);
     static int WatchEvent(void* self, SDL_Event* e);
 
     // Window events waiting for the next frame.

@@ -161,7 +161,7 @@ TEST_F(RenderTest, TextureOffsetScrollsTheArtAcrossASeamlessRepeat) {
             // a gap or a smear at the seam would show here.
             if (x % c.width < 2 || x % c.width > c.width - 3) continue;
             SDL_Color want = stripes[(c.first + x / c.width) % 4];
-            for (int y : {2, 90, 177}) {
+            for (int y : {1, 90, 178}) {
                 SDL_Color got = f.At(x, y);
                 if (!Near(got, want)) {
                     ADD_FAILURE() << "column " << x << " row " << y << " got " << Str(got) << " want " << Str(want);
@@ -281,6 +281,39 @@ TEST_F(RenderTest, DisabledOrInactiveSpritesAreNotDrawnAndArtIsRasterisedPerSize
     EXPECT_EQ(w, 128);
     EXPECT_EQ(Textures::NaturalSize(Fixture("arrow.svg")).x, 128);
     EXPECT_EQ(Textures::NaturalSize(Fixture("arrow.svg")).y, 64);
+}
+
+struct FocusProbe : Behaviour {
+    ROLLIVAN_COMPONENT(FocusProbe)
+    std::vector<bool> seen;
+    void OnApplicationFocus(bool focused) override { seen.push_back(focused); }
+};
+ROLLIVAN_REGISTER(FocusProbe)
+
+TEST_F(RenderTest, WindowEventsReachTheGameOnceAtTheNextFrame) {
+    auto* probe = scene().CreateObject("probe")->AddComponent<FocusProbe>();
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    lost.window.timestamp = 1000;
+    // The renderer's own watch and an input system forwarding events may both pass it.
+    Renderer::Get().HandleEvent(lost);
+    Renderer::Get().HandleEvent(lost);
+    EXPECT_TRUE(probe->seen.empty()) << "applied in the frame, not inside the event pump";
+    Frames(1);
+    EXPECT_EQ(probe->seen, std::vector<bool>{false});
+    SDL_Event gained = lost;
+    gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    gained.window.timestamp = 1016;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    quit.quit.timestamp = 1017;
+    Renderer::Get().HandleEvent(gained);
+    Renderer::Get().HandleEvent(quit);
+    Frames(1);
+    EXPECT_EQ(probe->seen, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(Engine::Get().quitRequested);
+    Engine::Get().quitRequested = false;
 }
 
 }  // namespace

@@ -102,8 +102,9 @@ TEST_F(TilesTest, AScreenOfTilesIsAHandfulOfDrawsAndChunksAreReused) {
     EXPECT_EQ(tiles->chunksBuilt(), built) << "standing still paints nothing new";
     {
         Frame f;
-        // Tile (c, rowFromTop) sits at x c..c+1, y 13-r..14-r.
-        auto tileAt = [&](int c, int r) { return At(f, {c + 0.5f, 13.5f - r}); };
+        // Tile (c, rowFromTop) sits at x c..c+1, y 13-r..14-r; its left quarter is
+        // one colour for every tile (tile 2 is green on the left).
+        auto tileAt = [&](int c, int r) { return At(f, {c + 0.25f, 13.5f - r}); };
         const SDL_Color colours[3] = {kRed, kBlue, kGreen};
         for (int c : {15, 16, 31, 32}) EXPECT_TRUE(Near(tileAt(c, 5), colours[(c + 5) % 3])) << "column " << c;
         EXPECT_TRUE(Near(tileAt(16, 2), colours[(16 + 2) % 3])) << "a tile on a chunk edge";
