@@ -10,6 +10,8 @@
 
 #include "engine/Component.h"
 #include "engine/Reflection.h"
+// GetComponent<Animator>() needs the template bodies that live with SceneObject.
+#include "engine/SceneObject.h"
 
 namespace eng {
 
