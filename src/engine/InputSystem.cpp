@@ -237,7 +237,6 @@ void InputSystem::BeginFrame() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             HandleEvent(e);
-            if (Renderer::Get().isOpen()) Renderer::Get().HandleEvent(e);
             UISystem::Get().HandleEvent(e);
             for (auto& f : d.listeners) f(e);
         }

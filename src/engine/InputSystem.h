@@ -1,6 +1,6 @@
 // The input devices in the frame loop: each frame it polls SDL's events (keyboard,
-// game controllers, mouse, touch; window events go on to the renderer, pointer events
-// to the UI), plays the input script (its taps press the UI), then latches this
+// game controllers, mouse, touch; pointer events go on to the UI, while the renderer
+// sees window events through its own event watch), plays the input script (its taps press the UI), then latches this
 // frame's key edges in Input.
 #pragma once
 #include <SDL.h>
