@@ -12,12 +12,14 @@ ROLLIVAN_REGISTER(Image)
 void Image::Reflect(FieldTable<Image>& t) {
     ReflectGraphic(t);
     t.field("sprite", &Image::sprite)
-        .field("type", &Image::imageType)
+        .field("imageType", &Image::imageType)
         .field("fillMethod", &Image::fillMethod)
         .field("fillOrigin", &Image::fillOrigin)
         .field("fillClockwise", &Image::fillClockwise)
         .field("fillAmount", &Image::fillAmount)
-        .field("preserveAspect", &Image::preserveAspect);
+        .field("preserveAspect", &Image::preserveAspect)
+        .field("sliceBorder", &Image::sliceBorder)
+        .field("sliceScale", &Image::sliceScale);
 }
 
 namespace {
@@ -77,6 +79,24 @@ void PushRadial(std::vector<UIVertex>& out, const UIRect& r, Color32 col, int or
     }
 }
 
+// Nine quads: fixed corners and edges, a stretched middle.
+void PushSliced(std::vector<UIVertex>& out, const UIRect& r, Color32 col, float border, Vec2 uvBorder) {
+    float bx = std::min(border, r.width() * 0.5f), by = std::min(border, r.height() * 0.5f);
+    const float xs[4] = {r.min.x, r.min.x + bx, r.max().x - bx, r.max().x};
+    const float ys[4] = {r.min.y, r.min.y + by, r.max().y - by, r.max().y};
+    const float us[4] = {0, uvBorder.x, 1 - uvBorder.x, 1};
+    const float vs[4] = {1, 1 - uvBorder.y, uvBorder.y, 0};  // texture rows run down
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+            UIVertex a{{xs[i], ys[j]}, col, {us[i], vs[j]}}, b{{xs[i], ys[j + 1]}, col, {us[i], vs[j + 1]}};
+            UIVertex c{{xs[i + 1], ys[j + 1]}, col, {us[i + 1], vs[j + 1]}}, d{{xs[i + 1], ys[j]}, col, {us[i + 1], vs[j]}};
+            out.insert(out.end(), {a, b, c, a, c, d});
+        }
+}
+
+bool Sliceable(const Image& img) { return img.imageType == ImageType::Sliced && img.sliceBorder > 0 && !img.sprite.empty(); }
+
 }  // namespace
 
 float Image::SpriteAspect() const {
@@ -97,8 +117,8 @@ UIRect Image::DrawnRect() const {
 }
 
 Image::Inputs Image::Current() const {
-    return {sprite.path, color,   int(imageType), int(fillMethod), fillOrigin, fillClockwise,
-            preserveAspect, Clamp01(fillAmount), DrawnRect()};
+    return {sprite.path,    color,           int(imageType), int(fillMethod), fillOrigin,  fillClockwise,
+            preserveAspect, Clamp01(fillAmount), sliceBorder,  sliceScale,     DrawnRect()};
 }
 
 bool Image::InputsChanged(float) {
@@ -113,7 +133,13 @@ void Image::OnPopulateMesh(std::vector<UIVertex>& out, float) {
     if (r.size.x <= 0 || r.size.y <= 0) return;
     Color32 col = Color32::From(color);
     float f = Clamp01(fillAmount);
-    if (imageType == ImageType::Simple || f >= 1) {
+    if (Sliceable(*this)) {
+        SDL_Point nat = Textures::NaturalSize(sprite.path);
+        Vec2 uvBorder{Clamp(sliceBorder / std::max(1, nat.x), 0, 0.5f), Clamp(sliceBorder / std::max(1, nat.y), 0, 0.5f)};
+        PushSliced(out, r, col, sliceBorder * sliceScale, uvBorder);
+        return;
+    }
+    if (imageType != ImageType::Filled || f >= 1) {
         PushQuad(out, r, col, 0, 0, 1, 1);
         return;
     }
@@ -137,6 +163,12 @@ SDL_Texture* Image::MainTexture(Vec2 pixelSize) {
     UIRect full = rt ? rt->rect() : UIRect{};
     UIRect drawn = DrawnRect();
     // The rect's pixel size, narrowed to the part an aspect-kept sprite covers.
+    if (Sliceable(*this) && full.size.x > 0 && sliceScale > 0) {
+        // The whole sprite at the scale its corners are drawn at.
+        SDL_Point nat = Textures::NaturalSize(sprite.path);
+        float k = pixelSize.x / full.size.x * sliceScale;
+        return Textures::Svg(sprite.path, QuantizedPixels(nat.x * k), QuantizedPixels(nat.y * k));
+    }
     if (full.size.x > 0) pixelSize.x *= drawn.size.x / full.size.x;
     if (full.size.y > 0) pixelSize.y *= drawn.size.y / full.size.y;
     return Textures::Svg(sprite.path, QuantizedPixels(pixelSize.x), QuantizedPixels(pixelSize.y));

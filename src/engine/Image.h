@@ -2,7 +2,9 @@
 // show a part of the sprite: fillAmount 0..1 of it, cut horizontally, vertically or by
 // a sweep around the centre (Radial360: from fillOrigin, clockwise unless
 // fillClockwise is false). preserveAspect fits the sprite's own proportions inside the
-// rectangle, centred.
+// rectangle, centred. Sliced images keep the sprite's corners at their own size and
+// stretch only the middle: sliceBorder is the corner size in the sprite's own pixels
+// (its SVG width/height units), drawn sliceScale canvas units per sprite pixel.
 #pragma once
 #include <optional>
 
@@ -11,7 +13,7 @@
 
 namespace eng {
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Simple, Filled, Sliced };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
@@ -20,13 +22,15 @@ public:
     static void Reflect(FieldTable<Image>& t);
 
     AssetPath sprite;
-    ImageType imageType = ImageType::Simple;  // "type" in data
+    ImageType imageType = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     // For Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top;
     // Radial360: 0 bottom, 1 right, 2 top, 3 left.
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    float sliceBorder = 0;
+    float sliceScale = 1;
     // 0..1 of the sprite shown when type is Filled; values outside are clamped when drawn.
     float fillAmount = 1;
 
@@ -47,11 +51,12 @@ private:
         Color color;
         int imageType, method, origin;
         bool clockwise, preserve;
-        float fill;
+        float fill, border, borderScale;
         UIRect rect;
         bool operator==(const Inputs& o) const {
             return sprite == o.sprite && color == o.color && imageType == o.imageType && method == o.method &&
                    origin == o.origin && clockwise == o.clockwise && preserve == o.preserve && fill == o.fill &&
+                   border == o.border && borderScale == o.borderScale &&
                    rect.min == o.rect.min && rect.size == o.rect.size;
         }
     };
@@ -62,5 +67,5 @@ private:
 
 }  // namespace eng
 
-ROLLIVAN_ENUM_NAMES(eng::ImageType, "Simple", "Filled")
+ROLLIVAN_ENUM_NAMES(eng::ImageType, "Simple", "Filled", "Sliced")
 ROLLIVAN_ENUM_NAMES(eng::FillMethod, "Horizontal", "Vertical", "Radial360")

@@ -90,7 +90,9 @@ struct Line {
 
 // Breaks the characters into lines no wider than maxWidth font pixels (<0: no wrapping).
 // Breaks go at spaces; a word longer than a line is cut between letters.
-std::vector<Line> BreakLines(const std::vector<StyledChar>& cs, FontFace& face, float scale, float maxWidth) {
+std::vector<Line> BreakLines(const std::vector<StyledChar>& cs, FontFace& face, float scale, float maxWidth,
+                             bool* cutWord = nullptr) {
+    if (cutWord) *cutWord = false;
     std::vector<Line> lines;
     auto adv = [&](size_t i) {
         float a = float(face.GlyphOf(cs[i].cp).advance);
@@ -111,6 +113,7 @@ std::vector<Line> BreakLines(const std::vector<StyledChar>& cs, FontFace& face, 
                 } else {
                     lines.push_back({begin, i, w});
                     begin = i;
+                    if (cutWord) *cutWord = true;
                 }
                 broke = true;
                 break;
@@ -204,11 +207,13 @@ void Text::OnPopulateMesh(std::vector<UIVertex>& out, float pixelScale) {
         for (int s = hi; s >= lo; --s) {
             float k = float(s) / float(hi);  // this size relative to the reference
             float maxW = wrap ? r.width() / (refUnit * k) : -1;
-            auto lines = BreakLines(cs, *ref, 1, maxW);
+            bool cut = false;
+            auto lines = BreakLines(cs, *ref, 1, maxW, &cut);
             float h = (float(lines.size() - 1) * ref->lineSkip() * lineSpacing + ref->ascent() - ref->descent()) * refUnit * k;
             float w = 0;
             for (auto& l : lines) w = std::max(w, l.width * refUnit * k);
-            if (h <= r.height() + 0.01f && (wrap || w <= r.width() + 0.01f)) {
+            // A size that must cut a word in two does not fit either.
+            if (h <= r.height() + 0.01f && (wrap || w <= r.width() + 0.01f) && !cut) {
                 size = s;
                 break;
             }

@@ -561,6 +561,14 @@ TEST_F(UITest, BestFitShrinksTextUntilItFits) {
     t->text = "A";
     t->mesh(1);
     EXPECT_GT(t->usedFontSize(), 40);
+    // One long word: shrunk until it fits on its line whole, rather than cut in two.
+    t->text = "BUTTON";
+    o->GetComponent<RectTransform>()->sizeDelta = {200, 120};  // room for two short lines
+    const auto& m = t->mesh(1);
+    float lowest = 1e9f, highest = -1e9f;
+    for (auto& v : m) lowest = std::min(lowest, v.position.y), highest = std::max(highest, v.position.y);
+    EXPECT_LT(highest - lowest, t->usedFontSize() * 1.3f) << "one line";
+    EXPECT_LT(t->usedFontSize(), 60);
 }
 
 TEST_F(UITest, TouchAndMouseEventsPressButtons) {
@@ -683,4 +691,26 @@ TEST_F(UITest, CanvasGroupAlphaFadesItsWholeBranch) {
     EXPECT_TRUE(Near(PixelAt(Frame(), {0, 0}), kBackground));
     EXPECT_EQ(UISystem::Get().Raycast(Screen({0, 0})).object, canvas->transform().Find("Panel/Inner")->gameObject());
     (void)outside;
+}
+
+TEST_F(UITest, SlicedImagesKeepTheirCornersAndStretchTheMiddle) {
+    // The green pill is 320×120 in its own pixels; 60-pixel corners keep its round ends.
+    Image* pill = Box("Pill", canvas, {0, 0}, {900, 160});
+    pill->color = Color::White();
+    pill->sprite = {"art/ui/button_pill_green.svg"};
+    pill->imageType = ImageType::Sliced;
+    pill->sliceBorder = 60;
+    const auto& m = pill->mesh(1);
+    ASSERT_EQ(m.size(), 9u * 6);
+    // The lower-left corner quad: 60 canvas units square, the sprite's first 60 pixels.
+    EXPECT_EQ(m[0].position, Vec2(-450, -80));
+    EXPECT_EQ(m[2].position, Vec2(-390, -20));
+    EXPECT_NEAR(m[2].uv.x, 60.0f / 320, 1e-6f);
+    EXPECT_NEAR(m[2].uv.y, 0.5f, 1e-6f);
+    // Smaller than its corners: the corners shrink to meet in the middle.
+    pill->gameObject()->GetComponent<RectTransform>()->sizeDelta = {80, 160};
+    const auto& small = pill->mesh(1);
+    for (auto& v : small) EXPECT_LE(std::fabs(v.position.x), 40.0f);
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(Frame(), {0, 0}), {98, 193, 52, 255}, 40)) << Str(PixelAt(Frame(), {0, 0}));
 }
