@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "TestWorld.h"
+#include "engine/AnimationCurve.h"
 #include "engine/AnimatorController.h"
 #include "engine/Animator.h"
 #include "engine/Assets.h"
@@ -42,6 +45,15 @@ public:
     }
 };
 ROLLIVAN_REGISTER(EventProbe)
+
+// Holds a scene-set curve.
+class SceneCurveProbe : public Behaviour {
+    ROLLIVAN_COMPONENT(SceneCurveProbe)
+public:
+    AnimationCurve animationCurve;
+    static void Reflect(FieldTable<SceneCurveProbe>& t) { t.field("animationCurve", &SceneCurveProbe::animationCurve); }
+};
+ROLLIVAN_REGISTER(SceneCurveProbe)
 
 // Writes a controller into the test's temp folder and returns its path.
 std::string WriteController(const std::string& name, const std::string& text) {
@@ -90,7 +102,7 @@ protected:
     float ArmX() const { return arm->transform().localPosition().x; }
 };
 
-TEST(AnimationCurve, SamplesEachInterpolationAndHoldsOutsideItsKeys) {
+TEST(ClipCurve, SamplesEachInterpolationAndHoldsOutsideItsKeys) {
     auto c = AnimatorController::Parse(R"({
       "clips": {"c": {"curves": [
         {"property": "rotation", "keys": [[1, 0], [3, 10]]},
@@ -110,6 +122,27 @@ TEST(AnimationCurve, SamplesEachInterpolationAndHoldsOutsideItsKeys) {
     }
     EXPECT_NEAR(curves[3].SampleColor(0.5f).g, 0.25f, 1e-5);
     EXPECT_FLOAT_EQ(c->clips[0].length, 3);  // the last key
+}
+
+// A scene-set curve read from data, as the reward wheel's spin uses one.
+TEST(SceneCurve, ReadsFromSceneDataAndEvaluatesHermiteSegments) {
+    Engine::Get().ResetWorld();
+    SceneObject* o = Scene::Current().CreateObject("Wheel");
+    Component* c = o->AddComponentByName("SceneCurveProbe");
+    ASSERT_NE(c, nullptr);
+    loader::ApplyFields(*c, nlohmann::json::parse(R"({"animationCurve": {"keys": [
+        {"time": 0, "value": 0, "outTangent": 2}, {"time": 1, "value": 1}]}})"),
+        [](const std::string&) { return nullptr; }, "test");
+    const AnimationCurve& curve = static_cast<SceneCurveProbe*>(c)->animationCurve;
+    ASSERT_EQ(curve.keys.size(), 2u);
+    EXPECT_FLOAT_EQ(curve.Evaluate(-1), 0);
+    EXPECT_FLOAT_EQ(curve.Evaluate(2), 1);
+    // Leaves at slope 2 and arrives flat: an ease-out, ahead of the straight line.
+    EXPECT_NEAR(curve.Evaluate(0.5f), 0.75f, 1e-5);
+    EXPECT_NEAR(curve.Evaluate(0.01f), 0.02f, 1e-3);
+    EXPECT_NEAR(AnimationCurve::Linear(0, 0, 2, 4).Evaluate(0.5f), 1, 1e-5);
+    EXPECT_NEAR(AnimationCurve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f, 1e-5);
+    Engine::Get().ResetWorld();
 }
 
 TEST(AnimatorControllerFile, BadFilesNameTheFileAndThePlaceAtFault) {
