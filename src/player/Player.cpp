@@ -335,7 +335,11 @@ void Player::PlayerReviveProcesses() {
     KontrolSifirla();
     setEnabled(true);
     PlayerMainSpeed = 0;
-    if (Rb) Rb->setVelocity({0, 0});
+    if (Rb) {
+        Rb->setVelocity({0, 0});
+        // The spin from before the death would roll the revived ball away.
+        Rb->setAngularVelocity(0);
+    }
     PlayerColliderKapatAc(true);
     PlayerRigibodyAcKapat(true);
 }

@@ -36,7 +36,7 @@ fs::path Scratch(const std::string& name) {
 
 GameRun Game(const std::string& args) {
     std::string out = Scratch("out.txt").string(), err = Scratch("err.txt").string();
-    std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(ROLLIVAN_BINARY) + " " + args +
+    std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(ROLLIVAN_BINARY) + " --window 320x180 " + args +
                       " >" + out + " 2>" + err;
     int rc = std::system(cmd.c_str());
     GameRun r;
@@ -99,9 +99,9 @@ TEST(LevelRun, RollingIntoThePitCostsALifeAndRevivesAtTheLastCheckpoint) {
         eng::Store::Get().SetInt(keys::HealthCount, 3);
         eng::Store::Get().Save();
     }
-    std::string script = Script("pit.txt", "0 right down\n");
+    std::string script = Script("pit.txt", "0 right down\n9 right up\n");
     std::string report = Scratch("pit.json").string();
-    GameRun r = Game("--level " + FixturePath("player/flat.tmj") + " --headless --seconds 30 --input " + script +
+    GameRun r = Game("--level " + FixturePath("player/flat.tmj") + " --headless --seconds 14 --input " + script +
                  " --report " + report + " --store " + store +
                  " --trace PlayerHealth.isDeadDownMeter,PlayerHealth.HealthCount");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -116,8 +116,11 @@ TEST(LevelRun, RollingIntoThePitCostsALifeAndRevivesAtTheLastCheckpoint) {
         falls += now && !was;
         was = now;
     }
-    EXPECT_GE(falls, 1);
-    EXPECT_EQ(rep["store"]["HealthCount"].get<int>(), 3 - falls);
+    EXPECT_EQ(falls, 1);
+    EXPECT_EQ(rep["store"]["HealthCount"].get<int>(), 2);
+    EXPECT_FALSE(trace.back()["PlayerHealth.isDeadDownMeter"].get<bool>()) << "revived by the end";
+    // Back at the second checkpoint (its flag's centre is x 31), not at the start (x 5), and at rest.
+    EXPECT_NEAR(rep["player"]["x"].get<float>(), 31.0f, 0.1f);
 }
 
 struct BrokenMap {

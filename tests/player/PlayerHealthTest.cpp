@@ -184,17 +184,23 @@ TEST_P(ReviveJourney, TravelTimeDependsOnTheDistanceAndTheWholeReviveTakes478) {
     Vec2 home = health().startTransform->transform().position().xy();
     body().setPosition({home.x + c.distance, -1});
     ASSERT_TRUE(FramesUntil([&] { return health().timer != 2; }, 120));  // the revive has begun
-    double start = Time::time() - 1.0 / 60;
+    double start = Time::time();
     EXPECT_FLOAT_EQ(health().timer, c.journey);
-    Until(start + 4.74);
+    // 4.78 s of waits; each of its ten waits ends on a frame, so up to a frame later each.
+    Until(start + 4.77);
     EXPECT_FALSE(ball().enabled());
     EXPECT_TRUE(health().isDeadDownMeter);
-    Until(start + 4.80);
+    Until(start + 4.78 + 10.0 / 60);
     EXPECT_TRUE(ball().enabled());
     EXPECT_FALSE(health().isDeadDownMeter);
     EXPECT_NEAR(ballPos().x, home.x, 0.05f);
     EXPECT_NEAR(ballPos().y, home.y, 0.1f);
     EXPECT_EQ(health().currentHealth, 3);
+    // The body comes back where the ball was carried, and rests there.
+    Frames(30);
+    EXPECT_NEAR(ballPos().x, home.x, 0.05f);
+    EXPECT_NEAR(ballPos().y, home.y, 0.1f);
+    EXPECT_FALSE(health().isDeadDownMeter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, ReviveJourney,

@@ -139,17 +139,19 @@ TEST_F(PlayerMovement, JumpsOnlyFromTheGroundAndPuffsDust) {
     EXPECT_NEAR(body().velocity().y, ball().PlayerJumpForce, 0.3f);
     EXPECT_TRUE(ball().isDustActive);
     EXPECT_EQ(dustCount(), 1);
+    double jumped = Time::time();
     Frames(10);
     ASSERT_FALSE(ball().grounded());
-    float vy = body().velocity().y;
     pad.Press(119);  // W in the air: no second jump
     Frames(1);
     pad.Release(119);
-    EXPECT_LT(body().velocity().y, vy);
-    // The landing puff comes once the ball is back on the ground.
+    EXPECT_LT(body().velocity().y, ball().PlayerJumpForce - 0.5f);
+    // The landing puff comes once the ball is back on the ground; the jump's own puff
+    // has cleaned itself up by then (it lives 1 s, the jump lasts longer).
     ASSERT_TRUE(FramesUntil([&] { return !ball().isDustActive; }, 200));
     EXPECT_TRUE(ball().grounded());
-    EXPECT_EQ(dustCount(), 2);
+    EXPECT_GT(Time::time() - jumped, 1.0);
+    EXPECT_EQ(dustCount(), 1);
 }
 
 // A key-down one frame before the ground ray reaches the ground is lost.
