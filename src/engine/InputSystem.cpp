@@ -38,6 +38,10 @@ constexpr float kStickDeadZone = 0.25f;
 
 void OpenPad(int index) {
     if (!SDL_IsGameController(index)) return;
+    // Pads present at start-up also announce themselves as added: open each once.
+    SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+    for (auto* pad : D().pads)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == id) return;
     if (SDL_GameController* pad = SDL_GameControllerOpen(index)) {
         D().pads.push_back(pad);
         if (!D().lastPad) D().lastPad = pad;

@@ -48,6 +48,17 @@ TEST_F(GamepadTest, StickAndDpadMergeWithKeysAndOnScreenControls) {
     Axis(SDL_CONTROLLER_AXIS_LEFTX, 0.1f);  // inside the dead zone
     Frames(1);
     EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0);
+    Axis(SDL_CONTROLLER_AXIS_LEFTX, 0.625f);  // half way from the dead zone to the end
+    Frames(1);
+    EXPECT_NEAR(Input::GetAxisRaw("Horizontal"), 0.5f, 1e-3);
+    // Installing again (the pad is already open and announced) must not count it twice.
+    InputSystem::Install();
+    SDL_Event added{};
+    added.type = SDL_CONTROLLERDEVICEADDED;
+    added.cdevice.which = index_;
+    InputSystem::Get().HandleEvent(added);
+    Frames(1);
+    EXPECT_NEAR(Input::GetAxisRaw("Horizontal"), 0.5f, 1e-3);
     Axis(SDL_CONTROLLER_AXIS_LEFTX, 1.0f);
     Frames(1);
     EXPECT_NEAR(Input::GetAxisRaw("Horizontal"), 1, 1e-3);
