@@ -50,6 +50,11 @@ public:
     std::string axis = "Horizontal";
     float axisValue = 0;       // share of the axis while held: -1 left, +1 right
 
+    OnScreenButton() = default;
+    // A copy takes the settings, never the fingers on the original.
+    OnScreenButton(const OnScreenButton& o)
+        : OnScreenControl(o), keyCode(o.keyCode), buttonName(o.buttonName), axis(o.axis), axisValue(o.axisValue) {}
+
     bool isPressed() const { return !fingers_.empty(); }
 
     unsigned pointerEvents() const override { return Down | Up; }

@@ -22,6 +22,12 @@ public:
     bool horizontalOnly = false;  // the ball only rolls: the default layout ignores up/down
     Ref<RectTransform> handle;
 
+    OnScreenJoystick() = default;
+    // A copy takes the settings, never the finger on the original.
+    OnScreenJoystick(const OnScreenJoystick& o)
+        : OnScreenControl(o), movementRange(o.movementRange), deadZone(o.deadZone),
+          horizontalOnly(o.horizontalOnly), handle(o.handle) {}
+
     Vec2 value() const { return value_; }
     bool isHeld() const { return finger_ != kNoFinger; }
 
