@@ -184,10 +184,11 @@ void LoadFirstScene(const Options& o) {
     }
 }
 
-bool RunFinished(const Options& o) {
+// `clock` is the run's game time, on real time while paused, so a paused run still ends.
+bool RunFinished(const Options& o, double clock) {
     if (Engine::Get().quitRequested) return true;
     if (o.frames >= 0) return Time::frameCount() >= o.frames;
-    if (o.seconds >= 0) return Time::time() + 1e-9 >= o.seconds;
+    if (o.seconds >= 0) return clock + 1e-9 >= o.seconds;
     return o.headless && false;
 }
 
@@ -222,11 +223,15 @@ int main(int argc, char** argv) {
 
     // ---- run ----
     bool shotTaken = false;
-    while (!RunFinished(opt)) {
+    // The run's clock is game time since the start, running on real time while the game
+    // is paused (as input scripts do): a paused screen can be captured, a paused run ends.
+    double shotClock = 0;
+    while (!RunFinished(opt, shotClock)) {
         double dt = window.FrameSeconds(opt.headless);
         Engine::Get().Frame(dt);
+        shotClock += Time::timeScale() > 0 ? double(Time::deltaTime()) : double(Time::unscaledDeltaTime());
         if (!trace.empty()) PrintTrace(trace);
-        if (!opt.screenshot.empty() && !shotTaken && opt.screenshotAt >= 0 && Time::time() + 1e-9 >= opt.screenshotAt)
+        if (!opt.screenshot.empty() && !shotTaken && opt.screenshotAt >= 0 && shotClock + 1e-9 >= opt.screenshotAt)
             shotTaken = TakeScreenshot(opt.screenshot);
         window.Pace(opt.headless);
     }
