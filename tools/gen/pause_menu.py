@@ -66,7 +66,7 @@ template = {
             {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5, "sortingOrder": 6}],
          "children": [
             {"name": "PauseButton", "components": [
-                rt([-90, -90], [130, 130], [1, 1], [1, 1]),
+                rt([-95, -265], [120, 120], [1, 1], [1, 1]),
                 {"type": "Image", "sprite": "art/ui/button_round_orange.svg", "raycastTarget": True, "preserveAspect": True},
                 {"type": "OnScreenButton", "buttonName": "Cancel"}],
              "children": [{"name": "Icon", "components": [
