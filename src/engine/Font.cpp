@@ -105,10 +105,12 @@ int FontFace::Kerning(char32_t a, char32_t b) const {
 SDL_Texture* FontFace::Texture() {
     SDL_Renderer* r = Renderer::Get().sdl();
     if (!r || !atlas_) return nullptr;
-    if (textureOwner_ != r) {
+    int gen = Renderer::Get().generation();
+    if (textureOwner_ != r || textureGeneration_ != gen) {
         // A texture of a closed renderer is gone with it.
         texture_ = nullptr;
         textureOwner_ = r;
+        textureGeneration_ = gen;
     }
     if (!texture_) {
         texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlasW_, atlasH_);
@@ -161,9 +163,9 @@ void Fonts::Clear() {
 int Fonts::generation() { return g_generation; }
 
 void Fonts::CheckRenderer() {
-    static SDL_Renderer* last = nullptr;
-    SDL_Renderer* now = Renderer::Get().sdl();
-    if (now != last && last) Clear();
+    static int last = -1;
+    int now = Renderer::Get().generation();
+    if (now != last && last != -1) Clear();
     last = now;
 }
 

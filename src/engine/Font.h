@@ -48,6 +48,7 @@ private:
     SDL_Surface* atlas_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* textureOwner_ = nullptr;
+    int textureGeneration_ = -1;
     int atlasW_ = 0, atlasH_ = 0;
     int penX_ = 1, penY_ = 1, rowH_ = 0;
     bool atlasDirty_ = false;

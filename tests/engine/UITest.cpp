@@ -714,3 +714,26 @@ TEST_F(UITest, SlicedImagesKeepTheirCornersAndStretchTheMiddle) {
     Frames(1);
     EXPECT_TRUE(Near(PixelAt(Frame(), {0, 0}), {98, 193, 52, 255}, 40)) << Str(PixelAt(Frame(), {0, 0}));
 }
+
+TEST_F(UITest, TextStillDrawsAfterTheRendererReopens) {
+    SceneObject* o = Element("Label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1200, 300});
+    auto* t = o->AddComponent<Text>();
+    t->text = "HHHH";
+    t->fontSize = 200;
+    t->alignment = TextAnchor::MiddleCenter;
+    auto whitePixels = [&] {
+        Frame f;
+        int n = 0;
+        for (int y = 0; y < f.s->h; y += 2)
+            for (int x = 0; x < f.s->w; x += 2) n += f.At(x, y).r > 200;
+        return n;
+    };
+    Frames(1);
+    int before = whitePixels();
+    EXPECT_GT(before, 1000);
+    // A new output (window recreated, tests resizing): the glyph atlas is made again.
+    rendercheck::OpenOutput(1280, 720);
+    CameraView::Main().background = {0, 0, 0, 1};
+    Frames(1);
+    EXPECT_NEAR(whitePixels(), before, before * 0.02);
+}
