@@ -87,6 +87,7 @@ public:
         ReadMapProperties();
         AddBaseScene();
         AddBackground();
+        CheckMusic();
         ReadTilesets();
         if (!map_.contains("layers") || !map_["layers"].is_array()) Fail(path_, "map has no layers");
         for (auto& layer : map_["layers"]) ReadLayer(layer, 0);
@@ -155,6 +156,15 @@ private:
         }
         if (!found) Fail(path_, "map property 'background': no art in " + dir);
         scene_.roots.push_back(std::move(root));
+    }
+
+    // "music": the clip the level's music player loops (kept in the scene's properties).
+    void CheckMusic() {
+        auto it = scene_.properties.find("music");
+        if (it == scene_.properties.end() || it->second.empty()) return;
+        const std::string& clip = it->second;
+        if (fs::path(clip).is_absolute() || clip.find("..") != std::string::npos || !Assets::Exists(clip))
+            Fail(path_, "map property 'music': no sound file \"" + clip + "\" under assets/");
     }
 
     void ReadTilesets() {

@@ -1,0 +1,90 @@
+// Loading the sandbox level (map, tileset, templates, art rasterised for the first
+// drawn frame) and one frame of the ball's own logic (rolling, the six probe rays,
+// stomp, jump, fall-out and box checks, health upkeep) on the flat test level.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/AppSystems.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Prefabs.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Store.h"
+#include "engine/Textures.h"
+#include "player/Player.h"
+#include "player/PlayerHealth.h"
+
+using namespace eng;
+
+namespace {
+
+struct Pad : InputFeed {};
+
+void Install() {
+    static bool done = false;
+    static GameWindow window;
+    if (done) return;
+    done = InstallSystems(true, 1280, 720, false, window);
+    Store::Open((std::filesystem::temp_directory_path() / "rollivan-bench-ball.db").string());
+}
+
+// Cold: every cache emptied first, so the map, the templates and the art are read and
+// rasterised again. Warm: the caches kept, as on a level restart.
+void BM_LoadSandbox(benchmark::State& state) {
+    Install();
+    bool cold = state.range(0) == 1;
+    for (auto _ : state) {
+        Engine::Get().ResetWorld();
+        if (cold) {
+            Prefabs::ClearCache();
+            Textures::Clear();
+        }
+        SceneManager::LoadSceneFileNow("levels/sandbox.tmj", -1);
+        Engine::Get().Frame(1.0 / 60);  // the first frame draws the level, rasterising its art
+        benchmark::DoNotOptimize(Player::player);
+    }
+    state.SetLabel(cold ? "cold caches" : "warm caches");
+}
+BENCHMARK(BM_LoadSandbox)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The ball rolling right across the flat level: Player and PlayerHealth updates only.
+void BM_BallLogicFrame(benchmark::State& state) {
+    Install();
+    Engine::Get().ResetWorld();
+    SceneManager::LoadSceneFileNow(std::string(ROLLIVAN_ASSET_DIR) + "/../tests/fixtures/player/flat.tmj", -1);
+    for (int i = 0; i < 60; ++i) Engine::Get().Frame(1.0 / 60);
+    Pad pad;
+    Input::SetAxis(&pad, "Horizontal", 1);
+    Engine::Get().Frame(1.0 / 60);
+    Player* ball = Player::player;
+    PlayerHealth* health = PlayerHealth::playerHealth;
+    if (!ball || !health) {
+        state.SkipWithError("no ball in the flat level");
+        return;
+    }
+    for (auto _ : state) {
+        ball->Update();
+        health->Update();
+    }
+    Input::ReleaseAll(&pad);
+}
+BENCHMARK(BM_BallLogicFrame)->Unit(benchmark::kMicrosecond);
+
+// A whole headless frame of the flat level (physics, behaviours, camera, drawing).
+void BM_FlatLevelFrame(benchmark::State& state) {
+    Install();
+    Engine::Get().ResetWorld();
+    SceneManager::LoadSceneFileNow(std::string(ROLLIVAN_ASSET_DIR) + "/../tests/fixtures/player/flat.tmj", -1);
+    Pad pad;
+    Input::SetAxis(&pad, "Horizontal", 1);
+    for (auto _ : state) Engine::Get().Frame(1.0 / 60);
+    Input::ReleaseAll(&pad);
+}
+BENCHMARK(BM_FlatLevelFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

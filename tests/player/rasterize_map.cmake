@@ -1,0 +1,18 @@
+# Draws MAP with Tiled's tmxrasterizer at a quarter scale and checks the picture's size.
+file(REMOVE ${OUT})
+execute_process(COMMAND ${TOOL} --scale 0.25 ${MAP} ${OUT} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT})
+  message(FATAL_ERROR "tmxrasterizer failed (${rc}): ${err}")
+endif()
+# PNG header: width and height are the big-endian words at bytes 16 and 20.
+file(READ ${OUT} header LIMIT 24 HEX)
+string(SUBSTRING ${header} 32 8 w)
+string(SUBSTRING ${header} 40 8 h)
+math(EXPR w "0x${w}")
+math(EXPR h "0x${h}")
+if(NOT w EQUAL ${WIDTH} OR NOT h EQUAL ${HEIGHT})
+  message(FATAL_ERROR "expected a ${WIDTH}x${HEIGHT} picture, got ${w}x${h}")
+endif()
+if(err MATCHES "[Cc]ould not|[Ff]ailed")
+  message(FATAL_ERROR "tmxrasterizer: ${err}")
+endif()
