@@ -3,11 +3,13 @@
 // whole frames against reference PNGs.
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "RenderCheck.h"
 #include "TestWorld.h"
+#include "engine/CameraView.h"
 #include "engine/Log.h"
 #include "engine/SortingLayers.h"
 #include "engine/SpriteMask.h"
@@ -314,6 +316,48 @@ TEST_F(RenderTest, WindowEventsReachTheGameOnceAtTheNextFrame) {
     EXPECT_EQ(probe->seen, (std::vector<bool>{false, true}));
     EXPECT_TRUE(Engine::Get().quitRequested);
     Engine::Get().quitRequested = false;
+}
+
+// Needs a display (run the tests under xvfb-run to include it); skipped without one.
+TEST(RenderWindowTest, WindowDrawsReadsBackAndTogglesFullscreenOnF11) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    Engine::Get().ResetWorld();
+    Renderer::Shutdown();
+    RenderOptions o;
+    o.headless = false;
+    o.width = 640, o.height = 360;
+    o.vsync = false;
+    ASSERT_TRUE(Renderer::Install(o));
+    ASSERT_NE(Renderer::Get().window(), nullptr);
+    EXPECT_TRUE(SDL_GetWindowFlags(Renderer::Get().window()) & SDL_WINDOW_RESIZABLE);
+    auto& cam = CameraView::Main();
+    cam.center = {0, 0};
+    cam.orthographicSize = Renderer::kReferenceOrthoSize;
+    cam.background = {0, 0, 0, 1};
+    SceneObject* obj = Scene::Current().CreateObject("red");
+    auto* s = obj->AddComponent<SpriteRenderer>();
+    s->sprite = {Fixture("square_red.svg")};
+    s->size = {2, 2};
+    Engine::Get().Frame(1.0 / 60);
+    {
+        // After present the back buffer is undefined: the read-back redraws the frame.
+        Frame f;
+        ASSERT_NE(f.s, nullptr);
+        EXPECT_TRUE(Near(f.At(320, 180), kRed)) << Str(f.At(320, 180));
+        EXPECT_TRUE(Near(f.At(10, 10), kBlack)) << Str(f.At(10, 10));
+    }
+    // F11 arrives through SDL's queue: nothing forwards it, the renderer sees it.
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F11;
+    key.key.timestamp = SDL_GetTicks();
+    SDL_PushEvent(&key);
+    SDL_PumpEvents();
+    Engine::Get().Frame(1.0 / 60);
+    EXPECT_TRUE(Renderer::Get().fullscreen());
+    EXPECT_TRUE(SDL_GetWindowFlags(Renderer::Get().window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Engine::Get().ResetWorld();
+    Renderer::Shutdown();
 }
 
 }  // namespace
