@@ -7,7 +7,9 @@
 #include "enemies/SnailEnemy.h"
 #include "enemies/TurtleEnemy.h"
 #include "engine/BoxCollider.h"
+#include "engine/CircleCollider.h"
 #include "engine/Collider.h"
+#include "player/Player.h"
 #include "player/PlayerHealth.h"
 #include "effects/EntityRenderer.h"
 #include "enemies/RewardPopup.h"
@@ -285,4 +287,33 @@ TEST_F(WalkerTest, ChaseLastsTenSecondsOfClearSightAfterTheBallWasSeen) {
     EXPECT_TRUE(t->isRun);
     Seconds(0.4);
     EXPECT_FALSE(t->isRun);
+}
+
+TEST_F(WalkerTest, BallLandingOnATurtleShellsItAndLandingAgainKillsIt) {
+    Load("enemies/floor.json");
+    TurtleEnemy* t = Turtle({0, 0.56f});
+    t->isWait = true;
+    eng::Ref<eng::SceneObject> obj(t->gameObject());
+    eng::SceneObject* ball = Spawn("prefabs/balls/Pellino.json", {0, 2.6f});
+    // The stomp rays (0.56 and 0.59 long) are tuned to a ball of radius 0.5.
+    ball->GetComponent<eng::CircleCollider>()->radius = 0.5f;
+    auto* rb = ball->GetComponent<eng::Rigidbody>();
+    float topVy = 0;
+    for (int i = 0; i < 40 && !t->isGoInShell; ++i) Frames(1);
+    ASSERT_TRUE(t->isGoInShell);
+    EXPECT_FALSE(t->isDeath);
+    for (int i = 0; i < 10; ++i) {
+        Frames(1);
+        topVy = std::max(topVy, rb->velocity().y);
+    }
+    EXPECT_GT(topVy, 5.0f);  // the stomp bounced the ball up
+    EXPECT_FALSE(t->isDeath);
+    // Drop it on the shell again.
+    ball->GetComponent<eng::Rigidbody>()->setPosition({t->transform()->position().x, 2.6f});
+    rb->setVelocity({0, 0});
+    for (int i = 0; i < 60 && !t->isDeath; ++i) Frames(1);
+    EXPECT_TRUE(t->isDeath);
+    EXPECT_EQ(Coins(), 250);
+    Seconds(0.6);
+    EXPECT_FALSE(obj);
 }
