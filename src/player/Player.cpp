@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Button.h"
 #include "engine/CameraRig.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -327,7 +328,7 @@ void Player::PlayerRigibodyAcKapat(bool value) {
 
 void Player::KontrolSifirla() {
     if (!SifirlamaButonu) return;
-    if (auto* button = SifirlamaButonu->GetComponentByName("Button")) button->InvokeMethod("onClick");
+    if (auto* button = SifirlamaButonu->GetComponent<Button>()) button->onClick.InvokeFrom("control reset button");
 }
 
 void Player::PlayerReviveProcesses() {

@@ -105,7 +105,7 @@ void PlayerHealth::Awake() {
     bool completeShowing = false;
     if (Component* done = scene.FindObjectOfTypeName("LevelComplete")) {
         Ref<SceneObject> panel;
-        const FieldInfo* f = done->type().fields->Find("LevelCompletePanel");
+        const FieldInfo* f = done->type().fields->Find("AnaCanvas");
         if (f && f->kind == FieldKind::ObjectRef) panel = *static_cast<Ref<SceneObject>*>(f->access(done));
         completeShowing = panel && panel->activeInHierarchy();
     }

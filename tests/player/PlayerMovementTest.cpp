@@ -4,6 +4,7 @@
 #include "BallWorld.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
+#include "engine/Button.h"
 
 using namespace eng;
 
@@ -321,3 +322,51 @@ INSTANTIATE_TEST_SUITE_P(
         for (char& ch : n) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
+
+// ---- operations used by other objects ------------------------------------------------------
+
+TEST_F(PlayerMovement, ReviveResetPutsBoatAndControlsBackAndWakesTheBall) {
+    Load("player/flat.tmj");
+    Settle();
+    SceneObject* boat = Scene::Current().CreateObject("Boat");
+    boat->transform().setPosition(Vec2{12, 2});
+    ball().Tekne = boat;
+    ball().TekneTemp = {9, 1, 0};
+    SceneObject* reset = Scene::Current().CreateObject("Reset");
+    int clicks = 0;
+    reset->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    ball().SifirlamaButonu = reset;
+
+    ball().setEnabled(false);
+    ball().PlayerColliderKapatAc(false);
+    ball().PlayerRigibodyAcKapat(false);
+    EXPECT_TRUE(ball().Coll->isTrigger);
+    EXPECT_TRUE(body().isKinematic());
+    EXPECT_FALSE(body().simulated);
+    ball().PlayerMainSpeed = 3;
+    ball().MovementStart = true;
+    body().setVelocity({2, 2});
+
+    ball().PlayerReviveProcesses();
+    EXPECT_EQ(boat->transform().position(), (Vec3{9, 1, 0}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(ball().enabled());
+    EXPECT_EQ(ball().PlayerMainSpeed, 0.0f);
+    EXPECT_TRUE(ball().MovementStart);  // kept as it was
+    EXPECT_EQ(body().velocity(), (Vec2{0, 0}));
+    EXPECT_FALSE(ball().Coll->isTrigger);
+    EXPECT_FALSE(body().isKinematic());
+    EXPECT_TRUE(body().simulated);
+}
+
+TEST_F(PlayerMovement, KnockBackAndTrampolineReplaceTheVelocity) {
+    Load("player/flat.tmj");
+    body().setVelocity({4, 1});
+    ball().AddForce(-2, 3);
+    EXPECT_EQ(body().velocity(), (Vec2{-2, 3}));
+    ball().TrambolinAddForce({3, 4, 9}, {0, 0, -5}, 10);  // z plays no part
+    EXPECT_NEAR(body().velocity().x, 6, 1e-4f);
+    EXPECT_NEAR(body().velocity().y, 8, 1e-4f);
+    ball().TrambolinAddForce({1, 1, 0}, {1, 1 + 1e-6f, 0}, 10);  // target on the launcher
+    EXPECT_EQ(body().velocity(), (Vec2{0, 0}));
+}
