@@ -260,12 +260,11 @@ bool Renderer::CopyAlignedQuads(const DrawItem& it) {
     FlushBatch();
     int tw = 0, th = 0;
     SDL_QueryTexture(it.texture, nullptr, nullptr, &tw, &th);
-    SDL_Color c = it.vertices[0].color;
-    SDL_SetTextureColorMod(it.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(it.texture, c.a);
     if (it.clip) SDL_RenderSetClipRect(renderer_, &*it.clip);
     for (size_t i = 0; i < it.vertices.size(); i += 6) {
         const SDL_Vertex &bl = it.vertices[i], &tr = it.vertices[i + 2];
+        SDL_SetTextureColorMod(it.texture, bl.color.r, bl.color.g, bl.color.b);
+        SDL_SetTextureAlphaMod(it.texture, bl.color.a);
         int x0 = int(std::lround(bl.tex_coord.x * tw)), x1 = int(std::lround(tr.tex_coord.x * tw));
         int y0 = int(std::lround(tr.tex_coord.y * th)), y1 = int(std::lround(bl.tex_coord.y * th));
         SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
