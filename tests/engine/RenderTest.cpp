@@ -135,6 +135,26 @@ TEST_F(RenderTest, RotatedScaledTintedAndFlippedSprites) {
     rendercheck::ExpectMatchesReference("transform");
 }
 
+TEST_F(RenderTest, UprightSpritesKeepTheirTintAndTransparency) {
+    // Upright sprites take the software output's rectangle copy: tint and alpha must
+    // survive it as they do in the triangle path (the turned one below).
+    struct Case { Vec2 at; Color tint; float turn; SDL_Color want; };
+    const Case cases[] = {
+        {{-6, 0}, {1, 0.5f, 0.25f, 1}, 0, {255, 128, 64, 255}},
+        {{-2, 0}, {1, 1, 1, 0.5f}, 0, {128, 128, 128, 255}},
+        {{2, 0}, {0.2f, 0.4f, 1, 0.5f}, 0, {26, 51, 128, 255}},
+        {{6, 0}, {0.2f, 0.4f, 1, 0.5f}, 45, {26, 51, 128, 255}},
+    };
+    for (const Case& c : cases) {
+        auto* s = Sprite("square_white.svg", Vec3(c.at, 0), {2, 2});
+        s->color = c.tint;
+        s->transform()->setLocalRotation(c.turn);
+    }
+    Frames(1);
+    Frame f;
+    for (const Case& c : cases) ExpectColor(f, c.at, c.want, 3);
+}
+
 TEST_F(RenderTest, TextureOffsetScrollsTheArtAcrossASeamlessRepeat) {
     // Four vertical stripes across the whole 320 px wide output, 80 px each.
     auto* bg = Sprite("stripes.svg", {0, 0, 0}, {20, 11.25f});
