@@ -105,6 +105,14 @@ float Image::SpriteAspect() const {
     return p.y > 0 ? float(p.x) / float(p.y) : 1;
 }
 
+void Image::SetNativeSize() {
+    RectTransform* rt = rectTransform();
+    if (!rt || sprite.empty()) return;
+    SDL_Point p = Textures::NaturalSize(sprite.path);
+    rt->setWidth(float(p.x));
+    rt->setHeight(float(p.y));
+}
+
 UIRect Image::DrawnRect() const {
     RectTransform* rt = rectTransform();
     UIRect r = rt ? rt->rect() : UIRect{};

@@ -37,6 +37,8 @@ public:
     SDL_Texture* MainTexture(Vec2 pixelSize) override;
     // The sprite's own width / height (1 without a sprite).
     float SpriteAspect() const;
+    // Sizes the rect to the sprite's own size in its pixels (one canvas unit each).
+    void SetNativeSize();
 
     // The rectangle the sprite covers (its rect, or the aspect-fitted part of it).
     UIRect DrawnRect() const;
