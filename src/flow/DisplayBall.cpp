@@ -3,6 +3,7 @@
 #include "core/StoreKeys.h"
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Store.h"
 #include "flow/PanelBall.h"
@@ -11,6 +12,14 @@
 namespace flow {
 
 namespace {
+// UI elements write their layout into their transforms lazily; bring the anchor's
+// chain up to date (parents first) before reading its world position.
+void SyncLayoutChain(eng::Transform* t) {
+    if (!t) return;
+    SyncLayoutChain(t->parent());
+    if (auto* rt = t->gameObject()->GetComponent<eng::RectTransform>()) rt->anchoredPosition();
+}
+
 // Parts of a live ball that must not run on a copy shown on a panel.
 const std::vector<std::string> kLiveParts = {
     "Player", "PlayerHealth", "CheckPoint", "VibrateManager", "CameraFollow", "CameraAddDelTarget", "Rigidbody",
@@ -38,6 +47,7 @@ eng::SceneObject* CreateDisplayBall(const std::vector<eng::AssetPath>& balls, en
         eng::LogError(path->path + ": " + error);
         return nullptr;
     }
+    SyncLayoutChain(anchor ? anchor : parent);
     eng::Vec3 at = anchor ? anchor->position() : (parent ? parent->position() : eng::Vec3{});
     auto copy = eng::CloneObjectTree(*proto);
     copy->StripComponents(kLiveParts);  // before anything on it wakes
