@@ -1,5 +1,7 @@
 #include "engine/RectTransform.h"
 
+#include <cmath>
+
 #include "engine/Canvas.h"
 #include "engine/SceneObject.h"
 
@@ -118,6 +120,12 @@ Affine2 RectTransform::LocalToCanvas() const {
 Affine2 RectTransform::LocalToScreen() const {
     Canvas* c = canvas();
     return c ? c->CanvasToScreen() * LocalToCanvas() : LocalToCanvas();
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
+    Affine2 m = LocalToScreen();
+    if (std::fabs(m.Determinant()) < 1e-9f) return false;
+    return rect().Contains(m.Inverse().Apply(screen));
 }
 
 void RectTransform::GetScreenCorners(Vec2 out[4]) const {

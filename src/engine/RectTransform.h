@@ -49,7 +49,8 @@ public:
     Affine2 LocalToScreen() const;
     // A screen pixel in element space.
     Vec2 ScreenToLocal(Vec2 screen) const { return LocalToScreen().Inverse().Apply(screen); }
-    bool ContainsScreenPoint(Vec2 screen) const { return rect().Contains(ScreenToLocal(screen)); }
+    // False for an element shrunk to nothing (scale 0 on either axis).
+    bool ContainsScreenPoint(Vec2 screen) const;
     // The four corners in screen pixels: lower left, upper left, upper right, lower right.
     void GetScreenCorners(Vec2 out[4]) const;
 

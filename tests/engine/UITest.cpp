@@ -297,6 +297,13 @@ TEST_F(UITest, ARaycastTargetInFrontSwallowsThePress) {
         scene().Destroy(panel);
         Frames(1);
     }
+    // A panel shrunk to nothing (scale 0, waiting to pop in) catches nothing.
+    SceneObject* popup = Element("Popup", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {0, 0});
+    popup->AddComponent<Image>();
+    popup->transform().setLocalScale({0, 0, 1});
+    clicks = 0;
+    Click({0, 0});
+    EXPECT_EQ(clicks, 1);
     // Nothing under the pointer at all.
     EXPECT_FALSE(UISystem::Get().IsPointerOverUI(Screen({700, 400})));
 }
