@@ -14,6 +14,7 @@
 #include "engine/Component.h"
 #include "engine/PhysicsTypes.h"
 #include "engine/Reflection.h"
+#include "engine/SceneObject.h"  // so users of the body can call GetComponent
 #include "engine/SpriteRenderer.h"  // Bounds
 
 class b2Fixture;
@@ -73,6 +74,8 @@ public:
         float relRotation = 0;
         Vec2 relScale{1, 1};
         unsigned serial = 0;           // grows on every rebuild or removal
+        size_t listenKey = size_t(-1); // component count when `listens` was worked out
+        bool listens = false;          // a behaviour on the object hears contacts
     };
     Fresh<State> state;
 

@@ -10,6 +10,29 @@
 namespace eng {
 
 namespace {
+bool Listens(const SceneObject* o);
+
+// Whether anyone on the object hears contacts, worked out again only when the object's
+// component list changes size.
+bool Cached(const SceneObject* o, size_t& key, bool& value) {
+    if (!o) return false;
+    if (o->components().size() != key) {
+        key = o->components().size();
+        value = Listens(o);
+    }
+    return value;
+}
+
+bool Hears(Collider* c, SceneObject* bodyObject) {
+    SceneObject* own = c->gameObject();
+    if (Cached(own, c->state->listenKey, c->state->listens)) return true;
+    if (!bodyObject || bodyObject == own) return false;
+    Rigidbody* rb = c->state->rigidbody;
+    if (rb && rb->gameObject() == bodyObject && rb->state->registered)
+        return Cached(bodyObject, rb->state->listenKey, rb->state->listens);
+    return Listens(bodyObject);
+}
+
 Vec2 BodyVelocity(const Collider* c) {
     b2Body* b = c->state->body;
     return b ? FromB2(b->GetLinearVelocity()) : Vec2{};
@@ -40,6 +63,7 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
         p.enterVelocityA = BodyVelocity(p.a);
         p.enterVelocityB = BodyVelocity(p.b);
         pendingEnters_.insert(p.id);
+        order_.emplace(p.id, key);
         events_.push_back(MakeEvent(EventKind::Enter, p));
     }
     p.contacts.push_back(contact);
@@ -55,6 +79,7 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
     p.contacts.erase(std::remove(p.contacts.begin(), p.contacts.end(), contact), p.contacts.end());
     if (!p.contacts.empty()) return;
     if (stepping_) endedInStep_.insert(p.id);
+    order_.erase(p.id);
     events_.push_back(MakeEvent(EventKind::Exit, p));
     pairs_.erase(it);
 }
@@ -115,16 +140,11 @@ void PhysicsWorld::Flush() {
 }
 
 void PhysicsWorld::DispatchStays() {
-    struct Item { PairKey key; uint64_t id; };
-    std::vector<Item> items;
-    items.reserve(pairs_.size());
-    for (auto& [key, p] : pairs_)
-        if (p.enteredStep != stepCount_) items.push_back({key, p.id});
-    // A stable order (by pair age) keeps runs repeatable whatever the hash order.
-    std::sort(items.begin(), items.end(), [](const Item& x, const Item& y) { return x.id < y.id; });
-    for (const Item& item : items) {
-        auto it = pairs_.find(item.key);
-        if (it == pairs_.end() || it->second.id != item.id) continue;
+    // Oldest pair first keeps runs repeatable whatever the hash order.
+    std::vector<std::pair<uint64_t, PairKey>> items(order_.begin(), order_.end());
+    for (auto& [id, key] : items) {
+        auto it = pairs_.find(key);
+        if (it == pairs_.end() || it->second.id != id || it->second.enteredStep == stepCount_) continue;
         Pair& p = it->second;
         Dispatch(EventKind::Enter, true, p.a, p.b, p.trigger, &p, BodyObject(p.a), BodyObject(p.b));
     }
@@ -156,9 +176,11 @@ void PhysicsWorld::Dispatch(EventKind kind, bool stay, Collider* a, Collider* b,
                             SceneObject* bodyA, SceneObject* bodyB) {
     int phase = stay ? 1 : kind == EventKind::Enter ? 0 : 2;
     auto lifeA = a->lifetime(), lifeB = b->lifetime();
+    bool hearA = Hears(a, bodyA), hearB = Hears(b, bodyB);
+    if (!hearA && !hearB) return;  // plain ground against a plain crate: nobody to tell
     if (trigger) {
-        SendTo(a, bodyA, b, phase, nullptr);
-        if (!lifeA.expired() && !lifeB.expired()) SendTo(b, bodyB, a, phase, nullptr);
+        if (hearA) SendTo(a, bodyA, b, phase, nullptr);
+        if (hearB && !lifeA.expired() && !lifeB.expired()) SendTo(b, bodyB, a, phase, nullptr);
         return;
     }
     // Both sides' reports are made before any callback runs: a callback may end the pair.
@@ -180,11 +202,19 @@ void PhysicsWorld::Dispatch(EventKind kind, bool stay, Collider* a, Collider* b,
     forB.relativeVelocity = va - vb;
     forB.contacts = std::move(pts);
     for (auto& p : forB.contacts) p.normal = -p.normal;
-    SendTo(a, bodyA, b, phase, &forA);
-    if (!lifeA.expired() && !lifeB.expired()) SendTo(b, bodyB, a, phase, &forB);
+    if (hearA) SendTo(a, bodyA, b, phase, &forA);
+    if (hearB && !lifeA.expired() && !lifeB.expired()) SendTo(b, bodyB, a, phase, &forB);
 }
 
 namespace {
+
+// Contacts are for behaviours: engine components never listen.
+bool Listens(const SceneObject* o) {
+    if (!o) return false;
+    for (auto& c : o->components())
+        if (dynamic_cast<const Behaviour*>(c.get())) return true;
+    return false;
+}
 
 void Call(Component& comp, int phase, Collider* other, const Collision* collision) {
     if (collision) {

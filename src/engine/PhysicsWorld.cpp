@@ -87,6 +87,7 @@ void PhysicsWorld::NewWorld() {
     appliedGravity_ = Physics::gravity;
     ground_ = nullptr;
     pairs_.clear();
+    order_.clear();
     pendingEnters_.clear();
     events_.clear();
     stepCount_ = 0;
@@ -104,6 +105,7 @@ void PhysicsWorld::Add(Rigidbody* rb) {
     rb->state->registered = true;
     bodies_.push_back(rb);
     bodiesSorted_ = false;
+    if (rb->gameObject()) MarkSubtreeColliders(rb->gameObject());
 }
 
 void PhysicsWorld::Remove(Rigidbody* rb) {
@@ -360,10 +362,14 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     auto& s = c.state.value;
     Transform& t = *c.transform();
     unsigned changes = t.changeCount();
-    Rigidbody* rb = BodyFor(c);
+    // Looking up the body walks the parents: only when something may have changed it
+    // (adding or removing a body marks the colliders below it dirty).
+    bool settled = !s.dirty && changes == s.syncedChanges && s.body &&
+                   (!s.rigidbody || (s.rigidbody->state->registered && s.rigidbody->state->body == s.body));
+    if (settled && c.gameObject()->layer == s.builtLayer && c.ShapeHash() == s.builtHash) return;
+    Rigidbody* rb = settled ? s.rigidbody : BodyFor(c);
     bool rebuild = s.dirty || rb != s.rigidbody || (rb && rb->state->body != s.body) || (!rb && !s.body);
-    uint64_t hash = c.ShapeHash();
-    rebuild = rebuild || hash != s.builtHash;
+    rebuild = rebuild || c.ShapeHash() != s.builtHash;
     if (!rebuild && changes == s.syncedChanges && c.gameObject()->layer == s.builtLayer) return;
 
     // Pose of the collider's object in its body's frame.

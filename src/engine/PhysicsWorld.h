@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -130,7 +131,8 @@ private:
     bool structureDirty_ = true;
     std::unordered_map<PairKey, Pair, PairKeyHash> pairs_;
     std::unordered_set<uint64_t> pendingEnters_;
-    std::unordered_set<uint64_t> endedInStep_;  // pairs the solver ended (not a callback)
+    std::unordered_set<uint64_t> endedInStep_;
+    std::map<uint64_t, PairKey> order_;  // live pairs by age  // pairs the solver ended (not a callback)
     std::vector<Event> events_;
     bool flushing_ = false;
     bool stepping_ = false;

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/PhysicsTypes.h"
 #include "engine/Reflection.h"
+#include "engine/SceneObject.h"  // so users of the body can call GetComponent
 
 class b2Body;
 
@@ -95,6 +96,8 @@ public:
         Vec2 userVelocity;
         float userAngularVelocity = 0;
         bool massDirty = true;
+        size_t listenKey = size_t(-1);  // component count when `listens` was worked out
+        bool listens = false;
     };
     Fresh<State> state;
 };
