@@ -223,6 +223,9 @@ private:
         const Tileset* ts = TilesetOf(gid);
         if (!ts) Fail(where, "tile " + std::to_string(gid) + " belongs to no tileset");
         int local = int(gid) - ts->firstGid;
+        if (ts->tileCount > 0 && local >= ts->tileCount && !ts->tiles.count(local))
+            Fail(where, "tile " + std::to_string(gid) + " is past the end of its tileset (" + std::to_string(ts->tileCount) +
+                            " tiles from gid " + std::to_string(ts->firstGid) + ")");
         TileRef t;
         t.flipX = rawGid & kFlipX;
         t.flipY = rawGid & kFlipY;
@@ -281,7 +284,13 @@ private:
         } else if (type == "tilelayer") {
             ReadTileLayer(layer, where);
         } else if (type == "objectgroup") {
-            for (auto& o : layer.value("objects", json::array())) ReadObject(o, name);
+            for (auto& o : layer.value("objects", json::array())) {
+                try {
+                    ReadObject(o, name);
+                } catch (const json::exception& e) {
+                    Fail(where + ": object " + (o.is_object() ? o.value("id", json(0)).dump() : "?"), std::string("malformed object: ") + e.what());
+                }
+            }
         } else if (type == "imagelayer") {
             // Backgrounds come from the map's "background" property instead.
         } else {
@@ -383,7 +392,13 @@ private:
             return nullptr;
         };
         for (auto& pending : pendingProps_)
-            for (auto& p : pending.props) ApplyProperty(*pending.obj, p, resolve, pending.where);
+            for (auto& p : pending.props) {
+                try {
+                    ApplyProperty(*pending.obj, p, resolve, pending.where);
+                } catch (const json::exception& e) {
+                    Fail(pending.where, std::string("bad property: ") + e.what());
+                }
+            }
     }
 
     void ApplyProperty(SceneObject& obj, const json& p, const RefResolver& resolve, const std::string& where) {
