@@ -320,6 +320,31 @@ TEST_F(AnimatorTest, ClipsKeySpriteAlphaActiveAndColliderAndStatesWithoutKeysRes
     EXPECT_TRUE(collider->enabled());
 }
 
+TEST_F(AnimatorTest, CopiesOfATemplateFromDataAnimateOnTheirOwn) {
+    nlohmann::json node = nlohmann::json::parse(R"({
+      "name": "Lamp",
+      "components": [{"type": "CircleCollider"}, {"type": "EventProbe"},
+                     {"type": "Animator", "controller": "CONTROLLER", "speed": 1}],
+      "children": [
+        {"name": "Arm", "children": [{"name": "Bulb", "components": [{"type": "SpriteRenderer", "sprite": "art/off.svg"}]}]},
+        {"name": "Lid"}]})");
+    node["components"][2]["controller"] = kLamp;
+    std::unique_ptr<SceneObject> proto = loader::BuildObject(node, "lamp template");
+    SceneObject* a = scene().Instantiate(*proto);
+    SceneObject* b = scene().Instantiate(*proto);
+    Frames(1);
+    a->GetComponent<Animator>()->SetBool("isOn", true);
+    Frames(1);
+    EXPECT_TRUE(a->GetComponent<Animator>()->IsInState("On"));
+    EXPECT_TRUE(b->GetComponent<Animator>()->IsInState("Idle"));
+    EXPECT_FLOAT_EQ(a->transform().Find("Arm")->localPosition().x, 10);
+    EXPECT_NEAR(b->transform().Find("Arm")->localPosition().x, 2.0f / 60, 1e-4);
+    EXPECT_FALSE(a->transform().Find("Lid")->gameObject()->activeSelf());
+    EXPECT_TRUE(b->transform().Find("Lid")->gameObject()->activeSelf());
+    // The template itself is never posed.
+    EXPECT_FLOAT_EQ(proto->transform().Find("Arm")->localPosition().x, 0);
+}
+
 TEST_F(AnimatorTest, LoopingExitTimeCountsOnEachPass) {
     std::string path = WriteController("blink", R"({
       "parameters": {"sleepy": "bool"},
