@@ -51,14 +51,26 @@ Canvas* Canvas::RootOf(const SceneObject* o) {
 }
 
 void Canvas::SyncTransform() {
-    if (!gameObject() || gameObject()->transform().parent()) return;
+    if (!gameObject() || !isRootCanvas()) return;
     Transform& t = gameObject()->transform();
     Vec2 screen = UISystem::Get().screenSize();
     float s = scaleFactor();
-    Vec3 want{screen.x * 0.5f, screen.y * 0.5f, t.localPosition().z};
-    if (t.localPosition() != want) t.setLocalPosition(want);
-    if (t.localScale() != Vec3{s, s, 1}) t.setLocalScale({s, s, 1});
-    if (t.localRotation() != 0) t.setLocalRotation(0);
+    if (!t.parent()) {
+        Vec3 want{screen.x * 0.5f, screen.y * 0.5f, t.localPosition().z};
+        if (t.localPosition() != want) t.setLocalPosition(want);
+        if (t.localScale() != Vec3{s, s, 1}) t.setLocalScale({s, s, 1});
+        if (t.localRotation() != 0) t.setLocalRotation(0);
+        return;
+    }
+    // Below a plain object (a manager that survives loads): the same placement in world terms.
+    Vec3 world = t.position();
+    if (world.x != screen.x * 0.5f || world.y != screen.y * 0.5f) t.setPosition(Vec3{screen.x * 0.5f, screen.y * 0.5f, world.z});
+    if (t.rotation() != 0) t.setRotation(0);
+    Vec3 ps = t.parent()->lossyScale();
+    if (ps.x != 0 && ps.y != 0) {
+        Vec3 want{s / ps.x, s / ps.y, t.localScale().z};
+        if (t.localScale() != want) t.setLocalScale(want);
+    }
 }
 
 void Canvas::OnEnable() {

@@ -744,3 +744,20 @@ TEST_F(UITest, TextStillDrawsAfterTheRendererReopens) {
     Frames(1);
     EXPECT_NEAR(whitePixels(), before, before * 0.02);
 }
+
+TEST_F(UITest, ACanvasBelowAPlainObjectStillPutsUIWorldPositionsInScreenPixels) {
+    SceneObject* manager = scene().CreateObject("LoadingManager");
+    manager->transform().setLocalPosition({100, 50, 0});
+    manager->transform().setLocalScale({2, 2, 1});
+    SceneObject* c = scene().CreateObject("Canvas", &manager->transform());
+    c->AddComponent<Canvas>();
+    SceneObject* e = Element("Corner", c, {1, 1}, {1, 1}, {0.5f, 0.5f}, {-96, -54}, {10, 10});
+    Frames(1);
+    // 1280×720: the element's centre is 64 px in from the right and 36 px down from the top.
+    Vec3 p = e->transform().position();
+    EXPECT_NEAR(p.x, 1280 - 64, 0.01f);
+    EXPECT_NEAR(p.y, 720 - 36, 0.01f);
+    Vec2 screen = e->GetComponent<RectTransform>()->LocalToScreen().Apply({0, 0});
+    EXPECT_NEAR(screen.x, 1280 - 64, 0.01f);
+    EXPECT_NEAR(screen.y, 36, 0.01f);
+}
