@@ -80,7 +80,8 @@ InputScript InputScript::Load(const std::string& path) {
 InputScript InputScript::Parse(const std::string& text, const std::string& name) {
     InputScript s;
     s.name_ = name;
-    std::istringstream in(text);
+    // Editors on some systems start files with a byte-order mark; it is not part of line 1.
+    std::istringstream in(text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {

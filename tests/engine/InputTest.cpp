@@ -195,6 +195,13 @@ TEST(InputScriptTest, ReadsEveryActionInTimeOrder) {
     EXPECT_EQ(s.actions()[6].point, (Vec2{960, 540}));
 }
 
+TEST(InputScriptTest, ReadsFilesWithAByteOrderMarkAndWindowsLineEnds) {
+    InputScript s = InputScript::Parse("\xEF\xBB\xBF" "0.5 right down\r\n1 jump\r\n", "windows.txt");
+    ASSERT_EQ(s.actions().size(), 2u);
+    EXPECT_EQ(s.actions()[0].code, KeyCode::RightArrow);
+    EXPECT_EQ(s.actions()[1].code, KeyCode::Space);
+}
+
 TEST(InputScriptTest, BadLinesNameTheFileAndLine) {
     struct Case { const char* line; const char* problem; };
     const Case cases[] = {
