@@ -60,10 +60,12 @@ TileLayerData Level(int w, int h, bool ground) {
     return d;
 }
 
+// Props of five kinds of art in turn, in rows across the view, apart like a level's
+// coins and boxes (200 fill the 20 × 11 unit view; more spill past it).
 void Sprites(int n) {
     for (int i = 0; i < n; ++i) {
         SceneObject* o = Scene::Current().CreateObject("s");
-        o->transform().setPosition(Vec3(float(i % 40) * 0.5f, float(i / 40) * 0.6f + 1, 0));
+        o->transform().setPosition(Vec3(float(i % 20) + 0.5f, float(i / 20) * 1.0f + 0.5f, 0));
         auto* s = o->AddComponent<SpriteRenderer>();
         s->sprite = {kProps[i % 5]};
         s->size = {0.8f, 0.8f};

@@ -175,6 +175,7 @@ void Renderer::Render() {
     });
     lastFrame_.swap(queue_);
     queue_.clear();
+    GroupRuns();
     DrawFrame();
     if (window_) SDL_RenderPresent(renderer_);
 }
@@ -182,6 +183,62 @@ void Renderer::Render() {
 static bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
     if (a.has_value() != b.has_value()) return false;
     return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+}
+
+namespace {
+
+struct Box {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    void Add(const Box& o) { x0 = std::min(x0, o.x0), y0 = std::min(y0, o.y0), x1 = std::max(x1, o.x1), y1 = std::max(y1, o.y1); }
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+Box BoxOf(const DrawItem& it) {
+    Box b;
+    for (const SDL_Vertex& v : it.vertices) b.Add({v.position.x, v.position.y, v.position.x, v.position.y});
+    return b;
+}
+
+}  // namespace
+
+// Moves items back to join an earlier run of the same texture and clip when nothing
+// drawn in between overlaps them on screen: the picture is the same (overlapping items
+// keep their order), but a level's coins, enemies and props of a few kinds of art
+// become a few draw calls instead of one per sprite.
+void Renderer::GroupRuns() {
+    constexpr int kLookBack = 32;
+    struct Run {
+        SDL_Texture* texture;
+        std::optional<SDL_Rect> clip;
+        Box box;
+        std::vector<int> items;
+    };
+    std::vector<Run> runs;
+    runs.reserve(lastFrame_.size());
+    for (int i = 0; i < int(lastFrame_.size()); ++i) {
+        const DrawItem& it = lastFrame_[i];
+        Box b = BoxOf(it);
+        int target = -1;
+        for (int r = int(runs.size()) - 1, n = 0; r >= 0 && n < kLookBack; --r, ++n) {
+            if (runs[r].texture == it.texture && SameClip(runs[r].clip, it.clip)) {
+                target = r;
+                break;
+            }
+            if (runs[r].box.Overlaps(b)) break;  // it must stay above this run
+        }
+        if (target < 0) {
+            runs.push_back({it.texture, it.clip, Box{}, {}});
+            target = int(runs.size()) - 1;
+        }
+        runs[target].box.Add(b);
+        runs[target].items.push_back(i);
+    }
+    if (runs.size() == lastFrame_.size()) return;  // nothing moved
+    std::vector<DrawItem> grouped;
+    grouped.reserve(lastFrame_.size());
+    for (Run& r : runs)
+        for (int i : r.items) grouped.push_back(std::move(lastFrame_[i]));
+    lastFrame_.swap(grouped);
 }
 
 void Renderer::FlushBatch() {

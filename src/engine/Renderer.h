@@ -120,6 +120,7 @@ private:
     // Clears, draws the kept queue and the overlays (no present).
     void DrawFrame();
     void FlushBatch();
+    void GroupRuns();
     bool CopyAlignedQuads(const DrawItem& item);
     static int WatchEvent(void* self, SDL_Event* e);
 

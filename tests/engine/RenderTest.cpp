@@ -273,6 +273,26 @@ TEST_F(RenderTest, SpritesSharingArtAndSortKeysDrawInOneCall) {
     EXPECT_EQ(Renderer::Get().lastDrawCalls(), 3);
 }
 
+TEST_F(RenderTest, ApartSpritesOfMixedArtShareDrawsAndOverlapsKeepTheirOrder) {
+    // A row of coins and stars in turn, apart from each other: two runs, not ten.
+    for (int i = 0; i < 10; ++i)
+        Sprite(i % 2 ? "square_red.svg" : "square_green.svg", {float(i) * 1.5f - 7, 3, 0}, {1, 1}, "Default", i);
+    // Overlapping ones of the same kinds: blue over red over green, by order.
+    Sprite("square_green.svg", {0, -2, 0}, {3, 3}, "Default", 20);
+    Sprite("square_red.svg", {0.5f, -2, 0}, {2, 2}, "Default", 21);
+    Sprite("square_green.svg", {1, -2, 0}, {1, 1}, "Default", 22);
+    Frames(1);
+    EXPECT_EQ(Renderer::Get().lastItemCount(), 13);
+    // The row's two runs; the three overlapping ones are rasterised at other sizes
+    // (other textures) and the small green may not move below the red it covers.
+    EXPECT_EQ(Renderer::Get().lastDrawCalls(), 5);
+    Frame f;
+    ExpectColor(f, {-1, -2}, kGreen);
+    ExpectColor(f, {0, -2}, kRed);
+    ExpectColor(f, {1, -2}, kGreen);  // drawn after red although green already had a run
+    for (int i = 0; i < 10; ++i) ExpectColor(f, {float(i) * 1.5f - 7, 3}, i % 2 ? kRed : kGreen);
+}
+
 TEST_F(RenderTest, DisabledOrInactiveSpritesAreNotDrawnAndArtIsRasterisedPerSize) {
     auto* s = Sprite("square_red.svg", {0, 0, 0}, {4, 4});
     Frames(1);
