@@ -47,15 +47,20 @@ Vec2 UISystem::screenSize() const {
 }
 
 void UISystem::AddCanvas(Canvas* c) {
-    if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
+    for (auto& r : canvases_)
+        if (r.get() == c) return;
+    canvases_.emplace_back(c);
 }
 
-void UISystem::RemoveCanvas(Canvas* c) { canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end()); }
+void UISystem::RemoveCanvas(Canvas* c) {
+    canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(), [c](const Ref<Canvas>& r) { return !r || r.get() == c; }),
+                    canvases_.end());
+}
 
 std::vector<Canvas*> UISystem::SortedCanvases() const {
     std::vector<Canvas*> out;
-    for (Canvas* c : canvases_)
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+    for (const Ref<Canvas>& r : canvases_)
+        if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->enableSerial() < b->enableSerial();

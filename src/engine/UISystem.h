@@ -97,7 +97,7 @@ private:
     PointerEvent EventOf(int id, const Pointer& p, Vec2 delta) const;
     void BeginDragIfMoved(int id, Pointer& p, Vec2 delta);
 
-    std::vector<Canvas*> canvases_;
+    std::vector<Ref<Canvas>> canvases_;  // weak: a canvas freed without callbacks drops out
     std::map<int, Pointer> pointers_;
     std::optional<Vec2> screenOverride_;
     Vec2 mouse_;  // last mouse position, for wheel events
