@@ -49,9 +49,11 @@ void PushTriangle(std::vector<UIVertex>& out, const UIRect& r, Color32 col, Vec2
 
 // A part of the rect (fractions x0..x1, y0..y1 of it) as two triangles.
 void PushQuad(std::vector<UIVertex>& out, const UIRect& r, Color32 col, float x0, float y0, float x1, float y1) {
+    // Lower left, lower right, upper right, then lower left, upper right, upper left: the
+    // order the renderer recognises as an upright rectangle it may copy instead of fill.
     Vec2 a{x0 * 2 - 1, y0 * 2 - 1}, b{x0 * 2 - 1, y1 * 2 - 1}, c{x1 * 2 - 1, y1 * 2 - 1}, d{x1 * 2 - 1, y0 * 2 - 1};
-    PushTriangle(out, r, col, a, b, c);
-    PushTriangle(out, r, col, a, c, d);
+    PushTriangle(out, r, col, a, d, c);
+    PushTriangle(out, r, col, a, c, b);
 }
 
 // A sweep of `amount` of the full turn from the origin side, as a fan from the centre.
@@ -91,7 +93,7 @@ void PushSliced(std::vector<UIVertex>& out, const UIRect& r, Color32 col, float 
             if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
             UIVertex a{{xs[i], ys[j]}, col, {us[i], vs[j]}}, b{{xs[i], ys[j + 1]}, col, {us[i], vs[j + 1]}};
             UIVertex c{{xs[i + 1], ys[j + 1]}, col, {us[i + 1], vs[j + 1]}}, d{{xs[i + 1], ys[j]}, col, {us[i + 1], vs[j]}};
-            out.insert(out.end(), {a, b, c, a, c, d});
+            out.insert(out.end(), {a, d, c, a, c, b});  // same order as PushQuad
         }
 }
 

@@ -340,6 +340,11 @@ bool Renderer::CopyAlignedQuads(const DrawItem& it) {
 
 void Renderer::DrawNow(const DrawItem& item) {
     if (!renderer_ || item.vertices.empty()) return;
+    // Overlays (the UI) get the same rectangle copies as the world queue.
+    if (surface_ && CopyAlignedQuads(item)) {
+        ++drawCalls_;
+        return;
+    }
     if (item.clip) SDL_RenderSetClipRect(renderer_, &*item.clip);
     SDL_RenderGeometry(renderer_, item.texture, item.vertices.data(), int(item.vertices.size()),
                        item.indices.empty() ? nullptr : item.indices.data(), int(item.indices.size()));

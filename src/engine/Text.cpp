@@ -251,7 +251,7 @@ void Text::OnPopulateMesh(std::vector<UIVertex>& out, float pixelScale) {
                 Color32 c = cs[i].color;
                 UIVertex bl{{x0, y0}, c, {u0, v1}}, tl{{x0, y1}, c, {u0, v0}}, tr{{x1, y1}, c, {u1, v0}},
                     br{{x1, y0}, c, {u1, v1}};
-                out.insert(out.end(), {bl, tl, tr, bl, tr, br});
+                out.insert(out.end(), {bl, br, tr, bl, tr, tl});  // the renderer's upright-quad order
             }
             x += g.advance * unit;
             if (i + 1 < L.end) x += face->Kerning(cs[i].cp, cs[i + 1].cp) * unit;
