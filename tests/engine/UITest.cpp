@@ -761,3 +761,19 @@ TEST_F(UITest, ACanvasBelowAPlainObjectStillPutsUIWorldPositionsInScreenPixels) 
     EXPECT_NEAR(screen.x, 1280 - 64, 0.01f);
     EXPECT_NEAR(screen.y, 36, 0.01f);
 }
+
+TEST_F(UITest, PreserveAspectFitsTheSpriteCentredInItsRect) {
+    Image* img = Box("Square", canvas, {0, 0}, {400, 200}, Color::White());
+    img->sprite = {std::string(ROLLIVAN_FIXTURE_DIR) + "/render/square_red.svg"};
+    img->preserveAspect = true;
+    UIRect r = img->DrawnRect();
+    EXPECT_EQ(r.size, Vec2(200, 200));
+    EXPECT_EQ(r.min, Vec2(-100, -100));
+    Frames(1);
+    Frame f;
+    EXPECT_TRUE(Near(PixelAt(f, {0, 0}), {224, 32, 32, 255})) << Str(PixelAt(f, {0, 0}));
+    EXPECT_TRUE(Near(PixelAt(f, {-150, 0}), kBackground));  // the rect's sides stay empty
+    img->preserveAspect = false;
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(Frame(), {-150, 0}), {224, 32, 32, 255}));
+}
