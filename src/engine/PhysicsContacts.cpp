@@ -48,42 +48,6 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     return true;
 }
 
-void PhysicsWorld::BeginContact(b2Contact* contact) {
-    Collider* a = ColliderOf(contact->GetFixtureA());
-    Collider* b = ColliderOf(contact->GetFixtureB());
-    if (!a || !b || a == b) return;
-    PairKey key = KeyOf(a, b);
-    Pair& p = pairs_[key];
-    if (p.contacts.empty()) {
-        p.id = nextPairId_++;
-        p.a = const_cast<Collider*>(key.a);
-        p.b = const_cast<Collider*>(key.b);
-        p.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-        p.enteredStep = stepCount_;
-        p.enterVelocityA = BodyVelocity(p.a);
-        p.enterVelocityB = BodyVelocity(p.b);
-        pendingEnters_.insert(p.id);
-        order_.emplace(p.id, key);
-        events_.push_back(MakeEvent(EventKind::Enter, p));
-    }
-    p.contacts.push_back(contact);
-}
-
-void PhysicsWorld::EndContact(b2Contact* contact) {
-    Collider* a = ColliderOf(contact->GetFixtureA());
-    Collider* b = ColliderOf(contact->GetFixtureB());
-    if (!a || !b || a == b) return;
-    auto it = pairs_.find(KeyOf(a, b));
-    if (it == pairs_.end()) return;
-    Pair& p = it->second;
-    p.contacts.erase(std::remove(p.contacts.begin(), p.contacts.end(), contact), p.contacts.end());
-    if (!p.contacts.empty()) return;
-    if (stepping_) endedInStep_.insert(p.id);
-    order_.erase(p.id);
-    events_.push_back(MakeEvent(EventKind::Exit, p));
-    pairs_.erase(it);
-}
-
 namespace {
 SceneObject* BodyObject(const Collider* c) {
     Rigidbody* rb = c->state->rigidbody;
@@ -96,6 +60,134 @@ PhysicsWorld::Event PhysicsWorld::MakeEvent(EventKind kind, const Pair& p) const
     e.bodyA.Reset(BodyObject(p.a));
     e.bodyB.Reset(BodyObject(p.b));
     return e;
+}
+
+PhysicsWorld::Pair& PhysicsWorld::NewPair(const PairKey& key, bool trigger) {
+    Pair& p = pairs_[key];
+    p.id = nextPairId_++;
+    p.a = const_cast<Collider*>(key.a);
+    p.b = const_cast<Collider*>(key.b);
+    p.trigger = trigger;
+    p.enteredStep = stepCount_;
+    p.enterVelocityA = BodyVelocity(p.a);
+    p.enterVelocityB = BodyVelocity(p.b);
+    p.manual = false;
+    p.contacts.clear();
+    pendingEnters_.insert(p.id);
+    order_.emplace(p.id, key);
+    events_.push_back(MakeEvent(EventKind::Enter, p));
+    return p;
+}
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+    Collider* a = ColliderOf(contact->GetFixtureA());
+    Collider* b = ColliderOf(contact->GetFixtureB());
+    if (!a || !b || a == b) return;
+    PairKey key = KeyOf(a, b);
+    auto it = pairs_.find(key);
+    if (it != pairs_.end() && it->second.manual) {
+        // A kinematic body turned dynamic: Box2D takes over the overlap we were tracking.
+        it->second.manual = false;
+        manual_.erase(key);
+    }
+    Pair& p = it != pairs_.end() ? it->second
+                                 : NewPair(key, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor());
+    p.contacts.push_back(contact);
+}
+
+void PhysicsWorld::EndContact(b2Contact* contact) {
+    Collider* a = ColliderOf(contact->GetFixtureA());
+    Collider* b = ColliderOf(contact->GetFixtureB());
+    if (!a || !b || a == b) return;
+    auto it = pairs_.find(KeyOf(a, b));
+    if (it == pairs_.end() || it->second.manual) return;
+    Pair& p = it->second;
+    p.contacts.erase(std::remove(p.contacts.begin(), p.contacts.end(), contact), p.contacts.end());
+    if (!p.contacts.empty()) return;
+    if (stepping_) endedInStep_.insert(p.id);
+    order_.erase(p.id);
+    events_.push_back(MakeEvent(EventKind::Exit, p));
+    pairs_.erase(it);
+}
+
+namespace {
+
+// Overlapping fixtures whose pair Box2D never tests: a kinematic body's fixtures against
+// static or kinematic ones, where one side is a trigger.
+struct KinematicQuery : b2QueryCallback {
+    b2Fixture* fixture = nullptr;
+    int child = 0;
+    b2ContactFilter* filter = nullptr;
+    std::vector<std::pair<Collider*, Collider*>>* found = nullptr;
+    bool ReportFixture(b2Fixture* other) override {
+        b2Body* mine = fixture->GetBody();
+        b2Body* theirs = other->GetBody();
+        if (theirs == mine || theirs->GetType() == b2_dynamicBody || !theirs->IsEnabled()) return true;
+        if (!fixture->IsSensor() && !other->IsSensor()) return true;
+        // Two kinematic bodies: the one at the lower address does the test.
+        if (theirs->GetType() == b2_kinematicBody && theirs < mine) return true;
+        Collider* a = ColliderOf(fixture);
+        Collider* b = ColliderOf(other);
+        if (!a || !b || a == b || !filter->ShouldCollide(fixture, other)) return true;
+        for (int j = 0; j < other->GetShape()->GetChildCount(); ++j)
+            if (b2TestOverlap(fixture->GetShape(), child, other->GetShape(), j, mine->GetTransform(), theirs->GetTransform())) {
+                found->push_back({a, b});
+                break;
+            }
+        return true;
+    }
+};
+
+}  // namespace
+
+void PhysicsWorld::UpdateKinematicTriggers() {
+    std::vector<std::pair<Collider*, Collider*>> found;
+    KinematicQuery q;
+    q.filter = this;
+    q.found = &found;
+    for (Rigidbody* rb : bodies_) {
+        b2Body* b = rb->state->body;
+        if (!b || !b->IsEnabled() || b->GetType() != b2_kinematicBody) continue;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                q.fixture = f;
+                q.child = i;
+                world_->QueryAABB(&q, f->GetAABB(i));
+            }
+    }
+    std::unordered_set<PairKey, PairKeyHash> now;
+    for (auto& [a, b] : found) now.insert(KeyOf(a, b));
+    for (const PairKey& key : now) {
+        if (manual_.count(key) || pairs_.count(key)) continue;
+        NewPair(key, true).manual = true;
+        manual_.insert(key);
+    }
+    std::vector<PairKey> gone;
+    for (const PairKey& key : manual_)
+        if (!now.count(key)) gone.push_back(key);
+    for (const PairKey& key : gone) {
+        manual_.erase(key);
+        auto it = pairs_.find(key);
+        if (it == pairs_.end()) continue;
+        order_.erase(it->second.id);
+        endedInStep_.insert(it->second.id);
+        events_.push_back(MakeEvent(EventKind::Exit, it->second));
+        pairs_.erase(it);
+    }
+}
+
+void PhysicsWorld::EndManualPairs(const Collider* c) {
+    std::vector<PairKey> gone;
+    for (const PairKey& key : manual_)
+        if (key.a == c || key.b == c) gone.push_back(key);
+    for (const PairKey& key : gone) {
+        manual_.erase(key);
+        auto it = pairs_.find(key);
+        if (it == pairs_.end()) continue;
+        order_.erase(it->second.id);
+        events_.push_back(MakeEvent(EventKind::Exit, it->second));
+        pairs_.erase(it);
+    }
 }
 
 bool PhysicsWorld::Touching(const Collider* a, const Collider* b) const { return pairs_.count(KeyOf(a, b)) > 0; }

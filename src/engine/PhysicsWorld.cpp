@@ -88,6 +88,7 @@ void PhysicsWorld::NewWorld() {
     ground_ = nullptr;
     pairs_.clear();
     order_.clear();
+    manual_.clear();
     pendingEnters_.clear();
     events_.clear();
     stepCount_ = 0;
@@ -401,6 +402,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
 void PhysicsWorld::DestroyFixtures(Collider& c) {
     auto& s = c.state.value;
     ++s.serial;
+    if (!manual_.empty()) EndManualPairs(&c);
     if (!s.body) return;
     if (s.ownsStaticBody) {
         world_->DestroyBody(s.body);
@@ -611,6 +613,7 @@ void PhysicsWorld::Step(float dt) {
     world_->Step(dt, 8, 3);
     stepping_ = false;
     for (Rigidbody* rb : bodies_) WriteBack(*rb);
+    UpdateKinematicTriggers();
     Flush();
     DispatchStays();
 }

@@ -91,6 +91,7 @@ private:
         bool trigger = false;
         long long enteredStep = -1;
         Vec2 enterVelocityA, enterVelocityB;  // body velocities as the touch began (before solving)
+        bool manual = false;  // a kinematic trigger overlap found by our own test (Box2D skips those)
         std::vector<b2Contact*> contacts;
     };
     struct PairKey {
@@ -116,6 +117,9 @@ private:
     static PairKey KeyOf(const Collider* x, const Collider* y) { return x < y ? PairKey{x, y} : PairKey{y, x}; }
     void Flush();
     void DispatchStays();
+    void UpdateKinematicTriggers();
+    void EndManualPairs(const Collider* c);
+    Pair& NewPair(const PairKey& key, bool trigger);
     void Dispatch(EventKind kind, bool stay, Collider* a, Collider* b, bool trigger, const Pair* pair,
                   SceneObject* bodyA, SceneObject* bodyB);
     void SendTo(Collider* self, SceneObject* bodyObject, Collider* other, int phase, const Collision* collision);
@@ -132,7 +136,8 @@ private:
     std::unordered_map<PairKey, Pair, PairKeyHash> pairs_;
     std::unordered_set<uint64_t> pendingEnters_;
     std::unordered_set<uint64_t> endedInStep_;
-    std::map<uint64_t, PairKey> order_;  // live pairs by age  // pairs the solver ended (not a callback)
+    std::map<uint64_t, PairKey> order_;  // live pairs by age
+    std::unordered_set<PairKey, PairKeyHash> manual_;  // pairs the solver ended (not a callback)
     std::vector<Event> events_;
     bool flushing_ = false;
     bool stepping_ = false;

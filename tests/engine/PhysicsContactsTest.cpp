@@ -185,3 +185,31 @@ TEST_F(PhysicsTest, ChangingAnObjectsLayerRefilters) {
     Steps(50);
     EXPECT_LT(ball->transform().position().y, -1.0f);
 }
+
+TEST_F(PhysicsTest, KinematicBodyMovedThroughAStaticTriggerEntersStaysAndExits) {
+    SceneObject* area = Box("Area", {3, 0}, {1, 1});
+    area->GetComponent<BoxCollider>()->isTrigger = true;
+    Box("Wall", {0, 3}, {1, 1});  // solid, bodiless
+    Listen(area);
+    BodyType kin = BodyType::Kinematic;
+    SceneObject* mover = Box("Mover", {0, 0}, {0.5f, 0.5f}, &kin);
+    Listen(mover);
+    // Slide right through the area at 5 units/s, then up into the solid wall.
+    for (int i = 0; i < 60; ++i) {
+        mover->transform().setPosition(Vec2{float(i) * 0.1f, 0});
+        Steps(1);
+    }
+    EXPECT_EQ(Count("Area:tenter:Mover"), 1);
+    EXPECT_EQ(Count("Mover:tenter:Area"), 1);
+    EXPECT_EQ(Count("Area:texit:Mover"), 1);
+    EXPECT_GT(Count("Area:tstay:Mover"), 8);
+    mover->transform().setPosition(Vec2{0, 3});
+    Steps(3);
+    EXPECT_EQ(Count("Mover:enter:Wall"), 0);  // kinematic against static: no solid contact
+    // Switching the area off mid-overlap ends it with an exit.
+    mover->transform().setPosition(Vec2{3, 0});
+    Steps(2);
+    EXPECT_EQ(Count("Area:tenter:Mover"), 2);
+    area->GetComponent<BoxCollider>()->setEnabled(false);
+    EXPECT_EQ(Count("Area:texit:Mover"), 2);
+}
