@@ -3,6 +3,7 @@
 // the walker at walls and edges (at most once per TurnTime) and makes it run while it
 // sees the ball.
 #pragma once
+#include "engine/Collider.h"
 #include "engine/Physics.h"
 #include "engine/Time.h"
 #include "player/PlayerHealth.h"
@@ -68,7 +69,8 @@ template <class W>
 void FaceTravel(W& w) {
     eng::Vec3 s = w.PlayerScale;
     if (!w.isWalkingLeft) s.x = -s.x;
-    w.transform()->setLocalScale(s);
+    // Only a real turn touches the transform: physics rebuilds a body's shapes when its scale changes.
+    if (w.transform()->localScale() != s) w.transform()->setLocalScale(s);
     w.Direction = w.isWalkingLeft ? eng::Vec2(-1, 0) : eng::Vec2(1, 0);
 }
 
