@@ -15,6 +15,7 @@
 #include "engine/SpriteMask.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Textures.h"
+#include "engine/TileLayerRenderer.h"
 
 using namespace eng;
 using rendercheck::Fixture;
@@ -378,13 +379,33 @@ TEST(RenderWindowTest, WindowDrawsReadsBackAndTogglesFullscreenOnF11) {
     auto* s = obj->AddComponent<SpriteRenderer>();
     s->sprite = {Fixture("square_red.svg")};
     s->size = {2, 2};
+    // A row of tiles below it: chunks are render targets of the window's renderer.
+    TileLayerData d;
+    d.width = 4, d.height = 1;
+    d.cells = {0, 1, 0, 1};
+    for (int i = 0; i < 2; ++i) {
+        TileRef t;
+        t.image = Fixture("tiles2.svg");
+        t.imageWidth = 192, t.imageHeight = 64;
+        t.sx = 64 * i, t.sw = t.sh = 64;
+        d.tiles.push_back(t);
+    }
+    SceneObject* ground = Scene::Current().CreateObject("ground");
+    ground->transform().setPosition(Vec3(-2, -4, 0));
+    ground->AddComponent<TileLayerRenderer>()->SetLayer(d);
     Engine::Get().Frame(1.0 / 60);
     {
         // After present the back buffer is undefined: the read-back redraws the frame.
         Frame f;
         ASSERT_NE(f.s, nullptr);
-        EXPECT_TRUE(Near(f.At(320, 180), kRed)) << Str(f.At(320, 180));
-        EXPECT_TRUE(Near(f.At(10, 10), kBlack)) << Str(f.At(10, 10));
+        auto at = [&](Vec2 w) {
+            Vec2 p = Renderer::Get().WorldToScreen(w);
+            return f.At(int(p.x), int(p.y));
+        };
+        EXPECT_TRUE(Near(at({0, 0}), kRed)) << Str(at({0, 0}));
+        EXPECT_TRUE(Near(at({-1.5f, -3.5f}), kRed)) << "tile 0: " << Str(at({-1.5f, -3.5f}));
+        EXPECT_TRUE(Near(at({-0.5f, -3.5f}), kBlue)) << "tile 1: " << Str(at({-0.5f, -3.5f}));
+        EXPECT_TRUE(Near(at({0, 3}), kBlack)) << Str(at({0, 3}));
     }
     // F11 arrives through SDL's queue: nothing forwards it, the renderer sees it.
     SDL_Event key{};
