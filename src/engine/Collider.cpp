@@ -46,7 +46,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 bool Collider::inWorld() const { return !state->fixtures.empty(); }
 
 Bounds Collider::bounds() const {
-    if (state->registered) PhysicsWorld::Get().SyncStructure();
+    if (state->registered) PhysicsWorld::Get().SyncStructure(false);
     Bounds out;
     bool any = false;
     for (b2Fixture* f : state->fixtures) {
@@ -69,7 +69,7 @@ Bounds Collider::bounds() const {
 }
 
 bool Collider::OverlapPoint(Vec2 worldPoint) const {
-    if (state->registered) PhysicsWorld::Get().SyncStructure();
+    if (state->registered) PhysicsWorld::Get().SyncStructure(false);
     for (b2Fixture* f : state->fixtures)
         if (f->TestPoint(ToB2(worldPoint))) return true;
     return false;

@@ -107,7 +107,7 @@ struct ShapeQuery : b2QueryCallback {
 
 b2World& World() {
     PhysicsWorld& w = PhysicsWorld::Get();
-    w.SyncStructure();
+    w.SyncStructure(false);
     return w.world();
 }
 

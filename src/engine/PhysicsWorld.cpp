@@ -581,7 +581,7 @@ void PhysicsWorld::SyncJoint(HingeJoint& j) {
 
 // ---- the step -------------------------------------------------------------------------------
 
-void PhysicsWorld::SyncStructure() {
+void PhysicsWorld::SyncStructure(bool flush) {
     Physics::GetIgnoreLayerCollision(0, 0);  // reads the layer file on first use
     if (appliedGravity_ != Physics::gravity) {
         world_->SetGravity(ToB2(Physics::gravity));
@@ -601,7 +601,7 @@ void PhysicsWorld::SyncStructure() {
     for (Rigidbody* rb : bodies_)
         if (rb->state->massDirty) ApplyMass(*rb);
     for (HingeJoint* j : joints_) SyncJoint(*j);
-    if (!stepping_) Flush();
+    if (flush && !stepping_) Flush();
 }
 
 void PhysicsWorld::Step(float dt) {

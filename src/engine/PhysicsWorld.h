@@ -37,8 +37,9 @@ public:
     void Add(BuoyancyEffector* e);
     void Remove(BuoyancyEffector* e);
 
-    // Creates what registrations ask for and applies field changes (queries call it).
-    void SyncStructure();
+    // Creates what registrations ask for and applies field changes. Queries pass
+    // flush = false: contacts this ends are told at the next flush, never inside a query.
+    void SyncStructure(bool flush = true);
     // One fixed step: transforms in, buoyancy, solve, transforms out, callbacks.
     void Step(float dt);
     // Drops everything (only when nothing is registered any more).

@@ -141,7 +141,7 @@ void Rigidbody::AddTorque(float torque, ForceMode mode) {
 
 float Rigidbody::currentMass() const {
     if (!state->body) return mass;
-    if (state->massDirty) PhysicsWorld::Get().SyncStructure();
+    if (state->massDirty) PhysicsWorld::Get().SyncStructure(false);
     return state->body->GetMass();
 }
 
