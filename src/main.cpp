@@ -115,9 +115,17 @@ std::vector<std::pair<std::string, std::string>> ParseTrace(const std::string& s
     return out;
 }
 
+// A listed field of the live instance; "position" (when the class lists no such field)
+// is where the instance's object is in the world.
 json FieldOf(const std::string& typeName, const std::string& field) {
     Component* c = Scene::Current().FindObjectOfTypeName(typeName);
-    return c ? loader::ReadField(*c, field) : json(nullptr);
+    if (!c) return nullptr;
+    json value = loader::ReadField(*c, field);
+    if (value.is_null() && field == "position") {
+        Vec3 p = c->transform()->position();
+        return json::array({p.x, p.y});
+    }
+    return value;
 }
 
 void PrintTrace(const std::vector<std::pair<std::string, std::string>>& items) {
@@ -241,6 +249,8 @@ int main(int argc, char** argv) {
     Engine::Get().ApplicationQuit();
     if (!opt.report.empty()) WriteReport(opt.report);
     Store::Get().Save();
+    // Tear the world down while the systems it talks to still exist.
+    Engine::Get().ResetWorld();
     ShutdownSystems();
     return 0;
 }

@@ -302,7 +302,10 @@ TEST_F(TweenTest, CallbacksCreateAndKillTweensDuringUpdate) {
     };
     auto [getA, setA] = prop(a);
     auto [getB, setB] = prop(b);
-    auto [getC, setC] = prop(c);
+    // Named variables, not a structured binding: lambdas below capture them.
+    auto propC = prop(c);
+    auto getC = propC.first;
+    auto setC = propC.second;
     Tween earlier = tween::To(getA, setA, 10.0f, 1).Ease(Ease::Linear);
     Tween later;
     int legs = 0;
