@@ -5,12 +5,23 @@
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
 #include "engine/Button.h"
+#include "engine/CameraRig.h"
 
 using namespace eng;
 
 namespace {
 constexpr float kDt = 1.0f / 60.0f;
+
+// Stands in for the first boss where its class is not built in: the ball only asks
+// whether a behaviour of that class name is in the scene.
+class BossMarker : public Behaviour {
+    ROLLIVAN_COMPONENT(BossMarker)
+};
+const TypeInfo& BossMarker::StaticType() {
+    static const TypeInfo& info = MakeTypeInfo<BossMarker>("LevelBoss");
+    return info;
 }
+}  // namespace
 
 class PlayerMovement : public BallWorld {};
 
@@ -369,4 +380,39 @@ TEST_F(PlayerMovement, KnockBackAndTrampolineReplaceTheVelocity) {
     EXPECT_NEAR(body().velocity().y, 8, 1e-4f);
     ball().TrambolinAddForce({1, 1, 0}, {1, 1 + 1e-6f, 0}, 10);  // target on the launcher
     EXPECT_EQ(body().velocity(), (Vec2{0, 0}));
+}
+
+TEST_F(PlayerMovement, NoDustWhenTheWaterRayFindsWater) {
+    Load("player/flat.tmj");
+    Settle();
+    // A pool's trigger just under the grass, within the water ray's reach.
+    SceneObject* pool = Scene::Current().CreateObject("Pool");
+    pool->layer = 4;
+    pool->transform().setPosition(ballPos() + Vec2{0, -1.3f});
+    auto* area = pool->AddComponent<BoxCollider>();
+    area->size = {3, 1};
+    area->isTrigger = true;
+    Frames(2);
+    pad.Press(32);
+    Frames(1);
+    pad.Release(32);
+    EXPECT_GT(body().velocity().y, 5.0f);  // it jumped
+    for (auto& o : Scene::Current().objects()) EXPECT_NE(o->name, "DustPuff");
+}
+
+// The fall-out height comes from the camera's bottom boundary, except in the first
+// boss's arena, where it stays 0.
+TEST_F(PlayerMovement, FallOutHeightIsTheBottomBoundaryUnlessTheFirstBossIsThere) {
+    for (bool boss : {false, true}) {
+        Engine::Get().ResetWorld();
+        SceneManager::LoadSceneFileNow(FixturePath("player/flat.tmj"), -1);
+        CameraRig::Main()->BottomBoundary = -5;
+        if (boss) {
+            SceneObject* o = Scene::Current().CreateObject("Boss");
+            if (!o->AddComponentByName("LevelBoss")) o->AddComponent<BossMarker>();
+        }
+        Frames(1);
+        ASSERT_NE(Player::player, nullptr);
+        EXPECT_EQ(ball().isWhatMtDownDeath, boss ? 0.0f : -5.0f) << (boss ? "with" : "without") << " a boss";
+    }
 }
