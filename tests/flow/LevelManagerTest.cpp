@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "flow/LevelComplete.h"
 #include "flow/LevelManager.h"
+#include "flow/LoadingScreen.h"
 #include "flow/PanelBall.h"
 #include "flow/SayLevelTxt.h"
 #include "flow/StarScript.h"
@@ -121,6 +122,26 @@ TEST_F(LevelTest, CaptionsNameBonusAndBossLevels) {
         Frames(1);
         EXPECT_EQ(caption->text, c.signboard);
         EXPECT_EQ(text->text, c.label);
+    }
+}
+
+TEST_F(LevelTest, NextLevelGoesOnOnlyFromTheLevelReachedAndNeverPastTheLast) {
+    struct Case { int level, reached, expectScene; const char* what; };
+    const Case cases[] = {
+        {2, 3, 3, "the next level loads"},
+        {2, 1, 2, "a level beyond the one reached does not go on"},
+        {3, 3, 3, "the last level has no next one (home is the pause menu's, absent here)"},
+    };
+    for (const Case& c : cases) {
+        eng::Engine::Get().ResetWorld();
+        UseLevels(3);
+        Build(0, c.level);
+        scene().CreateObject("LoadingScreen")->AddComponent<LoadingScreen>();
+        Frames(1);
+        info->currentLevel = c.reached;
+        lm->SiradakiLeveliAc();
+        RunFor(3.5);
+        EXPECT_EQ(scene().buildIndex, c.expectScene) << c.what;
     }
 }
 
