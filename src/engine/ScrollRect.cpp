@@ -131,20 +131,24 @@ void ScrollRect::setVerticalNormalizedPosition(float y) {
     MoveContent(ScreenDeltaToParent(screen));
 }
 
-void ScrollRect::OnBeginDrag(const PointerEvent&) {
+void ScrollRect::OnBeginDrag(const PointerEvent& e) {
     dragging_ = true;
     velocity_ = {};
-    if (content) lastPosition_ = content->anchoredPosition();
+    if (!content) return;
+    lastPosition_ = contentStart_ = content->anchoredPosition();
+    pointerStart_ = e.pressPosition;
 }
 
 void ScrollRect::OnDrag(const PointerEvent& e) {
     RectTransform* c = content.get();
     RectTransform* v = View();
     if (!dragging_ || !c || !v) return;
-    Vec2 d = ScreenDeltaToParent(e.delta);
+    // The content follows the finger from where it went down; the stretch past an edge
+    // is worked out on that whole pull, so it grows smoothly however the moves arrive.
+    Vec2 d = ScreenDeltaToParent(e.position - pointerStart_);
     if (!horizontal) d.x = 0;
     if (!vertical) d.y = 0;
-    MoveContent(d);
+    c->setAnchoredPosition(contentStart_ + d);
     if (movementType == ScrollMovement::Unrestricted) return;
     // Back inside the range, then (elastic) let it hang out by a rubber-band amount.
     Vec2 o = Overshoot();

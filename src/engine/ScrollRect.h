@@ -65,6 +65,7 @@ private:
 
     Vec2 velocity_;
     Vec2 lastPosition_;
+    Vec2 contentStart_, pointerStart_;  // at the start of a drag
     bool dragging_ = false;
     Vec2 previousNormalized_{-1, -1};
 };

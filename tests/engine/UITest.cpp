@@ -777,3 +777,43 @@ TEST_F(UITest, PreserveAspectFitsTheSpriteCentredInItsRect) {
     Frames(1);
     EXPECT_TRUE(Near(PixelAt(Frame(), {-150, 0}), {224, 32, 32, 255}));
 }
+
+TEST_F(UITest, ElasticScrollSpringsBackAndInertiaGlidesOn) {
+    SceneObject* view = Element("View", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200});
+    view->AddComponent<Image>()->color = Color::Clear();
+    view->AddComponent<RectMask2D>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    SceneObject* content = Element("Content", view, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1000});
+    scroll->content = content->GetComponent<RectTransform>();
+    RectTransform* c = scroll->content.get();
+    UISystem& ui = UISystem::Get();
+
+    // Pulled down past the top by 300: it follows less than the finger, then springs back.
+    ui.PointerDown(0, Screen({0, 50}));
+    for (int k = 1; k <= 10; ++k) {
+        ui.PointerMove(0, Screen({0, 50 - 30.0f * k}));
+        Frames(1);
+    }
+    float pulled = c->anchoredPosition().y;
+    EXPECT_LT(pulled, -60) << pulled;  // about 90 for a 300 pull of a 200-high view
+    EXPECT_GT(pulled, -300);
+    ui.PointerUp(0, Screen({0, -250}));
+    Frames(60);
+    EXPECT_NEAR(c->anchoredPosition().y, 0, 0.5f);
+
+    // A quick flick upwards keeps gliding after the release and slows to a stop.
+    ui.PointerDown(0, Screen({0, -80}));
+    for (int k = 1; k <= 4; ++k) {
+        ui.PointerMove(0, Screen({0, -80 + 40.0f * k}));
+        Frames(1);
+    }
+    ui.PointerUp(0, Screen({0, 80}));
+    float released = c->anchoredPosition().y;
+    Frames(10);
+    float later = c->anchoredPosition().y;
+    EXPECT_GT(later, released + 20) << released << " -> " << later;
+    Frames(400);
+    EXPECT_EQ(scroll->velocity(), Vec2(0, 0));
+    EXPECT_LE(c->anchoredPosition().y, 800.5f);  // never left past the bottom end
+}
