@@ -590,11 +590,17 @@ void PhysicsWorld::SyncStructure(bool flush) {
     for (Rigidbody* rb : bodies_) {
         if (!rb->state->body) CreateBody(*rb);
         ApplyBodyFields(*rb);
+        int depth = Depth(rb->transform());
+        if (depth != rb->state->depth) {
+            rb->state->depth = depth;  // re-parented (a rider onto its platform)
+            bodiesSorted_ = false;
+        }
     }
     if (!bodiesSorted_) {
-        // Parents write their pose before their children, so children land where they are.
+        // Parents move before their children: carried riders see their platform's sweep,
+        // and children write their pose after the parent has moved them.
         std::stable_sort(bodies_.begin(), bodies_.end(),
-                         [](Rigidbody* a, Rigidbody* b) { return Depth(a->transform()) < Depth(b->transform()); });
+                         [](Rigidbody* a, Rigidbody* b) { return a->state->depth < b->state->depth; });
         bodiesSorted_ = true;
     }
     for (Collider* c : colliders_) SyncCollider(*c);

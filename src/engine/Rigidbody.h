@@ -98,6 +98,7 @@ public:
         bool massDirty = true;
         size_t listenKey = size_t(-1);  // component count when `listens` was worked out
         bool listens = false;
+        int depth = -1;                 // parents above the object, for the write-back order
     };
     Fresh<State> state;
 };

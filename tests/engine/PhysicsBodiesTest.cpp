@@ -58,17 +58,19 @@ TEST_F(PhysicsTest, ImpulseBeforeTheBodyExistsIsKeptAndGravityScaleApplies) {
 }
 
 TEST_F(PhysicsTest, KinematicPlatformMovedByItsTransformCarriesAndPushes) {
-    BodyType kin = BodyType::Kinematic;
+    BodyType kin = BodyType::Kinematic, dyn = BodyType::Dynamic;
+    SceneObject* early = Box("Child", {-2, 0.75f}, {0.5f, 1}, &dyn);
     SceneObject* platform = Box("Platform", {0, 0}, {6, 0.5f}, &kin);
-    BodyType dyn = BodyType::Dynamic;
     SceneObject* rider = Box("Rider", {0, 0.75f}, {1, 1}, &dyn);
     SceneObject* pushed = Box("Pushed", {0, -1.6f}, {1, 1}, &dyn);
     pushed->GetComponent<Rigidbody>()->gravityScale = 0;
     pushed->transform().setPosition(Vec2{0, -1.6f});
-    // A rider made a child of the platform, the way platforms carry the ball.
-    SceneObject* child = Box("Child", {-2, 0.75f}, {0.5f, 1}, &dyn);
-    child->transform().SetParent(&platform->transform());
+    // A rider made a child of the platform, the way platforms carry the ball. It was
+    // made before the platform and only later put under it.
+    SceneObject* child = early;
     Listen(rider);
+    Steps(1);
+    child->transform().SetParent(&platform->transform());
     Steps(20);  // the riders settle
     ASSERT_EQ(Count("Rider:enter:Platform"), 1);
     // A tween moves the platform right by 2 over 2 s, then down by 0.6 onto the other box.
