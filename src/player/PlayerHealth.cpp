@@ -5,7 +5,10 @@
 #include "core/StoreKeys.h"
 #include "engine/CameraRig.h"
 #include "engine/Collider.h"
+#include "engine/Canvas.h"
 #include "engine/Material.h"
+#include "engine/RectTransform.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Store.h"
@@ -36,15 +39,6 @@ bool ReadField(Component* c, const char* name, FieldKind kind, T& out) {
     if (!f || f->kind != kind) return false;
     out = *static_cast<T*>(f->access(c));
     return true;
-}
-
-// The first component of a class on an object or below it, hidden children included.
-Component* FindComponentNamed(SceneObject* o, const char* typeName) {
-    if (!o) return nullptr;
-    if (Component* c = o->GetComponentByName(typeName)) return c;
-    for (Transform* ch : o->transform().children())
-        if (Component* c = FindComponentNamed(ch->gameObject(), typeName)) return c;
-    return nullptr;
 }
 
 void PlayOnBall(const AssetPath& clip, float volume) {
@@ -98,7 +92,7 @@ void PlayerHealth::Awake() {
 
     if (SceneObject* stats = scene.FindWithTag("HealthStats")) {
         ReviveKalpItem = FindAnyByName("Heart4");
-        HealthCountTxt = FindComponentNamed(stats, "Text");
+        HealthCountTxt = stats->GetComponentInChildren<Text>(true);
     }
     startTransform = scene.FindWithTag("StartPosition");
     // Once the level is finished its panel covers the hearts; they are no longer touched.
@@ -113,7 +107,7 @@ void PlayerHealth::Awake() {
         HealthBarImage.clear();
         for (int i = 1; i <= 3; ++i) {
             SceneObject* heart = FindAnyByName("Heart" + std::to_string(i));
-            HealthBarImage.push_back(heart ? heart->GetComponentByName("Image") : nullptr);
+            HealthBarImage.push_back(heart ? heart->GetComponent<Image>() : nullptr);
         }
     }
 }
@@ -318,13 +312,7 @@ Routine PlayerHealth::PlayerRevive() {
     }
 
     co_await Wait(0.55);
-    if (ReviveKalpItem) {
-        ReviveKalpItem->SetActive(true);
-        Transform* heart = &ReviveKalpItem->transform();
-        tween::To([heart] { return heart->position(); }, [heart](Vec3 p) { heart->setPosition(p); }, home, 1.0f)
-            .Ease(Ease::OutQuint)
-            .Link(ReviveKalpItem->lifetime());
-    }
+    FlyHeartTo(home);
     co_await Wait(1);
 
     if (ReviveKalpItem) {
@@ -345,9 +333,7 @@ Routine PlayerHealth::PlayerRevive() {
 // ---- helpers -------------------------------------------------------------------------------
 
 void PlayerHealth::ShowLives() {
-    if (!HealthCountTxt) return;
-    const FieldInfo* f = HealthCountTxt->type().fields->Find("text");
-    if (f && f->kind == FieldKind::String) *static_cast<std::string*>(f->access(HealthCountTxt.get())) = "x " + std::to_string(HealthCount);
+    if (HealthCountTxt) HealthCountTxt->text = "x " + std::to_string(HealthCount);
 }
 
 void PlayerHealth::SetHeartVisible(int index, bool on) {
@@ -363,6 +349,27 @@ void PlayerHealth::ShakeHeart(int index, float seconds, float strength, int vibr
         .Ease(Ease::OutQuart)
         .Link(HealthBarImage[index]->lifetime())
         .OnComplete(std::move(done));
+}
+
+// The heart lives on the HUD canvas: its target is the point's place on screen, in the
+// heart's parent's canvas space.
+void PlayerHealth::FlyHeartTo(Vec3 world) {
+    if (!ReviveKalpItem) return;
+    ReviveKalpItem->SetActive(true);
+    Transform* heart = &ReviveKalpItem->transform();
+    Transform* parent = heart->parent();
+    RectTransform* space = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
+    Vec3 target = world;
+    if (space) {
+        Vec2 local = space->ScreenToLocal(Renderer::Get().WorldToScreen(world.xy()));
+        target = {local.x, local.y, heart->localPosition().z};
+    } else if (Canvas* c = ReviveKalpItem->GetComponentInParent<Canvas>()) {
+        Vec2 local = c->CanvasToScreen().Inverse().Apply(Renderer::Get().WorldToScreen(world.xy()));
+        target = {local.x, local.y, heart->localPosition().z};
+    }
+    tween::To([heart] { return heart->localPosition(); }, [heart](Vec3 p) { heart->setLocalPosition(p); }, target, 1.0f)
+        .Ease(Ease::OutQuint)
+        .Link(ReviveKalpItem->lifetime());
 }
 
 void PlayerHealth::SpawnAtBall(const AssetPath& prefab) {

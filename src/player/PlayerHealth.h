@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Image.h"
 #include "engine/Rigidbody.h"
+#include "engine/Text.h"
 
 class PlayerHealth : public eng::Behaviour {
     ROLLIVAN_COMPONENT(PlayerHealth)
@@ -25,8 +27,8 @@ public:
     std::string DeathMaterial;       // name of the shared material of the death burst
     std::vector<eng::AssetPath> DeathMaterialSprite;
     eng::AssetPath PlayerDeathEffect;
-    eng::Ref<eng::Component> HealthCountTxt;   // a Text: its "text" field is written
-    std::vector<eng::Ref<eng::Component>> HealthBarImage;  // Images, hidden by disabling
+    eng::Ref<eng::Text> HealthCountTxt;
+    std::vector<eng::Ref<eng::Image>> HealthBarImage;
     eng::Ref<eng::Rigidbody> Rb;
     eng::AssetPath DamageSound, HealthFillSound, DieClip, BubbleClip;
     eng::Ref<eng::SceneObject> startTransform;
@@ -64,6 +66,8 @@ private:
     // Shakes a heart's rotation, then runs `done`.
     void ShakeHeart(int index, float seconds, float strength, int vibrato, std::function<void()> done);
     void SpawnAtBall(const eng::AssetPath& prefab);
+    // Sends the flying heart from the lives badge to a point of the world, on screen.
+    void FlyHeartTo(eng::Vec3 world);
     void SetBallVisible(bool on);
     void Vibrate();
     bool BossInScene() const;
