@@ -76,13 +76,13 @@ TileLayerRenderer::Chunk& TileLayerRenderer::ChunkAt(int cx, int cy) {
         return it->second;
     }
     Chunk c;
-    c.texture = Build(cx, cy);
+    c.texture = Build(cx, cy, c.pieces);
     lru_.push_front(k);
     c.lru = lru_.begin();
     return chunks_.emplace(k, c).first->second;
 }
 
-SDL_Texture* TileLayerRenderer::Build(int cx, int cy) {
+SDL_Texture* TileLayerRenderer::Build(int cx, int cy, std::vector<Piece>& pieces) {
     const TileLayerData& d = *data_;
     SDL_Renderer* sdl = Renderer::Get().sdl();
     const int T = tilePixels_, ct = ChunkTiles(T);
@@ -93,6 +93,26 @@ SDL_Texture* TileLayerRenderer::Build(int cx, int cy) {
     for (int rb = r0; rb < r1 && !any; ++rb)
         for (int c = c0; c < c1 && !any; ++c) any = d.cells[size_t(d.height - 1 - rb) * d.width + c] >= 0;
     if (!any) return nullptr;
+
+    // Blocks of about 256 px; runs of non-empty blocks along a block row become pieces.
+    const int block = std::max(1, 256 / T);
+    auto blockHasTiles = [&](int bc, int br) {
+        for (int rb = r0 + br; rb < std::min(r1, r0 + br + block); ++rb)
+            for (int c = c0 + bc; c < std::min(c1, c0 + bc + block); ++c)
+                if (d.cells[size_t(d.height - 1 - rb) * d.width + c] >= 0) return true;
+        return false;
+    };
+    for (int br = 0; br < r1 - r0; br += block) {
+        int rows = std::min(block, r1 - r0 - br);
+        for (int bc = 0; bc < c1 - c0; bc += block) {
+            if (!blockHasTiles(bc, br)) continue;
+            int cols = std::min(block, c1 - c0 - bc);
+            if (!pieces.empty() && pieces.back().row == br && pieces.back().col + pieces.back().cols == bc)
+                pieces.back().cols += cols;
+            else
+                pieces.push_back({bc, br, cols, rows});
+        }
+    }
 
     int w = (c1 - c0) * T, h = (r1 - r0) * T;
     SDL_Texture* target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -178,13 +198,18 @@ void TileLayerRenderer::SubmitDraws() {
             Chunk& c = ChunkAt(cx, cy);
             if (!c.texture) continue;
             int cols = std::min(d.width, (cx + 1) * ct) - cx * ct, rows = std::min(d.height, (cy + 1) * ct) - cy * ct;
-            Vec2 bl = r.WorldToScreen(origin + Vec2{float(cx * ct), float(cy * ct)});
             DrawItem item;
             item.layer = layerIndex_;
             item.order = sortingOrder;
             item.depth = transform()->position().z;
             item.texture = c.texture;
-            AppendTexturedQuad(item.vertices, bl, {cols * ppu, 0}, {0, -rows * ppu}, tint);
+            for (const Piece& p : c.pieces) {
+                Vec2 bl = r.WorldToScreen(origin + Vec2{float(cx * ct + p.col), float(cy * ct + p.row)});
+                // The texture's v runs up from the chunk's bottom edge, like the pieces' rows.
+                Vec2 tiling{float(p.cols) / cols, float(p.rows) / rows};
+                Vec2 offset{float(p.col) / cols, float(p.row) / rows};
+                AppendTexturedQuad(item.vertices, bl, {p.cols * ppu, 0}, {0, -p.rows * ppu}, tint, tiling, offset);
+            }
             Renderer::Submit(std::move(item));
         }
 

@@ -11,6 +11,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Reflection.h"
@@ -50,12 +51,16 @@ public:
     void SubmitDraws() override;
 
 private:
+    // Rectangles of a chunk that hold tiles, in tiles from its bottom-left: only these
+    // are drawn, so the empty sky above the ground costs no fill.
+    struct Piece { int col, row, cols, rows; };
     struct Chunk {
         SDL_Texture* texture = nullptr;  // null: no tiles in this chunk
+        std::vector<Piece> pieces;
         std::list<long long>::iterator lru;
     };
     // Paints one chunk (cx, cy counted from the map's bottom-left, in chunks).
-    SDL_Texture* Build(int cx, int cy);
+    SDL_Texture* Build(int cx, int cy, std::vector<Piece>& pieces);
     void DropChunks();
     Chunk& ChunkAt(int cx, int cy);
 

@@ -124,6 +124,30 @@ TEST_F(TilesTest, AScreenOfTilesIsAHandfulOfDrawsAndChunksAreReused) {
     CameraView::Main().orthographicSize = Renderer::kReferenceOrthoSize;
 }
 
+TEST_F(TilesTest, ScatteredTilesAreAllDrawnWhenOnlyTheirBlocksAre) {
+    // At 64 px per unit a chunk is drawn only where its 4 × 4 tile blocks hold tiles.
+    rendercheck::OpenOutput(1280, 720);
+    TileLayerData d = Layer(18, 10);
+    struct Cell { int col, rowFromTop, tile; SDL_Color want; };
+    const Cell cells[] = {
+        {0, 9, 0, kRed}, {3, 9, 1, kBlue}, {4, 9, 0, kRed},  // a block edge in the bottom row
+        {7, 5, 1, kBlue}, {8, 4, 0, kRed},                   // diagonal neighbours across blocks
+        {15, 0, 1, kBlue}, {16, 1, 0, kRed},                 // across the chunk edge at 16
+        {17, 9, 1, kBlue},
+    };
+    for (const Cell& c : cells) Put(d, c.col, c.rowFromTop, c.tile);
+    Add(d);
+    CameraView::Main().center = {9, 5};
+    Frames(1);
+    Frame f;
+    for (const Cell& c : cells) {
+        Vec2 w{c.col + 0.5f, 9.5f - c.rowFromTop};
+        EXPECT_TRUE(Near(At(f, w), c.want)) << "cell " << c.col << "," << c.rowFromTop << ": " << Str(At(f, w));
+    }
+    for (Vec2 empty : {Vec2{1.5f, 0.5f}, Vec2{12.5f, 4.5f}, Vec2{16.5f, 9.5f}})
+        EXPECT_TRUE(Near(At(f, empty), kBlack)) << empty.x << "," << empty.y;
+}
+
 TEST_F(TilesTest, MapHookGivesEachTileLayerARendererWithItsSortingAndOpacity) {
     auto saved = TiledHooks::Get().addTileRenderer;
     TileLayerRenderer::InstallHook();
