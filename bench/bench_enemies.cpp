@@ -1,7 +1,8 @@
 // What walking enemies cost per frame: N turtles patrolling a long floor (three rays,
 // the movement and animator parameters each), against the same floor and bodies with
 // the enemy behaviours switched off, so the difference is the enemies' own logic.
-// And the sandbox of every level object, one full headless frame.
+// And the sandbox of every level object: one full headless frame, software drawing included
+// (which is most of it).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
