@@ -179,7 +179,11 @@ private:
                 if (fs::path(src).extension() == ".tsx")
                     Fail(path_, "tileset " + src + " is XML: save tilesets as JSON (.tsj)");
                 fs::path file = mapDir_ / src;
-                data = ParseJsonFile(file.string());
+                try {
+                    data = ParseJsonFile(file.string());
+                } catch (const DataError& e) {
+                    Fail(path_, "tileset " + src + ": " + e.what());
+                }
                 dir = file.parent_path();
             }
             std::string where = path_ + ": tileset '" + data.value("name", "?") + "'";

@@ -147,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenMap{"wrong_type.tmj", "object 3 'Ball' (Pellino): Player.PlayerSpeed: expected a number"},
                       BrokenMap{"missing_ref.tmj", "reference to a missing object '#42'"},
                       BrokenMap{"missing_image.tmj", "missing tileset image"},
+                      BrokenMap{"missing_tileset.tmj", "tileset tilesets/no_such.tsj:"},
                       BrokenMap{"xml_tileset.tmj", "is XML"},
                       BrokenMap{"no_start.tmj", "no object tagged \"StartPosition\""},
                       BrokenMap{"no_finish.tmj", "no object tagged \"FinishPosition\""},
