@@ -60,6 +60,10 @@ eng::Routine WarningManager::UyariRoutine(std::string uyari, float time) {
 
     Play(FastTransation1);
     eng::SceneObject* ui = WarningUI.get();
+    if (!ui) {
+        isWarningActive = false;  // the banner's pieces are gone: nothing to show
+        co_return;
+    }
     eng::Transform* t = &ui->transform();
     eng::tween::To([t] { return t->localPosition().y; },
                    [t](float y) { auto p = t->localPosition(); p.y = y; t->setLocalPosition(p); }, kShownY, 0.45f)

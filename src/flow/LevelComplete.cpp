@@ -103,6 +103,10 @@ void LevelComplete::CompletePanelAc() {
 }
 
 eng::Routine LevelComplete::LevelCompleteScreen(int c) {
+    // The progress object is read afresh after every wait: nothing is held across them.
+    auto credit = [] {
+        if (PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi) pb->CoinsEkle(flow::kCoinsPerIcon);
+    };
     PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
     int scenes = eng::SceneManager::sceneCountInBuildSettings();
     if (pb && pb->currentLevel <= scenes - 1) pb->LevelAtamasiYap(eng::SceneManager::ActiveSceneIndex() + 1);
@@ -167,13 +171,12 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
             flow::LocalMove(icon.get(), {-124, 517, 0}, 0.33f).Ease(Ease::InOutQuad);
             flow::ScaleTo(icon.get(), 0.36f, 0.4f).Ease(Ease::InOutQuint);
         }
-        if (pb) pb->CoinsEkle(flow::kCoinsPerIcon);
+        credit();
         Play(CoinClip2);
         ShowBalance();
         co_await eng::Wait(eng::Random::Range(0.03f, 0.05f));
     }
-    for (int i = n; i < c; ++i)
-        if (pb) pb->CoinsEkle(flow::kCoinsPerIcon);
+    for (int i = n; i < c; ++i) credit();
     ShowBalance();
     if (CoinTXT) eng::tween::KillTweensOf(CoinTXT->gameObject());
     co_await eng::Wait(0.4);
