@@ -265,3 +265,23 @@ TEST_F(Health, ExtraCameraTargetJoinsNearTheBallAndLeavesFarFromIt) {
     EXPECT_FALSE(rig->HasTarget(&sign->transform()));
     EXPECT_TRUE(pull->isAddTarget);
 }
+
+// In a real level the level manager's revive panel answers the last lost life.
+TEST_F(Health, LastLifeInALevelOpensTheLevelManagersRevivePanel) {
+    Store::Get().SetInt(keys::HealthCount, 1);
+    SceneManager::LoadSceneFileNow("levels/sandbox.tmj", -1);
+    Frames(2);
+    ASSERT_NE(Player::player, nullptr) << "the level manager creates the ball";
+    Component* level = Scene::Current().FindObjectOfTypeName("LevelManager");
+    ASSERT_NE(level, nullptr);
+    auto* panelRef = level->type().fields->Find("ReviveFailedScreenCanvas");
+    ASSERT_NE(panelRef, nullptr);
+    SceneObject* panel = static_cast<Ref<SceneObject>*>(panelRef->access(level))->get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeInHierarchy());
+    FallOutHere();
+    Until(Time::time() + 1.3);
+    EXPECT_EQ(StoredLives(), 0);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    EXPECT_FALSE(ball().enabled());
+}
