@@ -317,3 +317,19 @@ TEST_F(WalkerTest, BallLandingOnATurtleShellsItAndLandingAgainKillsIt) {
     Seconds(0.6);
     EXPECT_FALSE(obj);
 }
+
+TEST_F(WalkerTest, HardTurtleTurnsOnABallBehindItUnlessTheBallIsDead) {
+    for (bool dead : {false, true}) {
+        SCOPED_TRACE(dead ? "dead ball" : "live ball");
+        SetUp();
+        Load("enemies/floor.json");
+        TurtleEnemy* t = Turtle({0, 0.56f});
+        t->isWait = true;
+        t->HardEnemy = true;
+        eng::SceneObject* ball = Spawn("prefabs/balls/Pellino.json", {4, 0.6f});  // behind a left-facing turtle
+        ball->GetComponent<PlayerHealth>()->isDead = dead;
+        Frames(3);
+        EXPECT_EQ(t->isWalkingLeft, dead);  // the template starts facing left
+        EXPECT_EQ(t->isRun, !dead);
+    }
+}
