@@ -118,7 +118,12 @@ private:
             if (scene_.properties.count("base")) Fail(path_, "map property 'base': no scene file " + base);
             return;
         }
-        ScenePrototype proto = loader::LoadSceneFile(base);
+        ScenePrototype proto;
+        try {
+            proto = loader::LoadSceneFile(base);
+        } catch (const DataError& e) {
+            Fail(path_, std::string("base scene: ") + e.what());
+        }
         for (auto& r : proto.roots) scene_.roots.push_back(std::move(r));
     }
 
