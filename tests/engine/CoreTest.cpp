@@ -44,6 +44,11 @@ public:
     Routine Child() { co_await Wait(0.1); steps.push_back("child"); }
     Routine Parent() { co_await Child(); steps.push_back("parent"); }
     Routine Forever() { for (;;) { co_await NextFrame(); steps.push_back("tick"); } }
+    // Waits on a predicate that holds a shared object, written inline as game code does.
+    Routine HoldsShared(std::shared_ptr<int> shared) {
+        co_await WaitUntil([shared] { return *shared > 0; });
+        steps.push_back("held " + std::to_string(shared.use_count()));
+    }
     void Update() override { steps.push_back("update"); }
 };
 ROLLIVAN_REGISTER(Sequencer)
@@ -234,6 +239,20 @@ TEST_F(CoreTest, RoutineAwaitsAChildAndStopsWithItsHost) {
     Destroy(o);
     Frames(1);
     EXPECT_EQ(RoutineScheduler::Get().Count(), 0u);
+}
+
+// A compiler that destroys the temporaries of a co_await expression twice (GCC 12) frees
+// what the predicate captured while others still hold it.
+TEST_F(CoreTest, TemporariesInAWaitAreDestroyedOnce) {
+    auto* s = scene().CreateObject("s")->AddComponent<Sequencer>();
+    auto shared = std::make_shared<int>(0);
+    s->StartRoutine(s->HoldsShared(shared));
+    Frames(1);
+    *shared = 1;
+    Frames(1);
+    ASSERT_EQ(std::count(s->steps.begin(), s->steps.end(), "held 2"), 1);  // ours and the routine's
+    Frames(1);
+    EXPECT_EQ(shared.use_count(), 1);
 }
 
 TEST_F(CoreTest, FixedStepsFollowScaledTime) {
