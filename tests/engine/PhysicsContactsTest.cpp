@@ -67,6 +67,16 @@ TEST_F(PhysicsTest, ChildColliderReportsToItsObjectAndToTheBodyObject) {
     // The child collider moved with its body: it rests on the ground.
     EXPECT_NEAR(foot->transform().position().y, 0.25f, 0.03f);
     EXPECT_EQ(foot->GetComponent<BoxCollider>()->attachedRigidbody(), body->GetComponent<Rigidbody>());
+
+    // Destroying the body ends the contact at the end of the frame; the ground hears it.
+    log.clear();
+    Listen(scene().Find("Ground"));
+    Destroy(body);
+    Steps(1);
+    EXPECT_EQ(Count("Ground:exit:Foot"), 1);
+    log.clear();
+    Steps(2);
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(PhysicsTest, TriggerStaysEveryStepAndExitsWhenTheOtherIsDeactivatedOrDisabled) {

@@ -2,6 +2,7 @@
 #include "PhysicsTestWorld.h"
 #include "engine/Assets.h"
 #include "engine/EdgeCollider.h"
+#include "engine/PolygonCollider.h"
 
 #include <fstream>
 
@@ -129,4 +130,50 @@ TEST_F(PhysicsTest, LayerFileNamesLayersAndBadFilesNameTheProblem) {
     // The shipped file loads.
     Physics::LoadLayerMatrix();
     EXPECT_EQ(Physics::NameToLayer("Player"), 10);
+}
+
+TEST(PhysicsShapes, ConvexPiecesCoverTheOutline) {
+    auto area = [](const std::vector<Vec2>& p) {
+        float a = 0;
+        for (size_t i = 0; i < p.size(); ++i) a += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
+        return a * 0.5f;
+    };
+    struct Case { const char* name; std::vector<Vec2> outline; float area; size_t maxPieces; } cases[] = {
+        {"square stays one piece", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1, 1},
+        {"clockwise square", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1, 1},
+        {"L shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 3, 4},
+        {"ten-sided circle", [] {
+             std::vector<Vec2> v;
+             for (int i = 0; i < 10; ++i) v.push_back(Rotate({1, 0}, 36.0f * float(i)));
+             return v;
+         }(), 2.9389f, 8},
+        {"flat line", {{0, 0}, {1, 0}, {2, 0}}, 0, 0},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pieces = ConvexPieces(c.outline);
+        EXPECT_LE(pieces.size(), c.maxPieces);
+        float total = 0;
+        for (auto& p : pieces) {
+            EXPECT_LE(p.size(), 8u);
+            EXPECT_GT(area(p), 0);  // counter-clockwise
+            total += area(p);
+        }
+        EXPECT_NEAR(total, c.area, 1e-3);
+    }
+}
+
+TEST_F(PhysicsTest, ConcavePolygonAndEdgeCollidersHoldABall) {
+    SceneObject* l = Object("L", {0, 0});
+    l->AddComponent<PolygonCollider>()->points = {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {0, 3}};
+    SceneObject* ballOnL = Ball("OnL", {3, 2});
+    SceneObject* edge = Object("Edge", {10, 0});
+    edge->AddComponent<EdgeCollider>()->points = {{-2, 0}, {0, -0.2f}, {2, 0}};
+    SceneObject* ballOnEdge = Ball("OnEdge", {10, 1});
+    SceneObject* under = Ball("Under", {10, -1});
+    under->GetComponent<Rigidbody>()->gravityScale = -1;  // rises into the edge from below
+    Steps(100);
+    EXPECT_NEAR(ballOnL->transform().position().y, 1.5f, 0.03f);
+    EXPECT_NEAR(ballOnEdge->transform().position().y, 0.3f, 0.05f);  // in the dip
+    EXPECT_NEAR(under->transform().position().y, -0.7f, 0.05f);      // two-sided
 }
