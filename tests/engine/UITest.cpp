@@ -12,6 +12,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Font.h"
 #include "engine/Image.h"
+#include "engine/LayoutGroup.h"
 #include "engine/Log.h"
 #include "engine/MeshEffect.h"
 #include "engine/MethodArgument.h"
@@ -816,4 +817,49 @@ TEST_F(UITest, ElasticScrollSpringsBackAndInertiaGlidesOn) {
     Frames(400);
     EXPECT_EQ(scroll->velocity(), Vec2(0, 0));
     EXPECT_LE(c->anchoredPosition().y, 800.5f);  // never left past the bottom end
+}
+
+TEST_F(UITest, LayoutGroupsPlaceRowsColumnsAndGrids) {
+    // Upper-left corner of a child in its parent's space (y up), from its rect.
+    auto corner = [](SceneObject* o) {
+        auto* rt = o->GetComponent<RectTransform>();
+        Vec2 lp = o->transform().localPosition().xy();
+        return Vec2{lp.x + rt->rect().min.x, lp.y + rt->rect().max().y};
+    };
+    // A shop list: rows of different heights, the content grows to hold them.
+    SceneObject* list = Element("List", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, 0}, {600, 10});
+    auto* v = list->AddComponent<VerticalLayoutGroup>();
+    v->paddingTop = 20, v->paddingLeft = 10, v->spacing = 5, v->fitContent = true;
+    v->childAlignment = TextAnchor::UpperCenter;
+    SceneObject* a = Element("A", list, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 100});
+    SceneObject* hidden = Element("Hidden", list, {}, {}, {0.5f, 0.5f}, {}, {200, 300});
+    hidden->SetActive(false);
+    SceneObject* b = Element("B", list, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {}, {100, 50});
+    v->ArrangeNow();
+    EXPECT_FLOAT_EQ(list->GetComponent<RectTransform>()->size().y, 20 + 100 + 5 + 50);
+    // The widest row (200) is centred in the 590-wide inner area: starts at 10 + 195.
+    EXPECT_EQ(corner(a), Vec2(-300 + 10 + 195, -20));
+    EXPECT_EQ(corner(b), Vec2(-300 + 10 + 195 + 50, -20 - 100 - 5));
+
+    // A grid with as many columns as fit: 3 cells of 100 with 10 between in 340.
+    SceneObject* grid = Element("Grid", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {340, 10});
+    auto* g = grid->AddComponent<GridLayoutGroup>();
+    g->spacing = {10, 10}, g->fitContent = true;
+    std::vector<SceneObject*> cells;
+    for (int i = 0; i < 7; ++i) cells.push_back(Element("C" + std::to_string(i), grid, {}, {}, {0.5f, 0.5f}, {}, {30, 30}));
+    Frames(1);  // laid out in the late update
+    EXPECT_FLOAT_EQ(grid->GetComponent<RectTransform>()->size().y, 3 * 100 + 2 * 10);
+    EXPECT_EQ(cells[4]->GetComponent<RectTransform>()->size(), Vec2(100, 100));
+    EXPECT_EQ(corner(cells[4]), Vec2(110, -110));
+    EXPECT_EQ(corner(cells[6]), Vec2(0, -220));
+
+    // A row centred both ways in a fixed box.
+    SceneObject* row = Element("Row", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 200});
+    auto* h = row->AddComponent<HorizontalLayoutGroup>();
+    h->spacing = 20, h->childAlignment = TextAnchor::MiddleCenter;
+    SceneObject* l = Element("L", row, {}, {}, {0.5f, 0.5f}, {}, {100, 100});
+    SceneObject* r = Element("R", row, {}, {}, {0.5f, 0.5f}, {}, {100, 60});
+    h->ArrangeNow();
+    EXPECT_EQ(corner(l), Vec2(-250 + 140, 50));
+    EXPECT_EQ(corner(r), Vec2(-250 + 140 + 120, 30));
 }
