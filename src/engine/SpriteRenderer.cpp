@@ -72,6 +72,24 @@ static int SizeBucket(float px) {
     return int(std::ceil(std::pow(2.0f, std::ceil(std::log2(px) * 4.0f) / 4.0f)));
 }
 
+// Leaves out the fully transparent margins of the art (the sky above a hills layer):
+// the same picture with less fill. A texture that repeats along an axis keeps that axis.
+static void CropToVisiblePart(SDL_Texture* tex, Vec2& bl, Vec2& right, Vec2& up, Vec2& tiling, Vec2& offset) {
+    SDL_FRect part = Textures::ContentRect(tex);
+    bool plainX = tiling.x == 1 && offset.x == 0, plainY = tiling.y == 1 && offset.y == 0;
+    if (plainX && (part.x > 0 || part.w < 1)) {
+        bl += right * part.x;
+        right *= part.w;
+        tiling.x = part.w, offset.x = part.x;
+    }
+    if (plainY && (part.y > 0 || part.h < 1)) {
+        float bottom = 1 - (part.y + part.h);  // the quad's v runs up from the art's bottom row
+        bl += up * bottom;
+        up *= part.h;
+        tiling.y = part.h, offset.y = bottom;
+    }
+}
+
 void SpriteRenderer::SubmitDraws() {
     if (!gameObject() || !gameObject()->activeInHierarchy()) return;
     const Material* mat = activeMaterial();
@@ -113,6 +131,8 @@ void SpriteRenderer::SubmitDraws() {
         layerName_ = sortingLayerName;
         layerIndex_ = SortingLayers::IndexOf(sortingLayerName);
     }
+    CropToVisiblePart(tex, bl, right, up, tiling, offset);
+    if (right.SqrLength() <= 0 || up.SqrLength() <= 0) return;
     DrawItem item;
     item.layer = layerIndex_;
     item.order = sortingOrder;

@@ -19,6 +19,7 @@ struct Cache {
     std::map<std::tuple<std::string, int, int>, SDL_Texture*> textures;  // (path, w, h); 0×0 = own size
     std::map<std::string, SDL_Point> natural;
     std::set<std::string> broken;
+    std::map<SDL_Texture*, SDL_FRect> content;  // visible part of each texture
     SDL_Texture* placeholder = nullptr;
 };
 
@@ -78,6 +79,24 @@ SDL_Surface* LoadSurface(const std::string& path, int w, int h) {
     return s;
 }
 
+// Bounding box of the pixels with any alpha, padded by a texel for filtering.
+SDL_FRect VisiblePart(SDL_Surface* s) {
+    SDL_FRect all{0, 0, 1, 1};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return all;
+    int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < rgba->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3]) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    int w = rgba->w, h = rgba->h;
+    SDL_FreeSurface(rgba);
+    if (x1 < 0) return {0, 0, 0, 0};  // nothing visible at all
+    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1), x1 = std::min(w, x1 + 2), y1 = std::min(h, y1 + 2);
+    return {float(x0) / w, float(y0) / h, float(x1 - x0) / w, float(y1 - y0) / h};
+}
+
 SDL_Texture* Load(const std::string& path, int w, int h) {
     if (!Renderer::Get().isOpen()) return nullptr;
     Cache& c = TheCache();
@@ -87,6 +106,7 @@ SDL_Texture* Load(const std::string& path, int w, int h) {
     SDL_Surface* s = LoadSurface(path, w, h);
     if (!s) return Textures::Placeholder();
     SDL_Texture* t = FromSurface(s);
+    if (t) c.content[t] = VisiblePart(s);
     SDL_FreeSurface(s);
     if (!t) {
         MarkBroken(path, std::string("cannot make a texture (") + SDL_GetError() + ")");
@@ -151,8 +171,15 @@ void Textures::Clear() {
     Cache& c = TheCache();
     for (auto& [k, t] : c.textures) SDL_DestroyTexture(t);
     c.textures.clear();
+    c.content.clear();
     if (c.placeholder) SDL_DestroyTexture(c.placeholder);
     c.placeholder = nullptr;
+}
+
+SDL_FRect Textures::ContentRect(SDL_Texture* t) {
+    auto& m = TheCache().content;
+    auto it = m.find(t);
+    return it != m.end() ? it->second : SDL_FRect{0, 0, 1, 1};
 }
 
 size_t Textures::CachedCount() { return TheCache().textures.size(); }

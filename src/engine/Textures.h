@@ -20,6 +20,9 @@ public:
     // True when the file could not be loaded (the placeholder is drawn).
     static bool IsBroken(const std::string& path);
     static SDL_Texture* Placeholder();
+    // The part of a cached texture that is not fully transparent, in texture
+    // coordinates (0..1, y down), padded by a texel; the whole texture when unknown.
+    static SDL_FRect ContentRect(SDL_Texture* t);
     // Frees every texture (the renderer closes or changes).
     static void Clear();
     static size_t CachedCount();

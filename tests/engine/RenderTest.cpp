@@ -156,6 +156,29 @@ TEST_F(RenderTest, UprightSpritesKeepTheirTintAndTransparency) {
     for (const Case& c : cases) ExpectColor(f, c.at, c.want, 3);
 }
 
+TEST_F(RenderTest, TransparentMarginsAreLeftOutWithoutMovingTheArt) {
+    // The art is red then blue across x 0.25..0.75 of its width, in its lower half.
+    auto* plain = Sprite("margin.svg", {-5, 0, 0}, {4, 4});
+    auto* flipped = Sprite("margin.svg", {0, 0, 0}, {4, 4});
+    flipped->flipX = true;
+    auto* scrolled = Sprite("margin.svg", {5, 0, 0}, {4, 4});
+    scrolled->material().mainTextureOffset = {0.5f, 0};  // repeats across: only the height is cut
+    Frames(1);
+    SDL_FRect part = Textures::ContentRect(Textures::Svg(Fixture("margin.svg"), 64, 64));
+    EXPECT_NEAR(part.x, 15 / 64.0f, 1e-4);
+    EXPECT_NEAR(part.y, 31 / 64.0f, 1e-4);
+    EXPECT_NEAR(part.x + part.w, 49 / 64.0f, 1e-4);
+    EXPECT_NEAR(part.y + part.h, 1, 1e-4);
+    Frame f;
+    struct Probe { Vec2 at; SDL_Color want; };
+    const Probe probes[] = {
+        {{-5.5f, -1}, kRed}, {{-4.5f, -1}, kBlue}, {{-5.5f, 1}, kBlack}, {{-6.5f, -1}, kBlack},
+        {{-0.5f, -1}, kBlue}, {{0.5f, -1}, kRed},    // mirrored
+        {{5.5f, -1}, kBlack}, {{6.5f, -1}, kRed}, {{3.5f, -1}, kBlue}, {{5.5f, 1}, kBlack},  // shifted half a width
+    };
+    for (const Probe& p : probes) ExpectColor(f, p.at, p.want);
+}
+
 TEST_F(RenderTest, TextureOffsetScrollsTheArtAcrossASeamlessRepeat) {
     // Four vertical stripes across the whole 320 px wide output, 80 px each.
     auto* bg = Sprite("stripes.svg", {0, 0, 0}, {20, 11.25f});
