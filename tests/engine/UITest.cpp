@@ -863,3 +863,16 @@ TEST_F(UITest, LayoutGroupsPlaceRowsColumnsAndGrids) {
     EXPECT_EQ(corner(l), Vec2(-250 + 140, 50));
     EXPECT_EQ(corner(r), Vec2(-250 + 140 + 120, 30));
 }
+
+TEST_F(UITest, RowsAddedToTheScrollViewTemplateScrollOverExactlyTheirLength) {
+    SceneObject* view = scene().Instantiate(*Prefabs::Get("prefabs/ui/ScrollView.json"), &canvas->transform());
+    auto* scroll = view->GetComponent<ScrollRect>();
+    ASSERT_TRUE(scroll && scroll->content);
+    for (int i = 0; i < 12; ++i) Element("Row" + std::to_string(i), scroll->content->gameObject(), {}, {}, {0.5f, 0.5f}, {}, {800, 100});
+    Frames(2);
+    // 20 + 12 rows of 100 + 11 gaps of 16 + 20.
+    EXPECT_FLOAT_EQ(scroll->content->size().y, 20 + 1200 + 176 + 20);
+    scroll->setVerticalNormalizedPosition(0);
+    Frames(1);
+    EXPECT_NEAR(scroll->content->anchoredPosition().y, 1416 - 600, 0.5f);
+}
