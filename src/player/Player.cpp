@@ -228,10 +228,12 @@ Routine Player::PlayerCherry() {
     if (Animator) Animator->SetBool("isCherry", false);
 }
 
+// Runs on the boss that was hit, so it may outlive the ball.
 Routine Player::BossPlayerCherry() {
     if (Random::Range(0, 3) == 1 && SesCal && !YeahClip.empty()) SesCal->PlayOneShot(YeahClip, 0.4f);
     if (Animator) Animator->SetBool("isCherry", true);
     co_await Wait(1.8);
+    if (player != this) co_return;  // the ball is gone
     if (Animator) Animator->SetBool("isCherry", false);
 }
 
