@@ -70,6 +70,11 @@ std::vector<b2Vec2> Weld(const std::vector<b2Vec2>& in, float minDist, bool loop
     return out;
 }
 
+// A teleported body's sleeping neighbours would keep stale touches: wake them.
+void WakeTouching(b2Body* b) {
+    for (b2ContactEdge* e = b->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+}
+
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -291,6 +296,7 @@ void PhysicsWorld::SyncBodyIn(Rigidbody& rb, float dt) {
     } else {
         b->SetTransform(ToB2(target), targetRot * kDeg2Rad);
         b->SetAwake(true);
+        WakeTouching(b);
     }
     MarkSynced(s, t);
     s.moveTarget = false;
@@ -394,8 +400,10 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         s.builtLayer = c.gameObject()->layer;
     }
     // A bodiless collider's own static body follows its transform.
-    if (!rb && s.body && !rebuild && changes != s.syncedChanges)
+    if (!rb && s.body && !rebuild && changes != s.syncedChanges) {
         s.body->SetTransform(ToB2(t.position().xy()), t.rotation() * kDeg2Rad);
+        WakeTouching(s.body);
+    }
     s.syncedChanges = changes;
 }
 

@@ -223,3 +223,17 @@ TEST_F(PhysicsTest, KinematicBodyMovedThroughAStaticTriggerEntersStaysAndExits) 
     area->GetComponent<BoxCollider>()->setEnabled(false);
     EXPECT_EQ(Count("Area:texit:Mover"), 2);
 }
+
+TEST_F(PhysicsTest, MovingATriggerAwayFromASleepingBodyEndsTheOverlap) {
+    Ground();
+    SceneObject* ball = Ball("Ball", {0, 0.5f});
+    SceneObject* area = Box("Area", {0, 1}, {3, 3});
+    area->GetComponent<BoxCollider>()->isTrigger = true;
+    Listen(area);
+    Steps(120);
+    ASSERT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping());
+    ASSERT_EQ(Count("Area:tenter:Ball"), 1);
+    area->transform().setPosition(Vec2{10, 1});  // a door slides away
+    Steps(2);
+    EXPECT_EQ(Count("Area:texit:Ball"), 1);
+}
