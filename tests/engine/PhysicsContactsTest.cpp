@@ -68,6 +68,13 @@ TEST_F(PhysicsTest, ChildColliderReportsToItsObjectAndToTheBodyObject) {
     EXPECT_NEAR(foot->transform().position().y, 0.25f, 0.03f);
     EXPECT_EQ(foot->GetComponent<BoxCollider>()->attachedRigidbody(), body->GetComponent<Rigidbody>());
 
+    // Lifted off: the exit reaches the child and the body's object too.
+    body->GetComponent<Rigidbody>()->setPosition({0, 4});
+    Steps(1);
+    EXPECT_EQ(Count("Foot:exit:Ground"), 1);
+    EXPECT_EQ(Count("Body:exit:Ground"), 1);
+    Steps(60);
+
     // Destroying the body ends the contact at the end of the frame; the ground hears it.
     log.clear();
     Listen(scene().Find("Ground"));
