@@ -158,7 +158,7 @@ TEST_F(RenderTest, UprightSpritesKeepTheirTintAndTransparency) {
 
 TEST_F(RenderTest, TransparentMarginsAreLeftOutWithoutMovingTheArt) {
     // The art is red then blue across x 0.25..0.75 of its width, in its lower half.
-    auto* plain = Sprite("margin.svg", {-5, 0, 0}, {4, 4});
+    Sprite("margin.svg", {-5, 0, 0}, {4, 4});
     auto* flipped = Sprite("margin.svg", {0, 0, 0}, {4, 4});
     flipped->flipX = true;
     auto* scrolled = Sprite("margin.svg", {5, 0, 0}, {4, 4});
