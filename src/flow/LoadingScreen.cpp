@@ -61,7 +61,10 @@ eng::Routine LoadingScreen::WaitForEffectSceneLoad(int index) {
     auto op = eng::SceneManager::LoadSceneAsync(index);
     op->allowSceneActivation = false;
     loadingIslem = op;
-    co_await eng::WaitUntil([op] { return op->isDone; });
+    // A named awaiter: this compiler destroys a temporary one in a co_await twice, which
+    // would drop the captured handle's count once too often.
+    auto loaded = eng::WaitUntil([op] { return op->isDone; });
+    co_await loaded;
     if (!op->error.empty()) eng::LogError("loading scene " + std::to_string(index) + " failed: " + op->error);
 }
 
@@ -96,7 +99,8 @@ eng::Routine LoadingScreen::TransationEffectKapat(float EffectTimeValue) {
     co_await eng::Wait(0.05);
     // A slide-in shorter than the load's 1.12 s start would get here before the load
     // exists; activation is released once both have happened.
-    co_await eng::WaitUntil([this] { return loadingIslem != nullptr || !isLoading; });
+    auto loadExists = eng::WaitUntil([this] { return loadingIslem != nullptr || !isLoading; });
+    co_await loadExists;
     if (loadingIslem) loadingIslem->allowSceneActivation = true;
     co_await eng::Wait(0.95);
 
