@@ -2,6 +2,7 @@
 #include "engine/AnimatorController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -21,7 +22,9 @@ namespace {
 float Number(const json& v, const std::string& file, const std::string& where) {
     if (v.is_boolean()) return v.get<bool>() ? 1.0f : 0.0f;
     if (!v.is_number()) Fail(file, where, "expected a number");
-    return v.get<float>();
+    float f = v.get<float>();
+    if (!std::isfinite(f)) Fail(file, where, "number out of range");
+    return f;
 }
 
 bool IsAnyState(const std::string& s) { return s == "Any" || s == "Any State"; }
@@ -394,16 +397,21 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string&
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         throw DataError(file + ": bad JSON: " + e.what());
     }
     if (!root.is_object()) throw DataError(file + ": expected an object with states");
     auto c = std::make_shared<AnimatorController>();
     c->file = file;
-    ReadParameters(root, *c);
-    ReadClips(root, *c);
-    ReadStates(root, *c);
-    ReadTransitions(root, *c);
+    try {
+        ReadParameters(root, *c);
+        ReadClips(root, *c);
+        ReadStates(root, *c);
+        ReadTransitions(root, *c);
+    } catch (const json::exception& e) {
+        // Every shape is checked above; this only keeps an overlooked one from escaping.
+        throw DataError(file + ": " + e.what());
+    }
     return c;
 }
 

@@ -150,6 +150,8 @@ TEST(AnimatorControllerFile, BadFilesNameTheFileAndThePlaceAtFault) {
     struct Case { std::string text, expect; } cases[] = {
         {"{ not json", "bad.json: bad JSON"},
         {R"({"states": []})", "bad.json: states"},
+        {R"({"states": [{"name": "A", "speed": 1e400}]})", "bad.json: bad JSON"},
+        {R"({"states": [{"name": "A", "speed": 1e40}]})", "state 'A'.speed: number out of range"},
         {R"({"states": [{"name": "A", "clip": "nope"}]})", "state 'A': no clip 'nope'"},
         {R"({"states": [{"name": "A"}, {"name": "A"}]})", "state 'A': listed twice"},
         {"{" + states + R"(, "defaultState": "C"})", "defaultState: no state 'C'"},
