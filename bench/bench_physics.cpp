@@ -1,7 +1,7 @@
 // Cost of one physics step of a level-sized world through our physics layer (bodies,
 // colliders, transform sync, contact and trigger callbacks) against a bare Box2D world
 // holding the same shapes. Both worlds: 2,000 ground tiles merged into outline chains,
-// 200 dynamic bodies (balls and crates) and 30 trigger areas.
+// 200 (or 300) dynamic bodies (balls and crates) and 30 trigger areas.
 // "Moving" keeps every body rolling (its velocity is set each step, as game code does);
 // "Resting" lets the world settle and fall asleep first; every body and trigger has a
 // behaviour that hears its contacts, so each step sends some 250 stay callbacks.
@@ -25,7 +25,8 @@ using namespace eng;
 
 namespace {
 
-constexpr int kBodies = 200, kTriggers = 30, kWidth = 400;
+constexpr int kTriggers = 30, kWidth = 400;
+int kBodies = 200;  // set from the benchmark's argument
 constexpr float kStep = 0.02f;
 
 // 400 × 5 = 2,000 tiles: a floor four tiles deep with a row of steps on top.
@@ -145,11 +146,26 @@ struct BareWorld {
 
 template <class World>
 void Run(benchmark::State& state, bool moving, bool listen = true) {
+    kBodies = int(state.range(0));
     World w(listen);
     long long n = 0;
     for (int i = 0; i < 300; ++i) w.Step(n++, moving);  // fall, land, settle
     for (auto _ : state) w.Step(n++, moving);
     state.SetItemsProcessed(state.iterations());
+}
+
+// A whole frame of the engine loop holding one physics step (fixed updates, the step,
+// callbacks, updates, destroys), with everything rolling.
+void BM_FrameOurLayerMoving(benchmark::State& state) {
+    kBodies = int(state.range(0));
+    OurWorld w(true);
+    long long n = 0;
+    for (int i = 0; i < 300; ++i) w.Step(n++, true);
+    for (auto _ : state) {
+        for (int i = 0; i < kBodies; ++i) w.bodies[size_t(i)]->setVelocity({Push(i, n), w.bodies[size_t(i)]->velocity().y});
+        Engine::Get().Frame(kStep);
+        ++n;
+    }
 }
 
 void BM_StepOurLayerMoving(benchmark::State& s) { Run<OurWorld>(s, true); }
@@ -161,10 +177,11 @@ void BM_StepOurLayerRestingSilent(benchmark::State& s) { Run<OurWorld>(s, false,
 
 }  // namespace
 
-BENCHMARK(BM_StepOurLayerMoving)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StepBareBox2DMoving)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StepOurLayerResting)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StepBareBox2DResting)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StepOurLayerRestingSilent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepOurLayerMoving)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepBareBox2DMoving)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOurLayerMoving)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepOurLayerResting)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepBareBox2DResting)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepOurLayerRestingSilent)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
