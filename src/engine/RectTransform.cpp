@@ -55,6 +55,8 @@ Vec2 RectTransform::AnchorReference() const {
 
 void RectTransform::Sync() const {
     if (!gameObject()) return;
+    // A root canvas places its own Transform (Canvas::SyncTransform).
+    if (auto* c = GetComponent<Canvas>(); c && c->isRootCanvas()) return;
     Transform& t = const_cast<Transform&>(gameObject()->transform());
     Vec3 lp = t.localPosition();
     Vec2 ref = AnchorReference();

@@ -876,3 +876,20 @@ TEST_F(UITest, RowsAddedToTheScrollViewTemplateScrollOverExactlyTheirLength) {
     Frames(1);
     EXPECT_NEAR(scroll->content->anchoredPosition().y, 1416 - 600, 0.5f);
 }
+
+TEST_F(UITest, ARootCanvasWithItsOwnRectTransformStaysWhereTheCanvasPutsIt) {
+    // A failure screen: a canvas whose own full-screen image blocks the level below.
+    SceneObject* owner = scene().CreateObject("LevelManager");
+    SceneObject* c = scene().CreateObject("ReviveFailedCanvas", &owner->transform());
+    c->AddComponent<Canvas>()->sortingOrder = 3;
+    c->AddComponent<RectTransform>();
+    c->AddComponent<Image>()->color = {0, 0, 1, 1};
+    Image* below = Box("Below", canvas, {0, 0}, {200, 200});
+    below->gameObject()->AddComponent<Button>();
+    Frames(1);
+    EXPECT_EQ(c->transform().position().xy(), Vec2(640, 360));
+    Frame f;
+    EXPECT_TRUE(Near(PixelAt(f, {0, 0}), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(PixelAt(f, {900, 500}), {0, 0, 255, 255}));
+    EXPECT_EQ(UISystem::Get().Raycast(Screen({0, 0})).object, c);
+}
