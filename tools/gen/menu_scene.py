@@ -120,7 +120,9 @@ rate = {"name": "RateScreen", "active": False, "components": [rt([0, 0], [1920, 
          "FastQuickClip1": "audio/panel_in.wav", "FastQuickClip2": "audio/panel_out.wav"}], "children": [
         {"name": "Caption", "components": [rt([0, 272], [700, 100]), *text("RATE US", 64, "#FFFFFF", outline="#7E350A")]},
         {"name": "Body", "components": [rt([0, 110], [760, 200]),
-            {"type": "Text", "text": "", "fontSize": 44, "color": "#7E350A", "alignment": "MiddleCenter", "raycastTarget": False}]},
+            {"type": "Text", "text": "", "fontSize": 46, "color": "#7E350A", "alignment": "MiddleCenter", "raycastTarget": False},
+            # The prompt's own colours are pale: a dark rim keeps them readable on the card.
+            {"type": "Outline", "effectColor": "#7E350A", "effectDistance": [3, -3]}]},
         {"name": "Stars", "components": [rt([0, -50], [700, 140])], "children": stars},
         button("Send", [0, -235], "art/ui/button_pill_green.svg", [320, 115],
                [click("SendButtonClick", "Canvas/RateScreen/RateUI")], label="SEND", font=60, interactable=False),
@@ -155,5 +157,7 @@ music = {"name": "MuzikCalar", "components": [
 scene = {"properties": {"music": "menu"}, "objects": [
     {"name": "PlayerBilgiler", "components": [{"type": "PlayerBilgiler"}]},
     bg, ball_anchor, canvas, menu, music,
-    {"name": "Notification", "components": [{"type": "Notification"}]}]}
+    {"name": "Notification", "components": [{"type": "Notification"}]},
+    {"name": "LoadingScreen", "prefab": "prefabs/ui/LoadingScreen.json"},
+    {"name": "WarningManager", "prefab": "prefabs/ui/WarningBanner.json"}]}
 json.dump(scene, open("/work/main/assets/scenes/menu.json", "w"), indent=1)
