@@ -54,6 +54,13 @@ void LevelComplete::Reflect(eng::FieldTable<LevelComplete>& t) {
 
 namespace {
 bool BossLevel() { return eng::Scene::Current().FindObjectOfTypeName("BossLevelManager") != nullptr; }
+
+// A field of another class by name, when it has the expected kind.
+template <class T>
+T* FieldOf(eng::Component* c, const char* name, eng::FieldKind kind) {
+    const eng::FieldInfo* f = c->type().fields->Find(name);
+    return f && f->kind == kind ? static_cast<T*>(f->access(c)) : nullptr;
+}
 }  // namespace
 
 void LevelComplete::Start() {
@@ -224,10 +231,17 @@ void LevelComplete::ShowBalance() {
     if (CoinTXT) CoinTXT->text = coins;
 }
 
+// In a boss level the boss level manager holds the panel sounds and the ball skins, under
+// the same field names as the level manager; they are read through its field table.
+eng::Component* LevelComplete::BossManager() { return eng::Scene::Current().FindObjectOfTypeName("BossLevelManager"); }
+
 void LevelComplete::ManagerSound(bool in) {
-    // The boss level manager carries the same audio fields; read them by name.
-    if (eng::Component* boss = eng::Scene::Current().FindObjectOfTypeName("BossLevelManager")) {
-        boss->InvokeMethod(in ? "PlayFastTransation1" : "PlayFastTransation2");
+    const char* clipField = in ? "FastTransation1" : "FastTransation2";
+    if (eng::Component* boss = BossManager()) {
+        auto* source = FieldOf<eng::RefBase>(boss, "SesCal", eng::FieldKind::ComponentRef);
+        auto* clip = FieldOf<eng::AssetPath>(boss, clipField, eng::FieldKind::Asset);
+        auto* audio = source ? dynamic_cast<eng::AudioSource*>(source->GetObject()) : nullptr;
+        if (audio && clip && !clip->empty()) audio->PlayOneShot(*clip);
         return;
     }
     LevelManager* lm = LevelManager::level;
@@ -237,6 +251,11 @@ void LevelComplete::ManagerSound(bool in) {
 }
 
 std::vector<eng::AssetPath> LevelComplete::ManagerBalls() const {
+    if (eng::Component* boss = BossManager()) {
+        const eng::FieldInfo* f = boss->type().fields->Find("Balls");
+        if (f && f->kind == eng::FieldKind::List && f->element && f->element->kind == eng::FieldKind::Asset)
+            return *static_cast<const std::vector<eng::AssetPath>*>(f->access(boss));
+    }
     if (LevelManager* lm = LevelManager::level) return lm->Balls;
     return {};
 }

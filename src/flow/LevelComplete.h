@@ -55,5 +55,6 @@ private:
     // source, panel sounds and ball skins.
     void ManagerSound(bool in);
     std::vector<eng::AssetPath> ManagerBalls() const;
+    static eng::Component* BossManager();
     void Play(const eng::AssetPath& clip);
 };
