@@ -14,9 +14,10 @@ class CompositeCollider : public Collider {
 public:
     static void Reflect(FieldTable<CompositeCollider>& t);
 
-    // Vertices closer than this are welded when the outlines are built.
+    // Weld distance: outline points closer than this to the previous kept point merge.
     float offsetDistance = 0.0005f;
-    // Outline points closer than this to the previous kept point are dropped.
+    // Outline points closer than this to the previous kept point are dropped (the larger
+    // of the two distances applies).
     float vertexDistance = 0.0005f;
     // Thickness added around the outlines.
     float edgeRadius = 0;
