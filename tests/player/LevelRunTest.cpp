@@ -161,6 +161,22 @@ INSTANTIATE_TEST_SUITE_P(
         return n.substr(0, n.find('.'));
     });
 
+// The whole road of a level's end: the door opens for the ball, the ball rolls in, shrinks,
+// and the completion panel opens.
+TEST(LevelRun, RollingToTheOpenDoorCompletesTheLevel) {
+    std::string script = Script("finish.txt", "0 right down\n");
+    std::string report = Scratch("finish.json").string();
+    std::string store = Scratch("finish.db").string();
+    fs::remove(store);
+    GameRun r = Game("--level " + FixturePath("player/finish.tmj") + " --headless --seconds 10 --input " + script +
+                     " --report " + report + " --store " + store);
+    ASSERT_EQ(r.status, 0) << r.err;
+    json rep = json::parse(Slurp(report));
+    EXPECT_TRUE(rep["completed"].get<bool>());
+    EXPECT_NEAR(rep["player"]["x"].get<float>(), 22.0f, 0.05f);  // at the door's finish point
+    EXPECT_EQ(rep["player"]["HealthCount"], 1);
+}
+
 TEST(LevelRun, SandboxLevelPlays) {
     std::string report = Scratch("sandbox.json").string();
     GameRun r = Game("--level levels/sandbox.tmj --headless --seconds 2 --report " + report + " --store " +
