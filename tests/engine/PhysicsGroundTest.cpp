@@ -146,3 +146,36 @@ TEST_F(PhysicsTest, GroundOutlinesAreSolidFromOutsideOnly) {
     Steps(60);
     EXPECT_NEAR(ball->transform().position().y, 1.0f, 0.03f);
 }
+
+TEST_F(PhysicsTest, LevelFileGroundMergesSlopesAndHalfTilesAndCarriesABallOverAHill) {
+    ScenePrototype proto = tiled::LoadMap(std::string(ROLLIVAN_FIXTURE_DIR) + "/physics/hill.tmj", 1);
+    for (auto& root : proto.roots) scene().Adopt(std::move(root), nullptr);
+    SceneObject* zemin = scene().FindWithTag("Zemin");
+    ASSERT_NE(zemin, nullptr);
+    auto* comp = zemin->GetComponent<CompositeCollider>();
+    ASSERT_NE(comp, nullptr);
+    // Floor, hill (slopes from the tileset's own shapes) and the step of a half tile and
+    // a block all touch: one outline.
+    ASSERT_EQ(comp->outlines.size(), 1u);
+
+    // Rows count from the top of 5: the floor's top is y = 2, the plateau's y = 3. The
+    // ball starts on the plateau and rolls across its seams, down the slope (a tile shape
+    // from the tileset) and along the floor to the half-tile step.
+    SceneObject* ball = Ball("Ball", {6.3f, 3.6f}, 0.5f);
+    Steps(30);
+    ASSERT_NEAR(ball->transform().position().y, 3.5f, 0.05f);
+    ball->AddComponent<Roller>()->speed = 1;
+    float plateauBump = 0;
+    for (int i = 0; i < 300; ++i) {
+        Steps(1);
+        float x = ball->transform().position().x;
+        if (x < 7.4f) {
+            EXPECT_NEAR(ball->transform().position().y, 3.5f, 0.03f);
+            plateauBump = std::max(plateauBump, std::fabs(ball->GetComponent<Rigidbody>()->velocity().y));
+        }
+    }
+    EXPECT_LT(plateauBump, 0.05f);
+    EXPECT_NEAR(ball->transform().position().y, 2.5f, 0.05f);  // down on the floor
+    EXPECT_GT(ball->transform().position().x, 10);              // stopped by the step
+    EXPECT_LT(ball->transform().position().x, 11);
+}
