@@ -39,6 +39,8 @@ using Buffer = std::vector<float>;
 
 // ---------------------------------------------------------------- randomness
 
+// Draw each random number in its own statement: the order in which a call's arguments are
+// evaluated differs between compilers, and with it every clip that draws twice in one call.
 // splitmix64: tiny, fast and identical on every platform (unlike <random>'s
 // distributions, whose output is left to the standard library).
 class Rng {
@@ -789,7 +791,11 @@ Buffer cheer() {
     }
     mixAt(b, noise(1.3, 113, Pass::Band, [](double) { return 1300.0; }, 0.6,
                    [](double t) { return 0.5 * swell(t, 0.2, 1.3); }));
-    for (int i = 0; i < 18; ++i) mixAt(b, clap(200 + uint64_t(i) * 3), rng.range(0.15, 1.2), rng.range(0.2, 0.45));
+    for (int i = 0; i < 18; ++i) {
+        double gain = rng.range(0.2, 0.45);
+        double at = rng.range(0.15, 1.2);
+        mixAt(b, clap(200 + uint64_t(i) * 3), at, gain);
+    }
     return withReverb(b, 0.6, 0.5, 0.3, 0.8);
 }
 
@@ -982,11 +988,17 @@ Buffer woodBreak() {
     Rng rng(263);
     for (int i = 0; i < 34; ++i) {
         double f = rng.range(1500, 5000);
+        double gain = rng.range(0.2, 0.6);
+        double at = 0.005 + 0.25 * std::pow(rng.uniform(), 1.5);
         mixAt(b, noise(0.012, 270 + uint64_t(i), Pass::Band, [=](double) { return f; }, 3.0,
                        [](double t) { return attackDecay(t, 0.0003, 0.003); }),
-              0.005 + 0.25 * std::pow(rng.uniform(), 1.5), rng.range(0.2, 0.6));
+              at, gain);
     }
-    for (int i = 0; i < 4; ++i) mixAt(b, woodKnock(320 + uint64_t(i), rng.range(1.6, 2.6)), rng.range(0.3, 0.7), 0.35);
+    for (int i = 0; i < 4; ++i) {
+        double at = rng.range(0.3, 0.7);
+        double pitch = rng.range(1.6, 2.6);
+        mixAt(b, woodKnock(320 + uint64_t(i), pitch), at, 0.35);
+    }
     return withReverb(b, 0.45, 0.5, 0.15, 0.4);
 }
 
@@ -1001,7 +1013,10 @@ Buffer splash(uint64_t seed, double size) {
                    [=](double t) { return 0.4 * attackDecay(t, 0.01, 0.15 * size); }));
     for (int i = 0; i < 9; ++i) {
         double at = rng.range(0.08, 0.55) * size;
-        mixAt(b, oneBubble(rng.range(1100, 2800), rng.range(0.02, 0.04)), at, rng.range(0.15, 0.4));
+        double gain = rng.range(0.15, 0.4);
+        double len = rng.range(0.02, 0.04);
+        double f = rng.range(1100, 2800);
+        mixAt(b, oneBubble(f, len), at, gain);
     }
     return b;
 }
@@ -1022,10 +1037,12 @@ Buffer cashRegister() {
     Rng rng(286);
     for (int i = 0; i < 12; ++i) {
         double f = rng.range(3000, 6000);
+        double gain = rng.range(0.1, 0.25);
+        double at = rng.range(0.15, 0.5);
         mixAt(b, fmSweep(
                      0.08, 1.41, [=](double) { return f; }, [](double t) { return 2.0 * std::exp(-t / 0.01); },
                      [](double t) { return attackDecay(t, 0.0005, 0.02); }),
-              rng.range(0.15, 0.5), rng.range(0.1, 0.25));
+              at, gain);
     }
     return withReverb(b, 0.45, 0.5, 0.15, 0.5);
 }
@@ -2045,6 +2062,22 @@ std::string readBytes(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Largest difference between two WAV files' 16-bit samples, in LSB; -1 when their headers
+// or lengths differ. Compilers round the synthesis maths a hair differently, so a shipped
+// clip counts as the tool's own when no sample is off by more than a few LSB.
+int sampleDistance(const std::string& a, const std::string& b) {
+    constexpr size_t kHeader = 44;
+    if (a.size() != b.size() || a.size() < kHeader || a.compare(0, kHeader, b, 0, kHeader) != 0) return -1;
+    int worst = 0;
+    for (size_t i = kHeader; i + 1 < a.size(); i += 2) {
+        int16_t x = int16_t(uint16_t(uint8_t(a[i])) | uint16_t(uint8_t(a[i + 1])) << 8);
+        int16_t y = int16_t(uint16_t(uint8_t(b[i])) | uint16_t(uint8_t(b[i + 1])) << 8);
+        worst = std::max(worst, std::abs(int(x) - int(y)));
+    }
+    return worst;
+}
+constexpr int kSampleTolerance = 8;  // LSB of 16-bit audio: about -72 dBFS
+
 int check(const std::filesystem::path& dir) {
     int failures = 0;
     std::printf("%-18s %3s %6s %8s %9s %9s %8s  %-26s %s\n", "name", "ch", "rate", "seconds", "peak dB", "RMS dB", "DC",
@@ -2054,9 +2087,12 @@ int check(const std::filesystem::path& dir) {
         try {
             Wav w = readWav(path);
             Report r = analyse(w, loop);
-            // A shipped file must be exactly what the tool makes: edits go into the tool.
-            if (readBytes(path) != render())
-                r.problem += std::string(r.problem.empty() ? "" : ", ") + "differs from the tool's output (regenerate)";
+            // A shipped file must be what the tool makes: edits go into the tool.
+            int distance = sampleDistance(readBytes(path), render());
+            if (distance < 0 || distance > kSampleTolerance)
+                r.problem += std::string(r.problem.empty() ? "" : ", ") + "differs from the tool's output by " +
+                             (distance < 0 ? std::string("its length or format") : std::to_string(distance) + " LSB") +
+                             " (regenerate)";
             std::printf("%-18s %3d %6d %8.3f %9.2f %9.2f %8.5f  %-26s %s\n", name.c_str(), w.channels, w.rate, r.seconds,
                         r.peakDb, r.rmsDb, r.dc, r.edge.c_str(), r.problem.empty() ? "ok" : r.problem.c_str());
             if (!r.problem.empty()) ++failures;
