@@ -115,6 +115,13 @@ void TurtleEnemy::EnemyKill(int i) {
     enemies::CommonDeath(*this, i, transform()->position() + Vec3(0, 0.5f, 0));
 }
 
-eng::Routine TurtleEnemy::EnemyDrown() { return enemies::WalkerDrown(eng::Ref<TurtleEnemy>(this)); }
+// Runs on the water, so it goes on while this behaviour is disabled; `self` tells
+// whether the walker is still there after the wait.
+eng::Routine TurtleEnemy::EnemyDrown() {
+    eng::Ref<TurtleEnemy> self(this);
+    if (!enemies::BeginDrown(*this)) co_return;
+    co_await eng::Wait(enemies::kDrownDelay);
+    if (self) enemies::FinishDrown(*self);
+}
 
 void TurtleEnemy::OnCollisionEnter2D(const eng::Collision& c) { enemies::HurtBallOnContact(*this, c); }

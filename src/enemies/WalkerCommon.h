@@ -56,17 +56,20 @@ void CommonDeath(W& w, int i, eng::Vec3 effectAt) {
     }
 }
 
-// The drowning routine, run by the water on itself: a bubble at once, the death 0.3 s
-// later, no reward. A second start on a dead walker ends at once.
+// The drowning, in two halves around its 0.3 s wait (each walker's EnemyDrown routine
+// runs them, hosted by the water): a bubble at once, then the death without reward.
+// BeginDrown is false for a walker already dead, so a second start ends at once.
 template <class W>
-eng::Routine WalkerDrown(eng::Ref<W> self) {
-    if (!self || self->isDeath) co_return;
-    self->isDeath = true;
-    if (auto* c = self->template GetComponent<eng::Collider>()) c->setEnabled(false);
-    if (self->SesCal) self->SesCal->PlayOneShot(self->BubbleClip, kEnemySoundVolume);
-    co_await eng::Wait(0.3);
-    if (!self) co_return;
-    W& w = *self;
+bool BeginDrown(W& w) {
+    if (w.isDeath) return false;
+    w.isDeath = true;
+    if (auto* c = w.template GetComponent<eng::Collider>()) c->setEnabled(false);
+    if (w.SesCal) w.SesCal->PlayOneShot(w.BubbleClip, kEnemySoundVolume);
+    return true;
+}
+
+template <class W>
+void FinishDrown(W& w) {
     if (w.Rb) {
         w.Rb->setKinematic(true);
         w.Rb->setSimulated(false);
@@ -74,6 +77,9 @@ eng::Routine WalkerDrown(eng::Ref<W> self) {
     VanishAndDestroy(w);
     if (!w.DeathEffect.empty()) eng::Scene::Current().Instantiate(w.DeathEffect.path, w.transform()->position(), 0);
 }
+
+// Seconds between the bubble and the death of a drowning walker.
+constexpr double kDrownDelay = 0.3;
 
 // Contact with the ball: one hit, and the ball is thrown up and away from the enemy.
 template <class W>
