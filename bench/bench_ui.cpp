@@ -1,5 +1,6 @@
-// UI costs with the software renderer at 1280×720: drawing a level HUD, rebuilding a
-// changing text (the coin counter), and a pointer press routed through the HUD.
+// UI costs at 1280×720: drawing a level HUD with the software renderer, rebuilding a
+// changing text (the coin counter), a pointer press routed through the HUD, and whole
+// HUD frames in a window with SDL's OpenGL renderer.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -34,7 +35,8 @@ struct Hud {
     SceneObject* canvas;
     Text* coins;
     Hud() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // The headless output draws offscreen anyway; a display (Xvfb) is kept for the window case.
+        if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
         RenderOptions o;
         o.headless = true;
         Renderer::Install(o);
@@ -107,6 +109,31 @@ void BM_PressRoutedThroughHud(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PressRoutedThroughHud)->Unit(benchmark::kMicrosecond);
+
+// A whole frame of the HUD in a real window (SDL's OpenGL renderer, no vsync): run
+// under Xvfb (xvfb-run -a bench/bench_ui); skipped without a display.
+void BM_HudFrameInAWindow(benchmark::State& state) {
+    Hud& h = TheHud();
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    RenderOptions o;
+    o.headless = false;
+    o.vsync = false;
+    o.driver = "opengl";
+    if (!Renderer::Install(o) || Renderer::Get().headless()) {
+        state.SkipWithError("no window could be opened");
+        return;
+    }
+    for (auto _ : state) Renderer::Get().Render();
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    benchmark::DoNotOptimize(h.canvas);
+    RenderOptions back;
+    back.headless = true;
+    Renderer::Install(back);
+}
+BENCHMARK(BM_HudFrameInAWindow)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
