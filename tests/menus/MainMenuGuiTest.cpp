@@ -146,6 +146,16 @@ TEST_F(MainMenuGuiTest, RatingPromptOnEverySixthStartUntilRated) {
     }
 }
 
+TEST_F(MainMenuGuiTest, AfterTheFinalLevelTheProgressBarIsHidden) {
+    Store::Get().SetInt(keys::currentLevel, 41);
+    auto* bar = eng::Scene::Current().CreateObject("StarSystem");
+    MainMenuGui* m = BuildMenu();
+    m->StarSystem = bar;
+    eng::Engine::Get().Frame(1.0 / 60.0);
+    EXPECT_FALSE(bar->activeSelf());
+    EXPECT_FALSE(level->enabled());
+}
+
 TEST_F(MainMenuGuiTest, MilestonesAreTheNextBonusOrBossLevel) {
     int expected[][2] = {{1, 10}, {10, 10}, {11, 14}, {14, 14}, {15, 20}, {21, 27}, {28, 30}, {31, 40}, {40, 40}, {41, 0}};
     for (auto& e : expected) EXPECT_EQ(MainMenuGui::ProgressMilestone(e[0]), e[1]) << e[0];
