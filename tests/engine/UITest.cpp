@@ -43,7 +43,9 @@ public:
         if (n == "PlayButton") return ++plays, true;
         return false;
     }
+    std::vector<bool> autoAim;
     bool InvokeMethodWithArgument(const std::string& n, const MethodArgument& a) override {
+        if (n == "OtoAimToggleDegerDegis" && a.kind == MethodArgument::Kind::Bool) return autoAim.push_back(a.boolValue), true;
         if (n != "StarClicked" || a.kind != MethodArgument::Kind::Object || !a.object) return false;
         starName = a.object->name;
         return true;
@@ -443,6 +445,17 @@ TEST_F(UITest, ToggleFlipsOnClickAndShowsItsMark) {
     EXPECT_TRUE(Near(PixelAt(Frame(), {0, 0}), {77, 77, 77, 255})) << Str(PixelAt(Frame(), {0, 0}));
     toggle->SetIsOnWithoutNotify(true);
     EXPECT_EQ(seen.size(), 1u);
+
+    // Bound in data with the toggle's own new state passed along.
+    auto* settings = canvas->AddComponent<UITestMenu>();
+    PersistentCall call;
+    call.target = canvas;
+    call.method = "OtoAimToggleDegerDegis";
+    call.mode = CallMode::Dynamic;
+    toggle->onValueChanged.persistentCalls.push_back(call);
+    Click({0, 0});
+    Click({0, 0});
+    EXPECT_EQ(settings->autoAim, (std::vector<bool>{false, true}));
 }
 
 TEST_F(UITest, MeshEffectsEditTheVerticesBeforeDrawing) {
