@@ -177,6 +177,20 @@ TEST(LevelRun, RollingToTheOpenDoorCompletesTheLevel) {
     EXPECT_EQ(rep["player"]["HealthCount"], 1);
 }
 
+// The sandbox stays beatable: its solution script reaches the exit.
+TEST(LevelRun, SandboxSolutionCompletesTheLevel) {
+    std::string report = Scratch("solution.json").string();
+    std::string store = Scratch("solution.db").string();
+    fs::remove(store);
+    GameRun r = Game("--level levels/sandbox.tmj --headless --seconds 16 --input " +
+                     std::string(ROLLIVAN_FIXTURE_DIR) + "/../player/sandbox_solution.txt --report " + report +
+                     " --store " + store);
+    ASSERT_EQ(r.status, 0) << r.err;
+    json rep = json::parse(Slurp(report));
+    EXPECT_TRUE(rep["completed"].get<bool>()) << rep["player"].dump();
+    EXPECT_EQ(rep["player"]["HealthCount"], 1);  // no life lost on the way
+}
+
 TEST(LevelRun, SandboxLevelPlays) {
     std::string report = Scratch("sandbox.json").string();
     GameRun r = Game("--level levels/sandbox.tmj --headless --seconds 2 --report " + report + " --store " +
