@@ -556,6 +556,8 @@ void PhysicsWorld::SyncStructure(bool flush) {
 }
 
 void PhysicsWorld::Step(float dt) {
+    // A new scene whose old world emptied out starts with a fresh one.
+    if (bodies_.empty() && colliders_.empty() && joints_.empty() && world_->GetBodyCount() > 0) NewWorld();
     SyncStructure();
     for (Rigidbody* rb : bodies_) SyncBodyIn(*rb, dt);
     ApplyBuoyancy();
