@@ -69,6 +69,18 @@ public:
 };
 ROLLIVAN_REGISTER(UITestShift)
 
+// An on-screen control: held while a pointer is down on it.
+class UITestHold : public Behaviour, public PointerHandler {
+    ROLLIVAN_COMPONENT(UITestHold)
+public:
+    int held = 0, drags = 0;
+    unsigned pointerEvents() const override { return Down | Up | Drag; }
+    void OnPointerDown(const PointerEvent&) override { ++held; }
+    void OnPointerUp(const PointerEvent&) override { --held; }
+    void OnDrag(const PointerEvent&) override { ++drags; }
+};
+ROLLIVAN_REGISTER(UITestHold)
+
 namespace {
 
 const SDL_Color kBackground{0, 0, 0, 255};
@@ -905,4 +917,24 @@ TEST_F(UITest, ARootCanvasWithItsOwnRectTransformStaysWhereTheCanvasPutsIt) {
     EXPECT_TRUE(Near(PixelAt(f, {0, 0}), {0, 0, 255, 255}));
     EXPECT_TRUE(Near(PixelAt(f, {900, 500}), {0, 0, 255, 255}));
     EXPECT_EQ(UISystem::Get().Raycast(Screen({0, 0})).object, c);
+}
+
+TEST_F(UITest, TwoFingersHoldTwoControlsAtOnce) {
+    auto* left = Box("Left", canvas, {-600, -300}, {200, 200})->gameObject()->AddComponent<UITestHold>();
+    auto* jump = Box("Jump", canvas, {600, -300}, {200, 200})->gameObject()->AddComponent<UITestHold>();
+    UISystem& ui = UISystem::Get();
+    ui.PointerDown(1, Screen({-600, -300}));
+    ui.PointerDown(2, Screen({600, -300}));
+    EXPECT_EQ(left->held, 1);
+    EXPECT_EQ(jump->held, 1);
+    // The first finger slides (a drag on its own control); the jump finger lifts.
+    for (int k = 1; k <= 5; ++k) ui.PointerMove(1, Screen({-600 + 10.0f * k, -300}));
+    ui.PointerUp(2, Screen({600, -300}));
+    EXPECT_EQ(left->held, 1);
+    EXPECT_EQ(jump->held, 0);
+    EXPECT_GT(left->drags, 0);
+    EXPECT_EQ(jump->drags, 0);
+    // Released off the control: it still gets its release.
+    ui.PointerUp(1, Screen({0, 0}));
+    EXPECT_EQ(left->held, 0);
 }
