@@ -436,7 +436,7 @@ TEST(ShippedAnimators, EveryControllerLoads) {
     if (n == 0) GTEST_SKIP() << "no animators shipped yet";
 }
 
-// Every template with an animator has the pieces, components and fields its clips key.
+// Every template and scene object with an animator has the pieces, components and fields its clips key.
 TEST(ShippedAnimators, TemplatesHaveThePiecesTheirClipsKey) {
     fs::path dir = fs::path(Assets::Root()) / "prefabs";
     std::vector<std::string> problems;
@@ -455,6 +455,15 @@ TEST(ShippedAnimators, TemplatesHaveThePiecesTheirClipsKey) {
         if (e.path().extension() != ".json") continue;
         std::string rel = fs::relative(e.path(), Assets::Root()).string();
         if (const SceneObject* proto = Prefabs::Get(rel)) visit(*proto);
+    }
+    // Scenes too (an unreadable one is its own test's business).
+    for (auto& e : fs::directory_iterator(fs::path(Assets::Root()) / "scenes")) {
+        if (e.path().extension() != ".json") continue;
+        try {
+            ScenePrototype scene = loader::LoadSceneFile(fs::relative(e.path(), Assets::Root()).string());
+            for (auto& root : scene.roots) visit(*root);
+        } catch (const DataError&) {
+        }
     }
     RecordProperty("animators", animators);
     if (animators == 0) GTEST_SKIP() << "no template has an animator yet";
