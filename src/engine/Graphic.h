@@ -34,6 +34,9 @@ public:
     void SetVerticesDirty() { dirty_ = true; }
     // The texture the mesh's uvs refer to for a drawn size in pixels; null = plain colour.
     virtual SDL_Texture* MainTexture(Vec2 pixelSize) = 0;
+    // True when the mesh only makes sense with its texture (glyphs, sprites): drawing
+    // is skipped rather than showing bare coloured quads if the texture is missing.
+    virtual bool NeedsTexture() const { return false; }
     int rebuildCount() const { return rebuilds_; }
 
 protected:

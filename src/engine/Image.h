@@ -35,6 +35,7 @@ public:
     float fillAmount = 1;
 
     SDL_Texture* MainTexture(Vec2 pixelSize) override;
+    bool NeedsTexture() const override { return !sprite.empty(); }
     // The sprite's own width / height (1 without a sprite).
     float SpriteAspect() const;
     // Sizes the rect to the sprite's own size in its pixels (one canvas unit each).

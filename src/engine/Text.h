@@ -42,6 +42,7 @@ public:
     int resizeTextMaxSize = 40;
 
     SDL_Texture* MainTexture(Vec2 pixelSize) override;
+    bool NeedsTexture() const override { return true; }
     // The size the last build used (fontSize, or the best fit).
     int usedFontSize() const { return usedSize_; }
     // Width and height the text takes at fontSize without wrapping, canvas units.

@@ -110,6 +110,7 @@ void DrawGraphic(Graphic& g, const Branch& b, float pixelScale, Batch& batch) {
     UIRect r = rt->rect();
     Vec2 px{m.ApplyVector({r.width(), 0}).Length(), m.ApplyVector({0, r.height()}).Length()};
     SDL_Texture* tex = g.MainTexture(px);
+    if (!tex && g.NeedsTexture()) return;
     Color t = g.tint;
     std::vector<SDL_Vertex> out;
     out.reserve(mesh.size());
