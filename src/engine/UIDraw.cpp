@@ -9,6 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 #include "engine/SceneObject.h"
+#include "engine/UIDrawHook.h"
 
 namespace eng::ui {
 
@@ -92,18 +93,40 @@ private:
     DrawItem item_;
 };
 
+// The branch's clip as whole pixels; false when nothing is left to draw.
+bool PixelClip(const Branch& b, std::optional<SDL_Rect>& clip) {
+    clip.reset();
+    if (!b.clip) return true;
+    int x0 = int(std::floor(b.clip->x)), y0 = int(std::floor(b.clip->y));
+    int x1 = int(std::ceil(b.clip->x + b.clip->w)), y1 = int(std::ceil(b.clip->y + b.clip->h));
+    if (x1 <= x0 || y1 <= y0) return false;  // clipped away entirely
+    clip = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+void RunDrawHooks(SceneObject& o, const Branch& b, float pixelScale, Batch& batch) {
+    std::vector<UIDrawHook*> hooks;
+    for (auto& c : o.components())
+        if (c->isActiveAndEnabled())
+            if (auto* h = dynamic_cast<UIDrawHook*>(c.get())) hooks.push_back(h);
+    if (hooks.empty()) return;
+    UIDrawContext ctx;
+    if (!PixelClip(b, ctx.clip) || b.alpha <= 0) return;
+    auto* rt = o.GetComponent<RectTransform>();
+    ctx.localToScreen = rt ? rt->LocalToScreen() : Affine2{};
+    ctx.alpha = b.alpha;
+    ctx.pixelScale = pixelScale;
+    batch.Flush();  // what is below is drawn first
+    for (UIDrawHook* h : hooks) h->DrawUI(ctx);
+}
+
 void DrawGraphic(Graphic& g, const Branch& b, float pixelScale, Batch& batch) {
     RectTransform* rt = g.rectTransform();
     if (!rt) return;
     float alpha = b.alpha * g.fade;
     if (alpha <= 0) return;
     std::optional<SDL_Rect> clip;
-    if (b.clip) {
-        int x0 = int(std::floor(b.clip->x)), y0 = int(std::floor(b.clip->y));
-        int x1 = int(std::ceil(b.clip->x + b.clip->w)), y1 = int(std::ceil(b.clip->y + b.clip->h));
-        if (x1 <= x0 || y1 <= y0) return;  // clipped away entirely
-        clip = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
-    }
+    if (!PixelClip(b, clip)) return;
     const std::vector<UIVertex>& mesh = g.mesh(pixelScale);
     if (mesh.empty()) return;
     Affine2 m = rt->LocalToScreen();
@@ -141,6 +164,7 @@ void DrawCanvas(Canvas& canvas) {
     Batch batch;
     Walk(*root, {}, [&](SceneObject& o, const Branch& b) {
         if (Graphic* g = DrawnGraphic(o)) DrawGraphic(*g, b, pixelScale, batch);
+        RunDrawHooks(o, b, pixelScale, batch);
     });
     batch.Flush();
 }

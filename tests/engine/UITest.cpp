@@ -26,6 +26,7 @@
 #include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "engine/Tween.h"
+#include "engine/UIDrawHook.h"
 #include "engine/UISystem.h"
 
 using namespace eng;
@@ -80,6 +81,22 @@ public:
     void OnDrag(const PointerEvent&) override { ++drags; }
 };
 ROLLIVAN_REGISTER(UITestHold)
+
+// Draws a green 100×100 square (canvas units) at its object's origin.
+class UITestSquare : public Behaviour, public UIDrawHook {
+    ROLLIVAN_COMPONENT(UITestSquare)
+public:
+    void DrawUI(const UIDrawContext& ctx) override {
+        DrawItem item;
+        SDL_Color c{0, 255, 0, Uint8(255 * ctx.alpha)};
+        Vec2 p[4] = {ctx.localToScreen.Apply({-50, -50}), ctx.localToScreen.Apply({50, -50}),
+                     ctx.localToScreen.Apply({50, 50}), ctx.localToScreen.Apply({-50, 50})};
+        for (int i : {0, 1, 2, 0, 2, 3}) item.vertices.push_back({{p[i].x, p[i].y}, c, {0, 0}});
+        item.clip = ctx.clip;
+        Renderer::Get().DrawNow(item);
+    }
+};
+ROLLIVAN_REGISTER(UITestSquare)
 
 namespace {
 
@@ -937,4 +954,26 @@ TEST_F(UITest, TwoFingersHoldTwoControlsAtOnce) {
     // Released off the control: it still gets its release.
     ui.PointerUp(1, Screen({0, 0}));
     EXPECT_EQ(left->held, 0);
+}
+
+TEST_F(UITest, DrawHooksDrawAtTheirPlaceInTheCanvasOrder) {
+    Image* panel = Box("Panel", canvas, {0, 0}, {400, 400}, {0.3f, 0.3f, 0.3f, 1});
+    panel->gameObject()->AddComponent<UITestSquare>();
+    Box("InFront", canvas, {50, 0}, {100, 100}, Color::Red());  // a later sibling covers part of it
+    Frames(1);
+    {
+        Frame f;
+        EXPECT_TRUE(Near(PixelAt(f, {-30, 0}), {0, 255, 0, 255})) << Str(PixelAt(f, {-30, 0}));  // over its own panel
+        EXPECT_TRUE(Near(PixelAt(f, {30, 0}), kRed));                                             // under the sibling
+        EXPECT_TRUE(Near(PixelAt(f, {-150, 0}), {77, 77, 77, 255}));
+    }
+    // Faded with its panel's group, and hidden under a canvas in front.
+    panel->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(Frame(), {-30, 0}), {19, 147, 19, 255}, 8)) << Str(PixelAt(Frame(), {-30, 0}));
+    SceneObject* cover = scene().CreateObject("Cover");
+    cover->AddComponent<Canvas>()->sortingOrder = 50;
+    Box("Sheet", cover, {0, 0}, {600, 600}, {0, 0, 1, 1});
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAt(Frame(), {-30, 0}), {0, 0, 255, 255}));
 }
