@@ -4,6 +4,7 @@
 #include "BallWorld.h"
 #include "engine/Animator.h"
 #include "engine/BoxCollider.h"
+#include "engine/Collider.h"
 #include "engine/Button.h"
 #include "engine/CameraRig.h"
 
@@ -415,4 +416,24 @@ TEST_F(PlayerMovement, FallOutHeightIsTheBottomBoundaryUnlessTheFirstBossIsThere
         ASSERT_NE(Player::player, nullptr);
         EXPECT_EQ(ball().isWhatMtDownDeath, boss ? 0.0f : -5.0f) << (boss ? "with" : "without") << " a boss";
     }
+}
+
+TEST_F(Stomp, LandingOnARealTurtleShellsIt) {
+    Hover();
+    Vec2 c = ballPos();
+    SceneObject* turtle = Scene::Current().Instantiate("prefabs/enemies/TurtleEnemy.json", Vec3{c.x, c.y - 3, 0}, 0);
+    ASSERT_NE(turtle, nullptr);
+    Component* shell = turtle->GetComponentByName("TurtleEnemy");
+    ASSERT_NE(shell, nullptr);
+    Frames(1);
+    // Lift the turtle until the top of its collider is just under the ball's middle ray.
+    float top = -1e9f;
+    for (auto* col : turtle->GetComponentsInChildren<Collider>()) top = std::max(top, col->bounds().max.y);
+    turtle->GetComponent<Rigidbody>()->setPosition(turtle->transform().position().xy() + Vec2{0, (c.y - 0.5f) - top});
+    const FieldInfo* inShell = shell->type().fields->Find("isGoInShell");
+    ASSERT_NE(inShell, nullptr);
+    ASSERT_FALSE(*static_cast<bool*>(inShell->access(shell)));
+    Frames(1);
+    EXPECT_TRUE(*static_cast<bool*>(inShell->access(shell))) << "the stomp reached the turtle";
+    EXPECT_EQ(body().velocity().y, 5.88f);
 }
