@@ -977,3 +977,27 @@ TEST_F(UITest, DrawHooksDrawAtTheirPlaceInTheCanvasOrder) {
     Frames(1);
     EXPECT_TRUE(Near(PixelAt(Frame(), {-30, 0}), {0, 0, 255, 255}));
 }
+
+TEST_F(UITest, TogglesInAGroupAreOneChoice) {
+    auto* group = canvas->AddComponent<ToggleGroup>();
+    std::vector<Toggle*> t;
+    std::vector<std::string> events;
+    for (int i = 0; i < 3; ++i) {
+        auto* tg = Box("Choice" + std::to_string(i), canvas, {-300.0f + 300 * i, 0}, {150, 150})->gameObject()->AddComponent<Toggle>();
+        tg->group = group;
+        tg->isOn = i == 0 || i == 2;  // two on in the scene: the first wins
+        tg->onValueChanged.AddListener([&events, i](bool on) { events.push_back(std::to_string(i) + (on ? " on" : " off")); });
+        t.push_back(tg);
+    }
+    Frames(1);
+    EXPECT_TRUE(t[0]->isOn);
+    EXPECT_FALSE(t[2]->isOn);
+    Click({0, 0});  // the second
+    EXPECT_EQ(events, (std::vector<std::string>{"1 on", "0 off"}));
+    Click({0, 0});  // picked again: stays the choice
+    EXPECT_TRUE(t[1]->isOn);
+    EXPECT_EQ(group->ActiveToggles(), std::vector<Toggle*>{t[1]});
+    group->allowSwitchOff = true;
+    Click({0, 0});
+    EXPECT_TRUE(group->ActiveToggles().empty());
+}
