@@ -423,14 +423,24 @@ void Animator::TryTransitions(bool sourceWasFresh) {
     const AnimationClip* clip = m.Clip(m.cur);
     bool loops = clip && clip->loop && clip->length > 0;
     double now = m.Normalized(m.cur);
-    for (const AnimatorTransition& t : c.transitions) {
+    auto holds = [&](const AnimatorTransition& t) {
+        for (const TransitionCondition& cond : t.conditions)
+            if (!ConditionHolds(cond, m.params)) return false;
+        return true;
+    };
+    // Any State transitions rank by file order: while one that leads to the current state
+    // still holds, the ones after it wait (two true bools would otherwise swap states
+    // every frame).
+    size_t anyLimit = c.transitions.size();
+    for (size_t i = 0; i < c.transitions.size() && c.transitions[i].from < 0; ++i)
+        if (c.transitions[i].to == m.cur.state && holds(c.transitions[i])) { anyLimit = i; break; }
+    for (size_t i = 0; i < c.transitions.size(); ++i) {
+        const AnimatorTransition& t = c.transitions[i];
         if (t.from >= 0 && t.from != m.cur.state) continue;
+        if (t.from < 0 && i > anyLimit) continue;
         if (t.from < 0 && t.to == m.cur.state && !t.canTransitionToSelf) continue;
         if (!ExitTimeReached(t, m.cur.prevNormalized, now, loops, sourceWasFresh)) continue;
-        bool all = true;
-        for (const TransitionCondition& cond : t.conditions)
-            if (!ConditionHolds(cond, m.params)) { all = false; break; }
-        if (!all) continue;
+        if (!holds(t)) continue;
         // The transition that uses a trigger consumes it.
         for (const TransitionCondition& cond : t.conditions)
             if (c.parameters[cond.parameter].type == ParameterType::Trigger) m.params[cond.parameter] = 0;

@@ -362,6 +362,31 @@ TEST_F(AnimatorTest, LoopingExitTimeCountsOnEachPass) {
     EXPECT_TRUE(anim->IsInState("Shut"));
 }
 
+TEST_F(AnimatorTest, AnyStateTransitionsRankByOrderInsteadOfTakingTurns) {
+    std::string path = WriteController("faces", R"({
+      "parameters": {"happy": "bool", "sad": "bool"},
+      "states": [{"name": "Neutral"}, {"name": "Happy"}, {"name": "Sad"}],
+      "transitions": [
+        {"from": "Any", "to": "Happy", "conditions": [{"param": "happy"}]},
+        {"from": "Any", "to": "Sad", "conditions": [{"param": "sad"}]},
+        {"from": "Happy", "to": "Neutral", "conditions": [{"param": "happy", "equals": false}]},
+        {"from": "Sad", "to": "Neutral", "conditions": [{"param": "sad", "equals": false}]}]})");
+    MakeLamp(path);
+    anim->SetBool("sad", true);
+    Frames(1);
+    EXPECT_TRUE(anim->IsInState("Sad"));
+    anim->SetBool("happy", true);  // the earlier transition takes over, and keeps it
+    for (int i = 0; i < 5; ++i) {
+        Frames(1);
+        EXPECT_TRUE(anim->IsInState("Happy")) << "frame " << i;
+    }
+    anim->SetBool("happy", false);  // the later one comes through once the earlier lets go
+    Frames(1);
+    EXPECT_TRUE(anim->IsInState("Sad"));
+    Frames(3);
+    EXPECT_TRUE(anim->IsInState("Sad"));
+}
+
 TEST_F(AnimatorTest, ReEnabledAnimatorStartsOverAndSpeedScalesTime) {
     MakeLamp();
     anim->speed = 2;
