@@ -333,3 +333,28 @@ TEST_F(WalkerTest, HardTurtleTurnsOnABallBehindItUnlessTheBallIsDead) {
         EXPECT_EQ(t->isRun, !dead);
     }
 }
+
+TEST_F(WalkerTest, WalkersFaceARandomWayOnlyInABossFight) {
+    for (bool boss : {false, true}) {
+        SCOPED_TRACE(boss ? "boss" : "no boss");
+        SetUp();
+        Load("enemies/floor.json");
+        if (boss) eng::Scene::Current().CreateObject("Boss")->AddComponent(std::make_unique<FakeLevelBoss>());
+        std::vector<TurtleEnemy*> ts;
+        for (int i = 0; i < 24; ++i) ts.push_back(Turtle({float(i) * 2 - 24, 0.56f}));
+        Frames(1);
+        int left = 0;
+        for (TurtleEnemy* t : ts) {
+            EXPECT_EQ(t->isWalkingLeft, t->transform()->localScale().x > 0);
+            EXPECT_GE(t->transform()->position().z, 1.0f);  // the turtle's random depth
+            EXPECT_LE(t->transform()->position().z, 10.0f);
+            left += t->isWalkingLeft;
+        }
+        if (boss) {
+            EXPECT_GT(left, 0);
+            EXPECT_LT(left, 24);
+        } else {
+            EXPECT_EQ(left, 24);
+        }
+    }
+}
