@@ -198,3 +198,20 @@ TEST_F(SwitchesTest, LeverPlatformReleasedHalfWayAndPulledAgainHeadsBack) {
     Seconds(1);
     EXPECT_GT(x(), 12.5);  // and on to the other marker again
 }
+
+TEST_F(SwitchesTest, RotationButtonsClickOnEveryReleaseFloorButtonsOnlyWhenPressed) {
+    Load("enemies/floor.json");
+    auto* floor = Spawn("prefabs/objects/PhysicsButon.json", {0, 0.19f})->GetComponent<PhysicsButon>();
+    auto* spin = Spawn("prefabs/objects/PhysicsButonRotation.json", {4, 0.19f})->GetComponent<PhysicsButonRotation>();
+    auto* turn = Spawn("prefabs/objects/PhysicsValueRotation.json", {8, 0.19f})->GetComponent<PhysicsValueRotation>();
+    eng::Collider* box = Thing("Boxes", 0, {-6, 3})->GetComponent<eng::Collider>();
+    Frames(1);
+    // Nobody was on them: a presser leaving still clicks the rotation buttons.
+    floor->OnTriggerExit2D(box);
+    spin->OnTriggerExit2D(box);
+    turn->OnTriggerExit2D(box);
+    EXPECT_FALSE(floor->SesCal->isPlaying());
+    EXPECT_TRUE(spin->SesCal->isPlaying());
+    EXPECT_TRUE(turn->SesCal->isPlaying());
+    EXPECT_FALSE(spin->isActive);
+}
