@@ -168,9 +168,17 @@ void Player::PlayerJump() {
     }
 }
 
-// No puff when the ball stands at the water or on something the stomp rays reach.
+// No puff when the ball stands at the water or on something the stomp rays reach. A ball
+// of radius 0.5 resting on the ground always reaches the ground itself with its stomp
+// rays (0.56 and 0.59 long), which would leave the puff out of every jump: ground hits
+// ("Zemin") do not hold it back, anything else under the ball (an enemy, a box) does.
 void Player::DustPuff() {
-    if (SuKontrolRay || DusmanControlRayBas || DusmanControlRaySon || DusmanControlRayOrta) return;
+    auto blocks = [this](const RaycastHit& ray) {
+        SceneObject* o = ray ? HitObject(ray) : nullptr;
+        return o && !o->CompareTag("Zemin");
+    };
+    if (SuKontrolRay || blocks(DusmanControlRayBas) || blocks(DusmanControlRaySon) || blocks(DusmanControlRayOrta))
+        return;
     if (DustEffect.empty()) return;
     Vec3 p = transform()->position();
     Scene::Current().Instantiate(DustEffect.path, {p.x, p.y - 0.5f, p.z}, 0);

@@ -85,7 +85,7 @@ TEST(LevelRun, ScriptedRunRampsTheSpeedAndReportsTheBall) {
     json rep = json::parse(Slurp(report));
     ASSERT_TRUE(rep["player"].is_object());
     EXPECT_GT(rep["player"]["x"].get<float>(), 5 + 12);  // about 14 units in three seconds
-    EXPECT_NEAR(rep["player"]["y"].get<float>(), 3.6f, 0.1f);  // on the ground: top at 3, radius 0.6
+    EXPECT_NEAR(rep["player"]["y"].get<float>(), 3.5f, 0.1f);  // on the ground: top at 3, radius 0.5
     EXPECT_EQ(rep["player"]["currentHealth"], 3);
     EXPECT_EQ(rep["player"]["HealthCount"], 1);
 }
