@@ -60,7 +60,7 @@ for side, x in (("Left", -10.1), ("Right", 10.1)):
     bg["children"].append({"name": "Wall" + side, "position": [x, 0, 0], "components": [
         {"type": "BoxCollider", "size": [0.4, 12]}]})
 
-ball_anchor = {"name": "MenuBall", "position": [-6.2, -0.6, 0]}
+ball_anchor = {"name": "MenuBall", "position": [-4.4, -0.6, 0]}
 
 # ---- the canvas ---------------------------------------------------------------------------
 ui = []
@@ -75,18 +75,21 @@ ui.append({"name": "StarSystem", "scale": [0, 0, 1], "components": [rt([0, 70], 
     {"name": "Caption", "components": [rt([0, -62], [620, 50]), *text("PROGRESS", 36, "#FFFFFF", outline="#1D69B0")]}]})
 ui.append(button("PlayButton", [0, -250], "art/ui/button_pill_green.svg", [480, 180],
                  [click("OyunaBasla")], label="PLAY", font=96, scale=0))
-ui.append(button("MoreGamesButton", [760, -430], "art/ui/button_pill_orange.svg", [300, 110],
+ui.append(button("MoreGamesButton", [-200, 110], "art/ui/button_pill_orange.svg", [300, 110],
                  [click("QuellixClick")], label="MORE GAMES", font=40, scale=0))
+ui[-1]["components"][0].update({"anchorMin": [1, 0], "anchorMax": [1, 0]})
 ui[-1]["children"][-1]["components"][1]["color"] = "#FFFFFF"
-ui.append({"name": "CoinCounter", "components": [rt([-700, 640], [300, 96]), image("art/ui/hud_plate.svg", aspect=False)],
+# Corner pieces hang from their corners, so narrower windows keep them on screen.
+TOP_LEFT = dict(amin=[0, 1], amax=[0, 1])
+ui.append({"name": "CoinCounter", "components": [rt([260, 100], [300, 96], **TOP_LEFT), image("art/ui/hud_plate.svg", aspect=False)],
            "children": [
                {"name": "Icon", "components": [rt([-110, 0], [84, 84]), image("art/ui/coin.svg")]},
                {"name": "CoinTxt", "components": [rt([30, 0], [220, 80]), *text(" 00", 56, "#FFF07A", outline="#7E350A")]}]})
-ui.append({"name": "HealthCounter", "components": [rt([-380, 640], [250, 105]), image("art/ui/lives_badge.svg")],
+ui.append({"name": "HealthCounter", "components": [rt([580, 100], [250, 105], **TOP_LEFT), image("art/ui/lives_badge.svg")],
            "children": [
                {"name": "HealthTxt", "components": [rt([40, 0], [150, 80]), *text("x 3", 56, "#FFFFFF", outline="#7E0F22")]}]})
-ui.append({"name": "CoinSpot", "components": [rt([-770, 475], [10, 10])]})
-ui.append({"name": "HealthSpot", "components": [rt([-795, 365], [10, 10])]})
+ui.append({"name": "CoinSpot", "components": [rt([190, -65], [10, 10], **TOP_LEFT)]})
+ui.append({"name": "HealthSpot", "components": [rt([165, -175], [10, 10], **TOP_LEFT)]})
 
 # Game-reset screen: after the last level, offers to start over.
 reset = {"name": "GameReset", "active": False, "components": [rt([0, 0], [1920, 1080])], "children": [
