@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
-#include <set>
 
 #include "engine/AnimatorController.h"
+#include "engine/AnimatorPieces.h"
 #include "engine/AnimatorSystem.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -19,47 +18,14 @@ void Animator::Reflect(FieldTable<Animator>& t) {
     t.field("controller", &Animator::controller).field("speed", &Animator::speed).field("unscaledTime", &Animator::unscaledTime);
 }
 
-namespace {
+using anim::Binding;
+using anim::FirstTime;
 
-// Data faults are worth one line each, not one per frame and animator.
-bool FirstTime(const std::string& key) {
-    static std::mutex m;
-    static std::set<std::string> seen;
-    std::lock_guard<std::mutex> lock(m);
-    return seen.insert(key).second;
-}
+namespace {
 
 std::string ControllerFile(const std::string& path) {
     if (path.find('/') == std::string::npos && path.find('.') == std::string::npos) return "anims/" + path + ".json";
     return path;
-}
-
-bool TypeMatches(const std::string& wanted, const std::string& actual) {
-    if (wanted == actual) return true;
-    // "Collider" stands for whichever collider shape the piece has.
-    const std::string suffix = "Collider";
-    return wanted == suffix && actual.size() > suffix.size() &&
-           actual.compare(actual.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-// One animated property of one piece, shared by every clip that keys it.
-struct Binding {
-    std::string path;
-    CurveTarget target;
-    Curve::ValueType valueType = Curve::ValueType::Number;
-    Ref<SceneObject> object;
-    Ref<Component> component;
-    const FieldInfo* field = nullptr;
-    bool resolved = false;
-    // The value before the animator touched it: states that don't key it go back to it.
-    float restNumber = 0;
-    Color restColor;
-    std::string restText;
-};
-
-bool SameTarget(const Binding& b, const Curve& c) {
-    return b.path == c.path && b.target.kind == c.target.kind && b.target.component == c.target.component &&
-           b.target.field == c.target.field && b.target.channel == c.target.channel;
 }
 
 // A state playing: which one, and its time in seconds since it started.
@@ -486,64 +452,6 @@ void Animator::FireEvent(const std::string& function) {
 
 // ---- pieces ----
 
-namespace {
-
-Component* FindComponent(SceneObject* o, const std::string& type) {
-    for (auto& c : o->components())
-        if (TypeMatches(type, c->type().name)) return c.get();
-    return nullptr;
-}
-
-// Reads or writes a number through a reflected field; false if the kind can't hold one.
-bool FieldNumber(const FieldInfo& f, void* p, int channel, float* read, const float* write) {
-    auto io = [&](float& v) {
-        if (read) *read = v;
-        if (write && v != *write) v = *write;
-    };
-    switch (f.kind) {
-        case FieldKind::Float: io(*static_cast<float*>(p)); return true;
-        case FieldKind::Double: {
-            auto& d = *static_cast<double*>(p);
-            float v = float(d);
-            io(v);
-            if (write) d = v;
-            return true;
-        }
-        case FieldKind::Int: {
-            auto& i = *static_cast<int*>(p);
-            if (read) *read = float(i);
-            if (write) i = int(std::lround(*write));
-            return true;
-        }
-        case FieldKind::Bool: {
-            auto& b = *static_cast<bool*>(p);
-            if (read) *read = b ? 1.0f : 0.0f;
-            if (write) b = *write >= 0.5f;
-            return true;
-        }
-        case FieldKind::Vec2: {
-            auto& v = *static_cast<Vec2*>(p);
-            if (channel == 0) { io(v.x); return true; }
-            if (channel == 1) { io(v.y); return true; }
-            return false;
-        }
-        case FieldKind::Color: {
-            auto& c = *static_cast<Color*>(p);
-            float* ch[4] = {&c.r, &c.g, &c.b, &c.a};
-            if (channel < 0) return false;
-            io(*ch[channel]);
-            return true;
-        }
-        default: return false;
-    }
-}
-
-bool ReadNumber(const Binding& b, float& out);
-void WriteNumber(const Binding& b, float v);
-void ResolveBinding(SceneObject* owner, const std::string& file, Binding& b);
-
-}  // namespace
-
 void Animator::BindPieces() {
     Impl& m = *impl_;
     const AnimatorController& c = *m.ctrl;
@@ -555,7 +463,7 @@ void Animator::BindPieces() {
         for (const Curve& curve : c.clips[ci].curves) {
             int found = -1;
             for (size_t b = 0; b < m.bindings.size(); ++b)
-                if (SameTarget(m.bindings[b], curve)) { found = int(b); break; }
+                if (anim::SameTarget(m.bindings[b], curve)) { found = int(b); break; }
             if (found < 0) {
                 Binding b;
                 b.path = curve.path;
@@ -571,112 +479,9 @@ void Animator::BindPieces() {
         m.clipCurveOf[ci].assign(m.bindings.size(), -1);
         for (size_t k = 0; k < curveBinding[ci].size(); ++k) m.clipCurveOf[ci][curveBinding[ci][k]] = int(k);
     }
-    for (Binding& b : m.bindings) ResolveBinding(gameObject(), m.loadedPath, b);
+    for (Binding& b : m.bindings) anim::ResolveBinding(gameObject(), m.loadedPath, b);
 }
 
-namespace {
-
-void ResolveBinding(SceneObject* owner, const std::string& file, Binding& b) {
-    using K = CurveTarget::Kind;
-    SceneObject* o = owner;
-    if (!b.path.empty()) {
-        Transform* t = owner->transform().Find(b.path);
-        o = t ? t->gameObject() : nullptr;
-    }
-    auto missing = [&](const std::string& what) {
-        if (FirstTime("bind:" + file + ":" + b.path + ":" + what))
-            Log("animator: " + file + " keys " + what + " of '" + (b.path.empty() ? owner->name : b.path) + "' on '" +
-                owner->name + "', which is missing");
-    };
-    if (!o) return missing("a piece");
-    b.object = o;
-    if (b.target.kind == K::Enabled || b.target.kind == K::Field) {
-        Component* comp = FindComponent(o, b.target.component);
-        if (!comp) return missing("the " + b.target.component);
-        b.component = comp;
-        if (b.target.kind == K::Field) {
-            b.field = comp->type().fields ? comp->type().fields->Find(b.target.field) : nullptr;
-            if (!b.field) return missing(b.target.component + "." + b.target.field);
-            bool fits = false;
-            void* p = b.field->access(comp);
-            switch (b.valueType) {
-                case Curve::ValueType::Color: fits = b.field->kind == FieldKind::Color; break;
-                case Curve::ValueType::Text: fits = b.field->kind == FieldKind::Asset || b.field->kind == FieldKind::String; break;
-                case Curve::ValueType::Number: { float probe; fits = FieldNumber(*b.field, p, b.target.channel, &probe, nullptr); break; }
-            }
-            if (!fits) {
-                if (FirstTime("kind:" + file + ":" + b.target.component + "." + b.target.field))
-                    LogError("animator: " + file + ": " + b.target.component + "." + b.target.field +
-                             " can't take the keyed values");
-                b.field = nullptr;
-                return;
-            }
-        }
-    }
-    b.resolved = true;
-    // Remember the rest value.
-    switch (b.valueType) {
-        case Curve::ValueType::Number: ReadNumber(b, b.restNumber); break;
-        case Curve::ValueType::Color: b.restColor = *static_cast<Color*>(b.field->access(b.component.get())); break;
-        case Curve::ValueType::Text: {
-            void* p = b.field->access(b.component.get());
-            b.restText = b.field->kind == FieldKind::Asset ? static_cast<AssetPath*>(p)->path : *static_cast<std::string*>(p);
-            break;
-        }
-    }
-}
-
-bool ReadNumber(const Binding& b, float& out) {
-    using K = CurveTarget::Kind;
-    SceneObject* o = b.object.get();
-    if (!o) return false;
-    Transform& t = o->transform();
-    switch (b.target.kind) {
-        case K::PositionX: out = t.localPosition().x; return true;
-        case K::PositionY: out = t.localPosition().y; return true;
-        case K::Rotation: out = t.localRotation(); return true;
-        case K::ScaleX: out = t.localScale().x; return true;
-        case K::ScaleY: out = t.localScale().y; return true;
-        case K::Active: out = o->activeSelf() ? 1.0f : 0.0f; return true;
-        case K::Enabled: {
-            Component* c = b.component.get();
-            if (!c) return false;
-            out = c->enabled() ? 1.0f : 0.0f;
-            return true;
-        }
-        case K::Field: {
-            Component* c = b.component.get();
-            if (!c || !b.field) return false;
-            return FieldNumber(*b.field, b.field->access(c), b.target.channel, &out, nullptr);
-        }
-    }
-    return false;
-}
-
-// Writes only what changed: touching a transform tells physics that game code moved it.
-void WriteNumber(const Binding& b, float v) {
-    using K = CurveTarget::Kind;
-    SceneObject* o = b.object.get();
-    if (!o) return;
-    Transform& t = o->transform();
-    Vec3 p = t.localPosition(), s = t.localScale();
-    switch (b.target.kind) {
-        case K::PositionX: if (p.x != v) t.setLocalPosition({v, p.y, p.z}); break;
-        case K::PositionY: if (p.y != v) t.setLocalPosition({p.x, v, p.z}); break;
-        case K::Rotation: if (t.localRotation() != v) t.setLocalRotation(v); break;
-        case K::ScaleX: if (s.x != v) t.setLocalScale({v, s.y, s.z}); break;
-        case K::ScaleY: if (s.y != v) t.setLocalScale({s.x, v, s.z}); break;
-        case K::Active: if (o->activeSelf() != (v >= 0.5f)) o->SetActive(v >= 0.5f); break;
-        case K::Enabled:
-            if (Component* c = b.component.get(); c && c->enabled() != (v >= 0.5f)) c->setEnabled(v >= 0.5f);
-            break;
-        case K::Field:
-            if (Component* c = b.component.get(); c && b.field) FieldNumber(*b.field, b.field->access(c), b.target.channel, nullptr, &v);
-            break;
-    }
-}
-
-}  // namespace
 
 void Animator::ApplyPose() {
     Impl& m = *impl_;
@@ -700,59 +505,23 @@ void Animator::ApplyPose() {
                 float v = a;
                 if (blending) {
                     float d = dc ? dc->SampleNumber(dstT) : b.restNumber;
-                    bool discrete = b.target.kind == CurveTarget::Kind::Active || b.target.kind == CurveTarget::Kind::Enabled ||
-                                    (b.field && (b.field->kind == FieldKind::Bool || b.field->kind == FieldKind::Int));
-                    v = discrete ? (w >= 0.5f ? d : a) : Lerp(a, d, w);
+                    v = anim::IsDiscrete(b) ? (w >= 0.5f ? d : a) : Lerp(a, d, w);
                 }
-                WriteNumber(b, v);
+                anim::WriteNumber(b, v);
                 break;
             }
             case Curve::ValueType::Color: {
-                Component* c = b.component.get();
-                if (!c) break;
                 Color a = sc ? sc->SampleColor(srcT) : b.restColor;
-                Color v = blending ? Color::Lerp(a, dc ? dc->SampleColor(dstT) : b.restColor, w) : a;
-                auto& field = *static_cast<Color*>(b.field->access(c));
-                if (!(field == v)) field = v;
+                anim::WriteColor(b, blending ? Color::Lerp(a, dc ? dc->SampleColor(dstT) : b.restColor, w) : a);
                 break;
             }
             case Curve::ValueType::Text: {
-                Component* c = b.component.get();
-                if (!c) break;
                 const std::string& a = sc ? sc->SampleText(srcT) : b.restText;
-                const std::string& v = blending && w >= 0.5f ? (dc ? dc->SampleText(dstT) : b.restText) : a;
-                void* p = b.field->access(c);
-                std::string& field = b.field->kind == FieldKind::Asset ? static_cast<AssetPath*>(p)->path : *static_cast<std::string*>(p);
-                if (field != v) field = v;
+                anim::WriteText(b, blending && w >= 0.5f ? (dc ? dc->SampleText(dstT) : b.restText) : a);
                 break;
             }
         }
     }
-}
-
-std::vector<std::string> FindMissingPieces(const SceneObject& root, const AnimatorController& c) {
-    using K = CurveTarget::Kind;
-    std::vector<std::string> out;
-    std::set<std::string> seen;
-    for (const AnimationClip& clip : c.clips) {
-        for (const Curve& curve : clip.curves) {
-            std::string where = c.file + ": clip '" + clip.name + "' keys " + curve.property + " of '" +
-                                (curve.path.empty() ? root.name : curve.path) + "' on '" + root.name + "'";
-            if (!seen.insert(curve.path + "|" + curve.property).second) continue;
-            const SceneObject* o = &root;
-            if (!curve.path.empty()) {
-                Transform* t = root.transform().Find(curve.path);
-                o = t ? t->gameObject() : nullptr;
-            }
-            if (!o) { out.push_back(where + ": no such piece"); continue; }
-            if (curve.target.kind != K::Enabled && curve.target.kind != K::Field) continue;
-            Component* comp = FindComponent(const_cast<SceneObject*>(o), curve.target.component);
-            if (!comp) { out.push_back(where + ": the piece has no " + curve.target.component); continue; }
-            if (curve.target.kind == K::Field && (!comp->type().fields || !comp->type().fields->Find(curve.target.field)))
-                out.push_back(where + ": " + curve.target.component + " has no field " + curve.target.field);
-        }
-    }
-    return out;
 }
 
 // ---- lifecycle ----
