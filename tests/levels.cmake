@@ -1,0 +1,37 @@
+# Every shipped level is replayed headless from its solution script, the road from the
+# menu through the levels is played on one store, and Tiled's own renderer draws each map.
+file(GLOB LEVEL_SOLUTIONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/levels/solutions/level*.txt)
+set(LEVEL_NUMBERS "")
+foreach(sol ${LEVEL_SOLUTIONS})
+  get_filename_component(stem ${sol} NAME_WE)
+  string(SUBSTRING ${stem} 5 2 nn)
+  math(EXPR n "${nn}")
+  list(APPEND LEVEL_NUMBERS ${n})
+  add_test(NAME level${nn}_solution
+           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=${n} -DSCRIPT=${sol}
+                   -DWORK=${CMAKE_BINARY_DIR}/level_runs/level${nn}
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
+  set_tests_properties(level${nn}_solution PROPERTIES
+                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 600)
+endforeach()
+
+list(SORT LEVEL_NUMBERS COMPARE NATURAL)
+add_test(NAME levels_played_in_order_from_the_menu
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> "-DLEVELS=${LEVEL_NUMBERS}"
+                 -DSOLUTIONS=${CMAKE_SOURCE_DIR}/assets/levels/solutions
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/chain
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/play_in_order.cmake)
+set_tests_properties(levels_played_in_order_from_the_menu PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 1200)
+
+file(GLOB LEVEL_MAPS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/levels/level*.tmj)
+find_program(TMXRASTERIZER_FOR_LEVELS tmxrasterizer)
+foreach(map ${LEVEL_MAPS})
+  get_filename_component(stem ${map} NAME_WE)
+  add_test(NAME tiled_renders_${stem}
+           COMMAND ${CMAKE_COMMAND} -DTOOL=${TMXRASTERIZER_FOR_LEVELS} -DMAP=${map}
+                   -DOUT=${CMAKE_BINARY_DIR}/level_runs/${stem}_tiled.png
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/rasterize_level.cmake)
+  set_tests_properties(tiled_renders_${stem} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                       SKIP_REGULAR_EXPRESSION "tmxrasterizer is not installed")
+endforeach()

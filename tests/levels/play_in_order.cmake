@@ -1,0 +1,31 @@
+# The road a new player takes, on one store: the menu's play button opens the level the
+# store has reached (level 1 on a fresh store), its solution finishes it, and the next
+# visit to the menu opens the next level.
+include(${CMAKE_CURRENT_LIST_DIR}/check_report.cmake)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(store ${WORK}/store.db)
+file(WRITE ${WORK}/menu.txt "0.5 tap 960 790   # the menu's PLAY button\n")
+foreach(n ${LEVELS})
+  execute_process(COMMAND ${GAME} --headless --window 320x180 --seconds 5 --input ${WORK}/menu.txt
+                          --report ${WORK}/menu${n}.json --store ${store}
+                  RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "menu run before level ${n}: rollivan exited with ${rc}: ${err}")
+  endif()
+  file(READ ${WORK}/menu${n}.json m)
+  string(JSON scene GET "${m}" scene)
+  if(NOT scene EQUAL n)
+    message(FATAL_ERROR "the menu's play button opened scene ${scene}, expected level ${n}")
+  endif()
+  string(LENGTH "0${n}" len)
+  math(EXPR start "${len} - 2")
+  string(SUBSTRING "0${n}" ${start} 2 nn)
+  execute_process(COMMAND ${GAME} --level ${n} --headless --window 320x180 --seconds 90
+                          --input ${SOLUTIONS}/level${nn}.txt --report ${WORK}/level${n}.json --store ${store}
+                  RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "level ${n}: rollivan exited with ${rc}: ${err}")
+  endif()
+  check_report(${WORK}/level${n}.json ${n})
+endforeach()

@@ -1,0 +1,11 @@
+# Replays one level's solution headless on a fresh store and checks the report.
+include(${CMAKE_CURRENT_LIST_DIR}/check_report.cmake)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${GAME} --level ${LEVEL} --headless --window 320x180 --seconds 90 --input ${SCRIPT}
+                        --report ${WORK}/r.json --store ${WORK}/store.db
+                RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "rollivan exited with ${rc}: ${err}")
+endif()
+check_report(${WORK}/r.json ${LEVEL})
