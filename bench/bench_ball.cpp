@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/AppSystems.h"
+#include "engine/ArtCache.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Prefabs.h"
@@ -29,26 +30,37 @@ void Install() {
     if (done) return;
     done = InstallSystems(true, 1280, 720, false, window);
     Store::Open((std::filesystem::temp_directory_path() / "rollivan-bench-ball.db").string());
+    ArtCache::SetFolder((std::filesystem::temp_directory_path() / "rollivan-bench-ball-art").string());
 }
 
-// Cold: every cache emptied first, so the map, the templates and the art are read and
-// rasterised again. Warm: the caches kept, as on a level restart.
+enum Caches { kWarm, kCold, kDiskArt };
+
+// Cold: every cache emptied first, the art cache on disk too, so the map, the templates
+// and the art are read and rasterised again. Disk art: the caches in memory emptied but
+// the rasterised art kept on disk, as when the game starts again. Warm: the caches kept,
+// as on a level restart.
 void BM_LoadSandbox(benchmark::State& state) {
     Install();
-    bool cold = state.range(0) == 1;
+    auto caches = Caches(state.range(0));
+    if (caches == kDiskArt) {  // an earlier run left the art on disk
+        Textures::Clear();
+        SceneManager::LoadSceneFileNow("levels/sandbox.tmj", -1);
+        Engine::Get().Frame(1.0 / 60);
+    }
     for (auto _ : state) {
         Engine::Get().ResetWorld();
-        if (cold) {
+        if (caches != kWarm) {
             Prefabs::ClearCache();
             Textures::Clear();
         }
+        if (caches == kCold) ArtCache::Clear();
         SceneManager::LoadSceneFileNow("levels/sandbox.tmj", -1);
         Engine::Get().Frame(1.0 / 60);  // the first frame draws the level, rasterising its art
         benchmark::DoNotOptimize(Player::player);
     }
-    state.SetLabel(cold ? "cold caches" : "warm caches");
+    state.SetLabel(caches == kCold ? "cold caches" : caches == kDiskArt ? "art from the disk cache" : "warm caches");
 }
-BENCHMARK(BM_LoadSandbox)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSandbox)->Arg(kCold)->Arg(kDiskArt)->Arg(kWarm)->Unit(benchmark::kMillisecond);
 
 // The ball rolling right across the flat level: Player and PlayerHealth updates only.
 void BM_BallLogicFrame(benchmark::State& state) {

@@ -11,7 +11,17 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/ArtCache.h"
+
 namespace {
+
+std::string ArtFolder() { return (std::filesystem::temp_directory_path() / "rollivan-bench-start-art").string(); }
+
+// Empties the rasterised art a run leaves on disk, so the next run starts cold.
+void ClearArt() {
+    eng::ArtCache::SetFolder(ArtFolder());
+    eng::ArtCache::Clear();
+}
 
 // Runs the game for `frames` headless frames; returns its peak resident set in KiB.
 long RunGame(int frames) {
@@ -21,6 +31,7 @@ long RunGame(int frames) {
     if (pid == 0) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("ROLLIVAN_ART_CACHE", ArtFolder().c_str(), 1);
         int null = ::open("/dev/null", 1);
         dup2(null, 1);
         dup2(null, 2);
@@ -35,17 +46,35 @@ long RunGame(int frames) {
     return usage.ru_maxrss;
 }
 
-// Process start, engine and window set-up, the menu scene loaded and its first frame drawn.
+// Process start, engine and window set-up, the menu scene loaded and its first frame
+// drawn, with no art cached on disk (the first start after installing).
 void BM_ColdStartToFirstMenuFrame(benchmark::State& state) {
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearArt();
+        state.ResumeTiming();
         if (RunGame(1) < 0) state.SkipWithError("the game did not exit cleanly");
+    }
 }
 BENCHMARK(BM_ColdStartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-// Five seconds of menu (its entrance animation and the rolling ball), peak memory.
+// The same with the art an earlier start left in the disk cache (every later start).
+void BM_StartWithArtCache(benchmark::State& state) {
+    ClearArt();
+    if (RunGame(1) < 0) state.SkipWithError("the game did not exit cleanly");
+    for (auto _ : state)
+        if (RunGame(1) < 0) state.SkipWithError("the game did not exit cleanly");
+}
+BENCHMARK(BM_StartWithArtCache)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// Five seconds of menu (its entrance animation and the rolling ball), peak memory,
+// starting with no art on disk (rasterising is the larger peak).
 void BM_MenuPeakMemory(benchmark::State& state) {
     long peak = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        ClearArt();
+        state.ResumeTiming();
         long kib = RunGame(300);
         if (kib < 0) state.SkipWithError("the game did not exit cleanly");
         peak = std::max(peak, kib);

@@ -2,11 +2,15 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <set>
 #include <tuple>
 
+#include "engine/ArtCache.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -14,6 +18,9 @@
 namespace eng {
 
 namespace {
+
+constexpr int kLargeArt = 1024;  // own size (longer side, px) from which art counts as large
+constexpr int kCachedPixels = 256 * 256;  // smaller art rasterises faster than a file opens
 
 struct Cache {
     std::map<std::tuple<std::string, int, int>, SDL_Texture*> textures;  // (path, w, h); 0×0 = own size
@@ -45,30 +52,79 @@ SDL_Texture* FromSurface(SDL_Surface* s) {
     return t;
 }
 
+// The root element's width and height when both are plain numbers (or "px"), which is
+// what the rasteriser takes as the art's own size; false for anything else (units,
+// percentages, a size left to the viewBox), which is then measured by rasterising.
+bool RootSize(const std::string& text, SDL_Point& out) {
+    size_t open = text.find("<svg");
+    if (open == std::string::npos) return false;
+    size_t end = open + 4;
+    for (char quote = 0; end < text.size() && (quote || text[end] != '>'); ++end)
+        if (text[end] == '"' || text[end] == '\'') quote = quote == text[end] ? 0 : (quote ? quote : text[end]);
+    if (end >= text.size()) return false;
+    std::string tag = text.substr(open, end - open);
+    auto number = [&](const char* name, int& v) {
+        std::string key = std::string(" ") + name + "=";
+        size_t at = tag.find(key);
+        if (at == std::string::npos) {
+            key[0] = '\n';
+            at = tag.find(key);
+        }
+        if (at == std::string::npos || at + key.size() >= tag.size()) return false;
+        char quote = tag[at + key.size()];
+        if (quote != '"' && quote != '\'') return false;
+        const char* start = tag.c_str() + at + key.size() + 1;
+        char* stop = nullptr;
+        double d = std::strtod(start, &stop);
+        if (stop == start || !(d > 0) || d > 1e6) return false;
+        if (std::strncmp(stop, "px", 2) == 0) stop += 2;
+        if (*stop != quote) return false;
+        v = int(std::ceil(d));
+        return true;
+    };
+    return number("width", out.x) && number("height", out.y);
+}
+
+// The whole text of an SVG file, or false with the file marked broken.
+bool ReadSvg(const std::string& path, std::string& text) {
+    std::string full = Assets::Resolve(path);
+    size_t size = 0;
+    void* data = SDL_LoadFile(full.c_str(), &size);
+    if (!data) {
+        MarkBroken(path, "cannot open file");
+        return false;
+    }
+    text.assign(static_cast<const char*>(data), size);
+    SDL_free(data);
+    // The SVG parser draws whatever it read of a cut-off file and calls it fine:
+    // a file without its closing tag is refused here instead of drawn half empty.
+    if (text.find("<svg") == std::string::npos || text.find("</svg>") == std::string::npos) {
+        MarkBroken(path, "not a readable image (an SVG without its closing </svg> tag)");
+        return false;
+    }
+    return true;
+}
+
 // Reads the file, or returns null with the file marked broken.
 SDL_Surface* LoadSurface(const std::string& path, int w, int h) {
-    std::string full = Assets::Resolve(path);
-    SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb");
-    if (!rw) {
-        MarkBroken(path, "cannot open file");
-        return nullptr;
-    }
     SDL_Surface* s = nullptr;
     if (IsSvgPath(path)) {
-        // The SVG parser draws whatever it read of a cut-off file and calls it fine:
-        // a file without its closing tag is refused here instead of drawn half empty.
-        size_t size = 0;
-        void* data = SDL_LoadFile_RW(rw, &size, 1);
-        std::string text(data ? static_cast<const char*>(data) : "", data ? size : 0);
-        SDL_free(data);
-        if (text.find("<svg") == std::string::npos || text.find("</svg>") == std::string::npos) {
-            MarkBroken(path, "not a readable image (an SVG without its closing </svg> tag)");
-            return nullptr;
-        }
+        std::string text;
+        if (!ReadSvg(path, text)) return nullptr;
+        // Big rasters come from the disk cache when an earlier run already drew them.
+        bool cached = w > 0 && h > 0 && w * h >= kCachedPixels;
+        std::uint64_t key = cached ? ArtCache::Hash(text.data(), text.size()) : 0;
+        if (cached && (s = ArtCache::Read(key, w, h))) return s;
         SDL_RWops* mem = SDL_RWFromConstMem(text.data(), int(text.size()));
         s = w > 0 && h > 0 ? IMG_LoadSizedSVG_RW(mem, w, h) : IMG_LoadSVG_RW(mem);
         SDL_RWclose(mem);
+        if (cached && s && s->w > 0 && s->h > 0) ArtCache::Write(key, w, h, s);
     } else {
+        SDL_RWops* rw = SDL_RWFromFile(Assets::Resolve(path).c_str(), "rb");
+        if (!rw) {
+            MarkBroken(path, "cannot open file");
+            return nullptr;
+        }
         s = IMG_Load_RW(rw, 1);
     }
     if (!s || s->w <= 0 || s->h <= 0) {
@@ -82,16 +138,23 @@ SDL_Surface* LoadSurface(const std::string& path, int w, int h) {
 // Bounding box of the pixels with any alpha, padded by a texel for filtering.
 SDL_FRect VisiblePart(SDL_Surface* s) {
     SDL_FRect all{0, 0, 1, 1};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    // The rasterised SVGs already are RGBA: only other formats need a converted copy.
+    bool own = s->format->format != SDL_PIXELFORMAT_RGBA32;
+    SDL_Surface* rgba = own ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : s;
     if (!rgba) return all;
     int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
     for (int y = 0; y < rgba->h; ++y) {
         const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x)
-            if (row[x * 4 + 3]) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        // Only the first and last visible pixel of a row matter: an opaque row stops at once.
+        int first = 0;
+        while (first < rgba->w && !row[first * 4 + 3]) ++first;
+        if (first == rgba->w) continue;
+        int last = rgba->w - 1;
+        while (!row[last * 4 + 3]) --last;
+        x0 = std::min(x0, first), x1 = std::max(x1, last), y0 = std::min(y0, y), y1 = y;
     }
     int w = rgba->w, h = rgba->h;
-    SDL_FreeSurface(rgba);
+    if (own) SDL_FreeSurface(rgba);
     if (x1 < 0) return {0, 0, 0, 0};  // nothing visible at all
     x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1), x1 = std::min(w, x1 + 2), y1 = std::min(h, y1 + 2);
     return {float(x0) / w, float(y0) / h, float(x1 - x0) / w, float(y1 - y0) / h};
@@ -124,6 +187,14 @@ SDL_Texture* Textures::Svg(const std::string& path, int w, int h) {
         SDL_Point n = NaturalSize(path);
         w = n.x, h = n.y;
     }
+    // Large art (a background as wide as the screen) holds all its detail at its own
+    // size and is soft: it is never rasterised above that size, and the texture filter
+    // stretches it. Small art keeps following its drawn size, so it stays sharp.
+    SDL_Point n = NaturalSize(path);
+    if (std::max(n.x, n.y) >= kLargeArt && (w > n.x || h > n.y)) {
+        float k = std::min(float(n.x) / float(w), float(n.y) / float(h));
+        w = std::max(1, int(std::lround(w * k))), h = std::max(1, int(std::lround(h * k)));
+    }
     // Very large requests (a huge zoom) are capped; the GPU scales up the rest.
     w = std::min(w, 4096), h = std::min(h, 4096);
     return Load(path, w, h);
@@ -135,7 +206,11 @@ SDL_Point Textures::NaturalSize(const std::string& path) {
     Cache& c = TheCache();
     if (auto it = c.natural.find(path); it != c.natural.end()) return it->second;
     SDL_Point p{64, 64};
-    if (!c.broken.count(path)) {
+    std::string text;
+    SDL_Point root{};
+    if (IsSvgPath(path) && !c.broken.count(path) && ReadSvg(path, text) && RootSize(text, root)) {
+        p = root;  // read from the file: no need to rasterise it just to learn its size
+    } else if (!c.broken.count(path)) {
         if (SDL_Surface* s = LoadSurface(path, 0, 0)) {
             p = {s->w, s->h};
             SDL_FreeSurface(s);
