@@ -37,12 +37,6 @@ TTF_Font* OpenFont(const std::string& path, int px) {
     return f;
 }
 
-int NextPow2(int v) {
-    int p = 1;
-    while (p < v) p <<= 1;
-    return p;
-}
-
 }  // namespace
 
 FontFace::~FontFace() {
@@ -142,7 +136,9 @@ FontFace* Fonts::Get(const std::string& path, int pixelSize) {
     face->descent_ = TTF_FontDescent(metrics);
     face->lineSkip_ = TTF_FontLineSkip(metrics);
     // Room for about 150 letters of this size; larger faces get a larger atlas.
-    int side = std::clamp(NextPow2(TTF_FontHeight(metrics) * 13), 256, 4096);
+    // Rounded up to 64 px rather than a power of two: a title face would otherwise hold
+    // a 2048² atlas (16 MiB, twice with its texture) for a handful of letters.
+    int side = std::clamp((TTF_FontHeight(metrics) * 13 + 63) / 64 * 64, 256, 4096);
     face->atlasW_ = face->atlasH_ = side;
     face->atlas_ = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
     if (face->atlas_) SDL_FillRect(face->atlas_, nullptr, SDL_MapRGBA(face->atlas_->format, 255, 255, 255, 0));

@@ -14,6 +14,7 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/SvgRaster.h"
 
 namespace eng {
 
@@ -115,9 +116,13 @@ SDL_Surface* LoadSurface(const std::string& path, int w, int h) {
         bool cached = w > 0 && h > 0 && w * h >= kCachedPixels;
         std::uint64_t key = cached ? ArtCache::Hash(text.data(), text.size()) : 0;
         if (cached && (s = ArtCache::Read(key, w, h))) return s;
-        SDL_RWops* mem = SDL_RWFromConstMem(text.data(), int(text.size()));
-        s = w > 0 && h > 0 ? IMG_LoadSizedSVG_RW(mem, w, h) : IMG_LoadSVG_RW(mem);
-        SDL_RWclose(mem);
+        if (w > 0 && h > 0) {
+            s = RasteriseSvg(text, w, h);
+        } else {
+            SDL_RWops* mem = SDL_RWFromConstMem(text.data(), int(text.size()));
+            s = IMG_LoadSVG_RW(mem);
+            SDL_RWclose(mem);
+        }
         if (cached && s && s->w > 0 && s->h > 0) ArtCache::Write(key, w, h, s);
     } else {
         SDL_RWops* rw = SDL_RWFromFile(Assets::Resolve(path).c_str(), "rb");
