@@ -21,7 +21,7 @@ namespace eng {
 namespace {
 
 constexpr int kLargeArt = 1024;  // own size (longer side, px) from which art counts as large
-constexpr int kCachedPixels = 256 * 256;  // smaller art rasterises faster than a file opens
+constexpr int kCachedPixels = 32 * 32;  // smaller art rasterises about as fast as a file opens
 
 struct Cache {
     std::map<std::tuple<std::string, int, int>, SDL_Texture*> textures;  // (path, w, h); 0×0 = own size
