@@ -16,6 +16,7 @@
 #include "engine/Store.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/TransformTweens.h"
 #include "flow/FlowTweens.h"
 #include "flow/LevelRules.h"
 #include "flow/LoadingScreen.h"
@@ -336,13 +337,7 @@ eng::Routine MainMenuGui::ButtonStartScale() {
     for (size_t k = 0; k < 2; ++k) {
         size_t b = 3 + k;
         if (b < Buttons.size() && k < AdsButtonPosition.size() && Buttons[b] && AdsButtonPosition[k]) {
-            eng::Ref<eng::SceneObject> button = Buttons[b];
-            eng::Vec3 to = AdsButtonPosition[k]->transform().position();
-            eng::tween::To([button] { return button ? button->transform().position() : eng::Vec3{}; },
-                           [button](eng::Vec3 p) { if (button) button->transform().setPosition(p); }, to, 1.0f)
-                .Ease(Ease::OutBack)
-                .Target(button.get())
-                .Link(button->lifetime());
+            eng::tween::Move(Buttons[b].get(), AdsButtonPosition[k]->transform().position(), 1.0f).Ease(Ease::OutBack);
         }
     }
 }
