@@ -6,12 +6,12 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 

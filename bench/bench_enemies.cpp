@@ -9,11 +9,11 @@
 
 #include "core/AppSystems.h"
 #include "enemies/TurtleEnemy.h"
-#include "engine/BoxCollider.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/Store.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/data/SceneManager.h"
+#include "engine/data/Store.h"
 
 using namespace eng;
 

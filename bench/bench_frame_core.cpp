@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Engine.h"
-#include "engine/Routine.h"
-#include "engine/Scene.h"
-#include "engine/Tween.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Tween.h"
 
 using namespace eng;
 

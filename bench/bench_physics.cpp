@@ -11,15 +11,15 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/BoxCollider.h"
-#include "engine/CircleCollider.h"
-#include "engine/CompositeCollider.h"
-#include "engine/Engine.h"
-#include "engine/Physics.h"
-#include "engine/PhysicsSystem.h"
-#include "engine/Rigidbody.h"
-#include "engine/Scene.h"
-#include "engine/TiledMap.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/CompositeCollider.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/core/Scene.h"
+#include "engine/data/TiledMap.h"
 
 using namespace eng;
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/CameraView.h"
-#include "engine/Engine.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Renderer.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/TileLayerRenderer.h"
+#include "engine/camera/CameraView.h"
+#include "engine/core/Engine.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TileLayerRenderer.h"
 
 using namespace eng;
 

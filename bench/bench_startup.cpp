@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/ArtCache.h"
+#include "engine/render/internal/ArtCache.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Cost of one store write (committed to the file before it returns) and of a cached read.
 // The goal for a write is under 0.1 ms.
-#include "engine/Store.h"
+#include "engine/data/Store.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Tween.h"
+#include "engine/core/Math.h"
+#include "engine/core/Tween.h"
 
 using namespace eng;
 

@@ -6,16 +6,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Outline.h"
-#include "engine/RectTransform.h"
-#include "engine/Renderer.h"
-#include "engine/Scene.h"
-#include "engine/Text.h"
-#include "engine/UISystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/Renderer.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 using namespace eng;
 

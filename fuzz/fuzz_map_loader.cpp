@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/Log.h"
-#include "engine/TiledMap.h"
+#include "engine/data/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/data/TiledMap.h"
 
 namespace fs = std::filesystem;
 

@@ -12,15 +12,15 @@
 
 #include "core/AppSystems.h"
 #include "core/RunReport.h"
-#include "engine/Assets.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Prefabs.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/Store.h"
-#include "engine/Time.h"
+#include "engine/data/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/Prefabs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/data/SceneManager.h"
+#include "engine/data/Store.h"
+#include "engine/core/Time.h"
 
 using json = nlohmann::json;
 using namespace eng;

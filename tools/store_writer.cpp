@@ -6,7 +6,7 @@
 //
 // For i in 0..COUNT-1 it sets "r<RUN>.<i>" (an int i, a float i + 0.5 or a string "v<i>", in turn),
 // then "counter.<RUN>" = i, then prints "ack <i>".
-#include "engine/Store.h"
+#include "engine/data/Store.h"
 
 #include <cstdio>
 #include <cstdlib>

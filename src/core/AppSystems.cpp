@@ -4,18 +4,18 @@
 
 #include <cstdio>
 
-#include "engine/Assets.h"
-#include "engine/AudioSystem.h"
-#include "engine/Engine.h"
-#include "engine/PhysicsSystem.h"
-#include "engine/InputScript.h"
-#include "engine/InputSystem.h"
-#include "engine/Notifications.h"
-#include "engine/Renderer.h"
-#include "engine/TileLayerRenderer.h"
-#include "engine/TiledMap.h"
-#include "engine/Time.h"
-#include "engine/UISystem.h"
+#include "engine/data/Assets.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/services/Notifications.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TileLayerRenderer.h"
+#include "engine/data/TiledMap.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UISystem.h"
 
 double GameWindow::FrameSeconds(bool headless) {
     // Headless runs use a fixed 1/60 s so every replay is frame-exact.

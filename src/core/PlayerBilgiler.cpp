@@ -2,9 +2,9 @@
 
 #include "core/SceneLoadRequest.h"
 #include "core/StoreKeys.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/Store.h"
+#include "engine/core/Scene.h"
+#include "engine/data/SceneManager.h"
+#include "engine/data/Store.h"
 
 using eng::Store;
 

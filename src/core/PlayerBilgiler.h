@@ -1,7 +1,7 @@
 // The player's progress in memory: current level, coin balance, star total, and the
 // coins and stars collected in the level being played.
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class PlayerBilgiler : public eng::Behaviour {
     ROLLIVAN_COMPONENT(PlayerBilgiler)

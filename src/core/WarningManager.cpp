@@ -1,9 +1,9 @@
 #include "core/WarningManager.h"
 
-#include "engine/Scene.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
-#include "engine/Tween.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
 
 using eng::Ease;
 

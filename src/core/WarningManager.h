@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
 
 namespace eng { class Text; }
 

@@ -1,6 +1,6 @@
 #include "effects/DestroyAfterSeconds.h"
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 
 ROLLIVAN_REGISTER(DestroyAfterSeconds)
 

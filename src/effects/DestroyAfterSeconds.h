@@ -1,6 +1,6 @@
 // Removes its object a set time after it first becomes active (short-lived effects).
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class DestroyAfterSeconds : public eng::Behaviour {
     ROLLIVAN_COMPONENT(DestroyAfterSeconds)

@@ -1,6 +1,6 @@
 #include "effects/EntityRenderer.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 ROLLIVAN_REGISTER(EntityRenderer)
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "effects/SortingOrderUpdater.h"
-#include "engine/Component.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/render/SpriteRenderer.h"
 
 class EntityRenderer : public eng::Behaviour {
     ROLLIVAN_COMPONENT(EntityRenderer)

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 ROLLIVAN_REGISTER(SortingOrderUpdater)
 

@@ -2,8 +2,8 @@
 // (greater local z) gets a lower sorting order than one in front. The owning
 // EntityRenderer gives it the figure's base order and the number of pieces.
 #pragma once
-#include "engine/Component.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/render/SpriteRenderer.h"
 
 class SortingOrderUpdater : public eng::Behaviour {
     ROLLIVAN_COMPONENT(SortingOrderUpdater)

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace enemies {
 

@@ -1,11 +1,11 @@
 #include "enemies/RewardPopup.h"
 
-#include "engine/CameraView.h"
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
+#include "engine/camera/CameraView.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "engine/core/Time.h"
 
 ROLLIVAN_REGISTER(RewardPopup)
 

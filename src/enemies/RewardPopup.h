@@ -2,7 +2,7 @@
 // the text; the popup remembers the world point it was created at and keeps the text
 // over that point as the camera moves, rising and fading until it removes itself.
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class RewardPopup : public eng::Behaviour {
     ROLLIVAN_COMPONENT(RewardPopup)

@@ -3,7 +3,7 @@
 #include "enemies/EnemyContract.h"
 #include "enemies/WalkerCommon.h"
 #include "enemies/WalkerProbe.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 using eng::Vec3;
 

@@ -1,11 +1,11 @@
 // The snail: the turtle's slower cousin. It never stands still, hops once in its shell
 // and slides sooner.
 #pragma once
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
-#include "engine/Rigidbody.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Rigidbody.h"
 
 class SnailEnemy : public eng::Behaviour {
     ROLLIVAN_COMPONENT(SnailEnemy)

@@ -3,7 +3,7 @@
 #include "enemies/EnemyContract.h"
 #include "enemies/WalkerProbe.h"
 #include "enemies/WalkerCommon.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 using eng::Vec2;
 using eng::Vec3;

@@ -2,11 +2,11 @@
 // The first stomp sends it into its shell (two hops, then a slide); a stomp in the
 // shell kills it.
 #pragma once
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
-#include "engine/Rigidbody.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Rigidbody.h"
 
 class TurtleEnemy : public eng::Behaviour {
     ROLLIVAN_COMPONENT(TurtleEnemy)

@@ -4,12 +4,12 @@
 #pragma once
 #include <string>
 
-#include "engine/Collider.h"
-#include "engine/Random.h"
-#include "engine/Rigidbody.h"
-#include "engine/Routine.h"
-#include "engine/Scene.h"
-#include "engine/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/audio/AudioSource.h"
 #include "core/PlayerBilgiler.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"

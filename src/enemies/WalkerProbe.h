@@ -3,9 +3,9 @@
 // the walker at walls and edges (at most once per TurnTime) and makes it run while it
 // sees the ball.
 #pragma once
-#include "engine/Collider.h"
-#include "engine/Physics.h"
-#include "engine/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Time.h"
 #include "player/PlayerHealth.h"
 
 namespace enemies {

@@ -1,6 +1,6 @@
 // A container of bonus star indicators; only hiding them does anything.
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class BonusModule : public eng::Behaviour {
     ROLLIVAN_COMPONENT(BonusModule)

@@ -1,7 +1,7 @@
 #include "flow/CoinAddValueTextEffect.h"
 
-#include "engine/Random.h"
-#include "engine/Scene.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "flow/FlowTweens.h"
 
 ROLLIVAN_REGISTER(CoinAddValueTextEffect)

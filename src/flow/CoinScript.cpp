@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "core/PlayerBilgiler.h"
-#include "engine/Collider.h"
-#include "engine/Rigidbody.h"
-#include "engine/Scene.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "engine/core/Time.h"
 
 ROLLIVAN_REGISTER(CoinScript)
 

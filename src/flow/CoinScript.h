@@ -2,7 +2,7 @@
 // the level's tally, pops up the gained value with a sparkle and disappears. In boss
 // levels the magnet power-up pulls coins to the ball.
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class CoinScript : public eng::Behaviour {
     ROLLIVAN_COMPONENT(CoinScript)

@@ -1,7 +1,7 @@
 #include "flow/CoinsAmount.h"
 
-#include "engine/Text.h"
-#include "engine/Time.h"
+#include "engine/ui/Text.h"
+#include "engine/core/Time.h"
 #include "flow/LevelRules.h"
 
 ROLLIVAN_REGISTER(CoinsAmount)

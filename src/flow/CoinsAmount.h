@@ -1,6 +1,6 @@
 // A label that counts up to a number, quickly at first and slowing near the end.
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace eng { class Text; }
 

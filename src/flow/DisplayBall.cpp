@@ -1,11 +1,11 @@
 #include "flow/DisplayBall.h"
 
 #include "core/StoreKeys.h"
-#include "engine/Log.h"
-#include "engine/Prefabs.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Store.h"
+#include "engine/core/Log.h"
+#include "engine/data/Prefabs.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Store.h"
 #include "flow/PanelBall.h"
 #include "player/BallLook.h"
 

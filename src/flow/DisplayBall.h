@@ -5,8 +5,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/Reflection.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/SceneObject.h"
 
 namespace flow {
 

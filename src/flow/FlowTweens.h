@@ -1,8 +1,8 @@
 // Tweens the level flow uses on its panels, icons and captions: the engine's transform
 // tweens, tied to each object's lifetime and targeted at it.
 #pragma once
-#include "engine/Ease.h"
-#include "engine/TransformTweens.h"
+#include "engine/core/Ease.h"
+#include "engine/core/TransformTweens.h"
 
 namespace flow {
 

@@ -1,8 +1,8 @@
 #include "flow/HudControlLayout.h"
 
 #include "core/StoreKeys.h"
-#include "engine/SceneObject.h"
-#include "engine/Store.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/Store.h"
 
 ROLLIVAN_REGISTER(HudControlLayout)
 

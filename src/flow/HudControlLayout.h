@@ -1,7 +1,7 @@
 // Shows the on-screen control layout the player chose in the settings: the arrow
 // buttons, or the joystick ("Butoncontrol" 2).
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class HudControlLayout : public eng::Behaviour {
     ROLLIVAN_COMPONENT(HudControlLayout)

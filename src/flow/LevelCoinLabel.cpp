@@ -1,7 +1,7 @@
 #include "flow/LevelCoinLabel.h"
 
 #include "core/PlayerBilgiler.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 
 ROLLIVAN_REGISTER(LevelCoinLabel)
 

@@ -1,6 +1,6 @@
 // The head-up display's coin counter: the coins collected in this level so far.
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace eng { class Text; }
 

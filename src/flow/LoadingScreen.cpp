@@ -1,10 +1,10 @@
 #include "flow/LoadingScreen.h"
 
 #include "core/SceneLoadRequest.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "flow/FlowTweens.h"
 
 ROLLIVAN_REGISTER(LoadingScreen)

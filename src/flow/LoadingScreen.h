@@ -4,9 +4,9 @@
 #pragma once
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/EaseField.h"
-#include "engine/SceneManager.h"
+#include "engine/core/Component.h"
+#include "engine/core/EaseField.h"
+#include "engine/data/SceneManager.h"
 
 namespace eng { class Image; }
 

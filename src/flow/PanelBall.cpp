@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Affine2.h"
-#include "engine/RectTransform.h"
-#include "engine/Renderer.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Textures.h"
+#include "engine/core/Affine2.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/Renderer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Textures.h"
 #include "flow/LoadingScreen.h"
 
 using eng::Affine2;

@@ -5,7 +5,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace eng { class SpriteRenderer; }
 

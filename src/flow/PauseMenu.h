@@ -4,10 +4,10 @@
 #pragma once
 #include <vector>
 
-#include "engine/AudioMixer.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace eng { class Image; class Canvas; }
 class Player;

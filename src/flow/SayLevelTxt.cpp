@@ -1,7 +1,7 @@
 #include "flow/SayLevelTxt.h"
 
-#include "engine/SceneManager.h"
-#include "engine/Text.h"
+#include "engine/data/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "flow/LevelRules.h"
 
 ROLLIVAN_REGISTER(SayLevelTxt)

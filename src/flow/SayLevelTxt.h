@@ -1,6 +1,6 @@
 // A caption that names the level being played ("LEVEL 7", "LEVEL BONUS", "LEVEL BOSS").
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace eng { class Text; }
 

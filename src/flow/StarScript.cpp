@@ -3,12 +3,12 @@
 #include "core/PlayerBilgiler.h"
 #include <memory>
 
-#include "engine/Animator.h"
-#include "engine/Collider.h"
-#include "engine/RectTransform.h"
-#include "engine/Renderer.h"
-#include "engine/Scene.h"
-#include "engine/Tween.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/Renderer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Tween.h"
 #include "flow/FlowTweens.h"
 #include "player/Player.h"
 

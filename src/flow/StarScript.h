@@ -1,7 +1,7 @@
 // A star pickup: the exit door waits for all of them. Collected, it flies into the
 // star spot of the head-up display and vanishes.
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class StarScript : public eng::Behaviour {
     ROLLIVAN_COMPONENT(StarScript)

@@ -1,6 +1,6 @@
 #include "flow/StarsModule.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "objects/SwitchBlock.h"
 
 ROLLIVAN_REGISTER(StarsModule)

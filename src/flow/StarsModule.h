@@ -1,6 +1,6 @@
 // A row of star indicators that lights its first N stars one per second.
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class StarsModule : public eng::Behaviour {
     ROLLIVAN_COMPONENT(StarsModule)

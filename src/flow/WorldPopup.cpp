@@ -1,8 +1,8 @@
 #include "flow/WorldPopup.h"
 
-#include "engine/Canvas.h"
-#include "engine/Renderer.h"
-#include "engine/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/render/Renderer.h"
+#include "engine/core/SceneObject.h"
 
 ROLLIVAN_REGISTER(WorldPopup)
 

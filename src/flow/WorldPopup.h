@@ -2,7 +2,7 @@
 // by the UI: its label follows a plain world-space child (the one the popup's motion
 // moves, turns and shrinks) to wherever that point is on screen.
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class WorldPopup : public eng::Behaviour {
     ROLLIVAN_COMPONENT(WorldPopup)

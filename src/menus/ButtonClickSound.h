@@ -1,9 +1,9 @@
 // Plays a click when its button is pressed.
 #pragma once
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/PointerHandler.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/PointerHandler.h"
 
 class ButtonClickSound : public eng::Behaviour, public eng::PointerHandler {
     ROLLIVAN_COMPONENT(ButtonClickSound)

@@ -1,8 +1,8 @@
 #include "menus/ConfetiSoundManager.h"
 
-#include "engine/Random.h"
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 
 ROLLIVAN_REGISTER(ConfetiSoundManager)
 

@@ -1,9 +1,9 @@
 // Bursts its confetti with a pop every five seconds or so.
 #pragma once
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/render/ParticleSystem.h"
 
 class ConfetiSoundManager : public eng::Behaviour {
     ROLLIVAN_COMPONENT(ConfetiSoundManager)

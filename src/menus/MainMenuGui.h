@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioMixer.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 namespace eng { class Text; class Slider; }
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Assets.h"
-#include "engine/Log.h"
+#include "engine/data/Assets.h"
+#include "engine/core/Log.h"
 
 namespace menus {
 namespace {

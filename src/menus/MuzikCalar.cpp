@@ -1,7 +1,7 @@
 #include "menus/MuzikCalar.h"
 
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 ROLLIVAN_REGISTER(MuzikCalar)
 

@@ -1,9 +1,9 @@
 // The music player: one for the whole run, switching between the menu music and
 // the boss music.
 #pragma once
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 class MuzikCalar : public eng::Behaviour {
     ROLLIVAN_COMPONENT(MuzikCalar)

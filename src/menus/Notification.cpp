@@ -1,12 +1,12 @@
 #include "menus/Notification.h"
 
 #include "core/StoreKeys.h"
-#include "engine/Notifications.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/Services.h"
-#include "engine/Store.h"
+#include "engine/services/Notifications.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/services/Services.h"
+#include "engine/data/Store.h"
 
 ROLLIVAN_REGISTER(Notification)
 

@@ -1,7 +1,7 @@
 // The reminder service: every time the player leaves the game it schedules one
 // local reminder, further away the more reminders have been sent.
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class Notification : public eng::Behaviour {
     ROLLIVAN_COMPONENT(Notification)

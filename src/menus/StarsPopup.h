@@ -3,10 +3,10 @@
 #pragma once
 #include <string>
 
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/MethodArgument.h"
-#include "engine/Object.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/MethodArgument.h"
+#include "engine/core/Object.h"
 
 namespace eng { class Button; class Text; }
 

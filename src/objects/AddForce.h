@@ -1,7 +1,7 @@
 // Gives its body a kick up and to the right every 8 to 22 seconds.
 #pragma once
-#include "engine/Component.h"
-#include "engine/Rigidbody.h"
+#include "engine/core/Component.h"
+#include "engine/physics/Rigidbody.h"
 
 class AddForce : public eng::Behaviour {
     ROLLIVAN_COMPONENT(AddForce)

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "engine/Animator.h"
+#include "engine/anim/Animator.h"
 
 namespace objects {
 

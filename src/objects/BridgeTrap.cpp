@@ -1,7 +1,7 @@
 #include "objects/BridgeTrap.h"
 
-#include "engine/HingeJoint.h"
-#include "engine/SceneObject.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/core/SceneObject.h"
 
 ROLLIVAN_REGISTER(BridgeTrap)
 

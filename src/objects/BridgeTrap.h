@@ -1,7 +1,7 @@
 // A bridge plank whose hinge lets go when the ball touches it; it never holds again.
 #pragma once
-#include "engine/Component.h"
-#include "engine/PhysicsTypes.h"
+#include "engine/core/Component.h"
+#include "engine/physics/PhysicsTypes.h"
 
 class BridgeTrap : public eng::Behaviour {
     ROLLIVAN_COMPONENT(BridgeTrap)

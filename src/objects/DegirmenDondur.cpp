@@ -1,7 +1,7 @@
 #include "objects/DegirmenDondur.h"
 
-#include "engine/SceneObject.h"
-#include "engine/Tween.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Tween.h"
 
 ROLLIVAN_REGISTER(DegirmenDondur)
 

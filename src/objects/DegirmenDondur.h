@@ -1,7 +1,7 @@
 // Turns a mill wheel for ever at Aci degrees every DonmeHizi seconds.
 #pragma once
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 
 class DegirmenDondur : public eng::Behaviour {
     ROLLIVAN_COMPONENT(DegirmenDondur)

@@ -1,8 +1,8 @@
 #include "objects/DropSinglePlatform.h"
 
-#include "engine/Random.h"
-#include "engine/Scene.h"
-#include "engine/Tween.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Tween.h"
 #include "objects/Pressers.h"
 
 ROLLIVAN_REGISTER(DropSinglePlatform)

@@ -1,10 +1,10 @@
 // A cracked platform that gives way under the ball: it falls, flies off a little at
 // random, fades and is gone 0.8 s later.
 #pragma once
-#include "engine/Component.h"
-#include "engine/PhysicsTypes.h"
-#include "engine/Rigidbody.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/Component.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
 
 class DropSinglePlatform : public eng::Behaviour {
     ROLLIVAN_COMPONENT(DropSinglePlatform)

@@ -1,7 +1,7 @@
 #include "objects/HareketliUfakKopru.h"
 
-#include "engine/SceneObject.h"
-#include "engine/Time.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "objects/ObjectTweens.h"
 
 ROLLIVAN_REGISTER(HareketliUfakKopru)

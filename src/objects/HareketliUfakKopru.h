@@ -1,9 +1,9 @@
 // A small bridge that tips up to 90 degrees under the ball and rights itself 3 s after
 // the ball has left.
 #pragma once
-#include "engine/Component.h"
-#include "engine/PhysicsTypes.h"
-#include "engine/Tween.h"
+#include "engine/core/Component.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/core/Tween.h"
 
 class HareketliUfakKopru : public eng::Behaviour {
     ROLLIVAN_COMPONENT(HareketliUfakKopru)

@@ -1,7 +1,7 @@
 // Chooses how fast an in-and-out spike's animation cycles.
 #pragma once
-#include "engine/Animator.h"
-#include "engine/Component.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
 
 class InCikDikenAnimController : public eng::Behaviour {
     ROLLIVAN_COMPONENT(InCikDikenAnimController)

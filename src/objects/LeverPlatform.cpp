@@ -1,6 +1,6 @@
 #include "objects/LeverPlatform.h"
 
-#include "engine/Collider.h"
+#include "engine/physics/Collider.h"
 #include "objects/Pressers.h"
 
 ROLLIVAN_REGISTER(LeverPlatform)

@@ -2,8 +2,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
 #include "objects/MovingPlatform.h"
 
 class LeverPlatform : public eng::Behaviour {

@@ -1,7 +1,7 @@
 #include "objects/MantarTrambolin.h"
 
-#include "engine/Collider.h"
-#include "engine/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/core/SceneObject.h"
 #include "player/Player.h"
 
 ROLLIVAN_REGISTER(MantarTrambolin)

@@ -1,9 +1,9 @@
 // A mushroom that throws the ball towards its target marker at JumpForce.
 #pragma once
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 
 class MantarTrambolin : public eng::Behaviour {
     ROLLIVAN_COMPONENT(MantarTrambolin)

@@ -1,8 +1,8 @@
 #include "objects/MovingPlatform.h"
 
-#include "engine/EaseField.h"
-#include "engine/SceneObject.h"
-#include "engine/Tween.h"
+#include "engine/core/EaseField.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Tween.h"
 #include "objects/ObjectTweens.h"
 #include "objects/Pressers.h"
 

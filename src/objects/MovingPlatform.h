@@ -3,10 +3,10 @@
 #pragma once
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
-#include "engine/Ease.h"
-#include "engine/PhysicsTypes.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Ease.h"
+#include "engine/physics/PhysicsTypes.h"
 
 class MovingPlatform : public eng::Behaviour {
     ROLLIVAN_COMPONENT(MovingPlatform)

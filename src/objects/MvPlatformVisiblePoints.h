@@ -2,8 +2,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 
 class MvPlatformVisiblePoints : public eng::Behaviour {
     ROLLIVAN_COMPONENT(MvPlatformVisiblePoints)

@@ -1,6 +1,6 @@
 #include "objects/ObjectTweens.h"
 
-#include "engine/TransformTweens.h"
+#include "engine/core/TransformTweens.h"
 
 namespace objects {
 

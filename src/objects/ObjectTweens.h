@@ -2,9 +2,9 @@
 // object's lifetime (a destroyed door stops its tweens silently) and targeted at it,
 // so KillTweensOf(object) ends them. Every tween starts from the object's current value.
 #pragma once
-#include "engine/Ease.h"
-#include "engine/SceneObject.h"
-#include "engine/Tween.h"
+#include "engine/core/Ease.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Tween.h"
 
 namespace objects {
 

@@ -1,8 +1,8 @@
 #include "objects/PhysicsButon.h"
 
-#include "engine/Collider.h"
-#include "engine/EaseField.h"
-#include "engine/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/core/EaseField.h"
+#include "engine/core/Time.h"
 #include "objects/ObjectTweens.h"
 #include "objects/Pressers.h"
 

@@ -3,11 +3,11 @@
 #pragma once
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
-#include "engine/Ease.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Ease.h"
 
 class PhysicsButon : public eng::Behaviour {
     ROLLIVAN_COMPONENT(PhysicsButon)

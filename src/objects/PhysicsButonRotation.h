@@ -2,10 +2,10 @@
 #pragma once
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Rigidbody.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/physics/Rigidbody.h"
 
 class PhysicsButonRotation : public eng::Behaviour {
     ROLLIVAN_COMPONENT(PhysicsButonRotation)

@@ -1,7 +1,7 @@
 #include "objects/PhysicsDoor.h"
 
-#include "engine/Collider.h"
-#include "engine/EaseField.h"
+#include "engine/physics/Collider.h"
+#include "engine/core/EaseField.h"
 #include "objects/ObjectTweens.h"
 #include "objects/Pressers.h"
 

@@ -3,10 +3,10 @@
 #pragma once
 #include <vector>
 
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
-#include "engine/Ease.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Ease.h"
 
 class PhysicsDoor : public eng::Behaviour {
     ROLLIVAN_COMPONENT(PhysicsDoor)

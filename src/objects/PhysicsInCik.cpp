@@ -1,7 +1,7 @@
 #include "objects/PhysicsInCik.h"
 
-#include "engine/EaseField.h"
-#include "engine/Tween.h"
+#include "engine/core/EaseField.h"
+#include "engine/core/Tween.h"
 #include "objects/ObjectTweens.h"
 
 ROLLIVAN_REGISTER(PhysicsInCik)

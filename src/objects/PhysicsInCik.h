@@ -1,7 +1,7 @@
 // Moves its object up and down for ever between its start and a local height.
 #pragma once
-#include "engine/Component.h"
-#include "engine/Ease.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ease.h"
 
 class PhysicsInCik : public eng::Behaviour {
     ROLLIVAN_COMPONENT(PhysicsInCik)

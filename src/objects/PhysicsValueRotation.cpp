@@ -1,6 +1,6 @@
 #include "objects/PhysicsValueRotation.h"
 
-#include "engine/Collider.h"
+#include "engine/physics/Collider.h"
 #include "objects/ObjectTweens.h"
 #include "objects/Pressers.h"
 

@@ -2,10 +2,10 @@
 #pragma once
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 
 class PhysicsValueRotation : public eng::Behaviour {
     ROLLIVAN_COMPONENT(PhysicsValueRotation)

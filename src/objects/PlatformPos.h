@@ -1,7 +1,7 @@
 // A platform without motion of its own (or moved by something else) that carries riders.
 #pragma once
-#include "engine/Component.h"
-#include "engine/PhysicsTypes.h"
+#include "engine/core/Component.h"
+#include "engine/physics/PhysicsTypes.h"
 
 class PlatformPos : public eng::Behaviour {
     ROLLIVAN_COMPONENT(PlatformPos)

@@ -1,6 +1,6 @@
 // Who works the level's buttons, levers and platforms, by tag and layer number.
 #pragma once
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace objects {
 

@@ -1,7 +1,7 @@
 #include "objects/SwitchBlock.h"
 
-#include "engine/ParticleSystem.h"
-#include "engine/SceneObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/core/SceneObject.h"
 
 ROLLIVAN_REGISTER(SwitchBlock)
 

@@ -1,8 +1,8 @@
 // A two-state indicator, such as a star slot that lights up: switching it on shows its
 // "on" piece and plays a sparkle; switching it off hides that piece again.
 #pragma once
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 
 namespace eng { class ParticleSystem; }
 

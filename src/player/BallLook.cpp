@@ -1,8 +1,8 @@
 #include "player/BallLook.h"
 
 #include "effects/EntityRenderer.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
 
 using namespace eng;
 

@@ -1,9 +1,9 @@
 #include "player/CameraAddDelTarget.h"
 
-#include "engine/CameraRig.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/camera/CameraRig.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 using namespace eng;
 

@@ -1,7 +1,7 @@
 // Pulls the camera towards this object while the ball is near it.
 #pragma once
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 
 class CameraAddDelTarget : public eng::Behaviour {
     ROLLIVAN_COMPONENT(CameraAddDelTarget)

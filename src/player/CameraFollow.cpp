@@ -1,6 +1,6 @@
 #include "player/CameraFollow.h"
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 
 ROLLIVAN_REGISTER(CameraFollow)
 

@@ -1,8 +1,8 @@
 // The level's camera script: takes the level's camera boundaries from the map, then
 // advances the camera rig by a fixed step every frame, whatever the frame time.
 #pragma once
-#include "engine/CameraRig.h"
-#include "engine/Component.h"
+#include "engine/camera/CameraRig.h"
+#include "engine/core/Component.h"
 
 class CameraFollow : public eng::Behaviour {
     ROLLIVAN_COMPONENT(CameraFollow)

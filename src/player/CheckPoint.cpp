@@ -1,6 +1,6 @@
 #include "player/CheckPoint.h"
 
-#include "engine/Collider.h"
+#include "engine/physics/Collider.h"
 #include "player/PlayerHealth.h"
 
 using namespace eng;

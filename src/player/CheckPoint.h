@@ -1,9 +1,9 @@
 // A flag the ball passes once: from then on the ball revives here.
 #pragma once
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 
 class CheckPoint : public eng::Behaviour {
     ROLLIVAN_COMPONENT(CheckPoint)

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "engine/Button.h"
-#include "engine/CameraRig.h"
-#include "engine/Input.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
-#include "engine/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/camera/CameraRig.h"
+#include "engine/input/Input.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/data/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
 #include "enemies/EnemyContract.h"
 #include "player/PlayerHealth.h"
 

@@ -4,12 +4,12 @@
 #pragma once
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/CircleCollider.h"
-#include "engine/Component.h"
-#include "engine/Physics.h"
-#include "engine/Rigidbody.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/core/Component.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 
 class Player : public eng::Behaviour {
     ROLLIVAN_COMPONENT(Player)

@@ -1,8 +1,8 @@
 #include "player/PlayerAnimatorManager.h"
 
-#include "engine/Random.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 ROLLIVAN_REGISTER(PlayerAnimatorManager)
 

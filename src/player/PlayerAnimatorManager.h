@@ -2,10 +2,10 @@
 // the menu and shop balls, sad on the revive and failure panels, cheerful on the
 // level-complete panel.
 #pragma once
-#include "engine/Animator.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 class PlayerAnimatorManager : public eng::Behaviour {
     ROLLIVAN_COMPONENT(PlayerAnimatorManager)

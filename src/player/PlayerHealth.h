@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Image.h"
-#include "engine/Rigidbody.h"
-#include "engine/Text.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
 
 class PlayerHealth : public eng::Behaviour {
     ROLLIVAN_COMPONENT(PlayerHealth)

@@ -1,8 +1,8 @@
 #include "player/VibrateManager.h"
 
 #include "core/StoreKeys.h"
-#include "engine/Services.h"
-#include "engine/Store.h"
+#include "engine/services/Services.h"
+#include "engine/data/Store.h"
 
 ROLLIVAN_REGISTER(VibrateManager)
 

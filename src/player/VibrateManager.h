@@ -1,6 +1,6 @@
 // Vibrates the device (a gamepad's rumble) on hits, falls and drownings, if the user allows it.
 #pragma once
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class VibrateManager : public eng::Behaviour {
     ROLLIVAN_COMPONENT(VibrateManager)

@@ -4,11 +4,11 @@
 #include "core/PlayerBilgiler.h"
 #include "core/SceneLoadRequest.h"
 #include "core/StoreKeys.h"
-#include "engine/Assets.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/Store.h"
+#include "engine/data/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/data/SceneManager.h"
+#include "engine/data/Store.h"
 
 using namespace eng;
 

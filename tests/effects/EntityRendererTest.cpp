@@ -6,9 +6,9 @@
 
 #include "effects/EntityRenderer.h"
 #include "effects/SortingOrderUpdater.h"
-#include "engine/Renderer.h"
-#include "engine/SceneObject.h"
-#include "engine/SpriteMask.h"
+#include "engine/render/Renderer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/TestWorld.h"
 
 using namespace eng;

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "core/PlayerBilgiler.h"
-#include "engine/Engine.h"
-#include "engine/Physics.h"
-#include "engine/Rigidbody.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/Store.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/core/Scene.h"
+#include "engine/data/SceneManager.h"
+#include "engine/data/Store.h"
+#include "engine/core/Time.h"
 
 class EnemyWorld : public ::testing::Test {
 protected:

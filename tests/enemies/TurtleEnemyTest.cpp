@@ -6,14 +6,14 @@
 #include "enemies/EnemyWorld.h"
 #include "enemies/SnailEnemy.h"
 #include "enemies/TurtleEnemy.h"
-#include "engine/BoxCollider.h"
-#include "engine/CircleCollider.h"
-#include "engine/Collider.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Collider.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
 #include "effects/EntityRenderer.h"
 #include "enemies/RewardPopup.h"
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 
 using eng::Vec2;
 

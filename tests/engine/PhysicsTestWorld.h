@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "TestWorld.h"
-#include "engine/BoxCollider.h"
-#include "engine/CircleCollider.h"
-#include "engine/Physics.h"
-#include "engine/PhysicsSystem.h"
-#include "engine/Rigidbody.h"
+#include "engine/TestWorld.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
 
 // Writes "<object>:<event>:<other object>" lines into a shared log.
 class ContactLog : public eng::Behaviour {

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/CameraView.h"
-#include "engine/Renderer.h"
+#include "engine/camera/CameraView.h"
+#include "engine/render/Renderer.h"
 
 namespace rendercheck {
 

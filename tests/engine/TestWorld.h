@@ -2,9 +2,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 class WorldTest : public ::testing::Test {
 protected:

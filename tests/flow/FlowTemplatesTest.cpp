@@ -2,9 +2,9 @@
 #include "FlowWorld.h"
 #include "flow/LevelComplete.h"
 #include "flow/LevelManager.h"
-#include "engine/Image.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "objects/SwitchBlock.h"
 
 using eng::Prefabs;

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "core/RunReport.h"
-#include "engine/Assets.h"
-#include "engine/Engine.h"
-#include "engine/Prefabs.h"
-#include "engine/Scene.h"
-#include "engine/Store.h"
-#include "engine/Time.h"
+#include "engine/data/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/data/Prefabs.h"
+#include "engine/core/Scene.h"
+#include "engine/data/Store.h"
+#include "engine/core/Time.h"
 
 class FlowWorld : public ::testing::Test {
 protected:

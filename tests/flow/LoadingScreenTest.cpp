@@ -1,8 +1,8 @@
 // The loading transition: covered load with held activation, dropped requests,
 // resumed time and the single surviving instance.
 #include "FlowWorld.h"
-#include "engine/Image.h"
-#include "engine/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/data/SceneManager.h"
 #include "flow/LoadingScreen.h"
 
 using eng::SceneObject;

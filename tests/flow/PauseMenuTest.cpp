@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/StoreKeys.h"
-#include "engine/AudioMixer.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Input.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/Store.h"
-#include "engine/Time.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/input/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/Store.h"
+#include "engine/core/Time.h"
 #include "flow/PauseMenu.h"
 
 using eng::Store;

@@ -1,8 +1,8 @@
 // The warning banner: its timeline, dropped messages, and surviving the caller.
 #include "FlowWorld.h"
 #include "core/WarningManager.h"
-#include "engine/SceneManager.h"
-#include "engine/Text.h"
+#include "engine/data/SceneManager.h"
+#include "engine/ui/Text.h"
 
 using eng::SceneObject;
 

@@ -2,10 +2,10 @@
 // back to the menu music only when the boss music was playing.
 #include <gtest/gtest.h>
 
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "menus/MuzikCalar.h"
 
 class MuzikCalarTest : public ::testing::Test {

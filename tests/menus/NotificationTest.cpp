@@ -4,12 +4,12 @@
 #include <filesystem>
 
 #include "core/StoreKeys.h"
-#include "engine/Engine.h"
-#include "engine/Notifications.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/Services.h"
-#include "engine/Store.h"
+#include "engine/core/Engine.h"
+#include "engine/services/Notifications.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/services/Services.h"
+#include "engine/data/Store.h"
 #include "menus/Notification.h"
 
 namespace fs = std::filesystem;

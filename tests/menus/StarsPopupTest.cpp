@@ -4,13 +4,13 @@
 
 #include "core/PlayerBilgiler.h"
 #include "core/StoreKeys.h"
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/Services.h"
-#include "engine/Store.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/services/Services.h"
+#include "engine/data/Store.h"
+#include "engine/ui/Text.h"
 #include "menus/StarsPopup.h"
 
 using eng::Store;

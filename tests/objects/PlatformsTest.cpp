@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "enemies/EnemyWorld.h"
-#include "engine/Animator.h"
-#include "engine/BoxCollider.h"
-#include "engine/HingeJoint.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/HingeJoint.h"
 #include "objects/AddForce.h"
 #include "objects/BridgeTrap.h"
 #include "objects/DegirmenDondur.h"

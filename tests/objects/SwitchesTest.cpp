@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "enemies/EnemyWorld.h"
-#include "engine/Animator.h"
-#include "engine/BoxCollider.h"
-#include "engine/PhysicsSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "objects/LeverPlatform.h"
 #include "objects/MovingPlatform.h"
 #include "objects/PhysicsButon.h"

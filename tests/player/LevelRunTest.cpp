@@ -9,7 +9,7 @@
 
 #include "BallWorld.h"
 #include "core/StoreKeys.h"
-#include "engine/Tween.h"
+#include "engine/core/Tween.h"
 
 using json = nlohmann::json;
 namespace fs = std::filesystem;

@@ -2,13 +2,13 @@
 // a panel ball, using the shipped ball template and its animator.
 #include <gtest/gtest.h>
 
-#include "engine/Animator.h"
-#include "engine/Engine.h"
-#include "engine/Prefabs.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/Store.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/data/Prefabs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/Store.h"
 #include "player/PlayerAnimatorManager.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Hits, hearts, deaths, revives, checkpoints and vibration of the ball.
 #include "BallWorld.h"
 #include "core/StoreKeys.h"
-#include "engine/Animator.h"
-#include "engine/CameraRig.h"
-#include "engine/Collider.h"
-#include "engine/Services.h"
-#include "engine/Image.h"
+#include "engine/anim/Animator.h"
+#include "engine/camera/CameraRig.h"
+#include "engine/physics/Collider.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Image.h"
 #include "player/CameraAddDelTarget.h"
 #include "player/CheckPoint.h"
 

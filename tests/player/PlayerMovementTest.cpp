@@ -2,11 +2,11 @@
 #include <cmath>
 
 #include "BallWorld.h"
-#include "engine/Animator.h"
-#include "engine/BoxCollider.h"
-#include "engine/Collider.h"
-#include "engine/Button.h"
-#include "engine/CameraRig.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/camera/CameraRig.h"
 
 using namespace eng;
 

@@ -1,7 +1,0 @@
-#include "engine/RectMask2D.h"
-
-namespace eng {
-
-ROLLIVAN_REGISTER(RectMask2D)
-
-}  // namespace eng

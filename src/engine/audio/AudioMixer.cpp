@@ -1,0 +1,59 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioSystem.h"
+
+namespace eng {
+
+namespace {
+
+struct MixerState {
+    float musicDb = 0;
+    float sfxDb = 0;
+};
+
+MixerState& State() {
+    static MixerState s;
+    return s;
+}
+
+float* Param(const std::string& name) {
+    if (name == "musicVol") return &State().musicDb;
+    if (name == "sfxVol") return &State().sfxDb;
+    return nullptr;
+}
+
+}  // namespace
+
+bool AudioMixer::SetFloat(const std::string& name, float decibels) {
+    float* p = Param(name);
+    if (!p) return false;
+    if (std::isnan(decibels)) decibels = kSilentDb;
+    *p = std::fmin(std::fmax(decibels, kSilentDb), kMaxDb);
+    AudioSystem::Get().ApplyVolumes();
+    return true;
+}
+
+bool AudioMixer::GetFloat(const std::string& name, float& decibels) const {
+    float* p = Param(name);
+    if (!p) return false;
+    decibels = *p;
+    return true;
+}
+
+float AudioMixer::DecibelsToGain(float decibels) {
+    if (decibels <= kSilentDb) return 0;
+    return std::pow(10.0f, decibels / 20.0f);
+}
+
+float AudioMixer::GroupGain(AudioGroup g) {
+    return DecibelsToGain(g == AudioGroup::Music ? State().musicDb : State().sfxDb);
+}
+
+void AudioMixer::ResetAll() {
+    State() = MixerState{};
+    AudioSystem::Get().ApplyVolumes();
+}
+
+}  // namespace eng

@@ -1,0 +1,74 @@
+// Position, Z rotation and scale of a scene object relative to its parent.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class SceneObject;
+
+class Transform {
+public:
+    explicit Transform(SceneObject* owner) : owner_(owner) {}
+
+    SceneObject* gameObject() const { return owner_; }
+    Transform* parent() const { return parent_; }
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return int(children_.size()); }
+    Transform* GetChild(int i) const { return (i >= 0 && i < childCount()) ? children_[i] : nullptr; }
+    // Direct child by name, or a path "A/B/C" of names below this transform.
+    Transform* Find(const std::string& path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    Transform* root();
+    bool IsChildOf(const Transform* other) const;
+
+    // Re-parents; keepWorld keeps the world position, rotation and scale as they were.
+    void SetParent(Transform* newParent, bool keepWorld = true);
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; Touch(); }
+    float localRotation() const { return localRotation_; }
+    void setLocalRotation(float degrees) { localRotation_ = degrees; Touch(); }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; Touch(); }
+
+    Vec3 position() const;
+    void setPosition(Vec3 p);
+    void setPosition(Vec2 p) { setPosition(Vec3(p, position().z)); }
+    // World Z rotation in degrees.
+    float rotation() const;
+    void setRotation(float degrees);
+    Vec3 lossyScale() const;
+
+    // World point of a local point and back.
+    Vec2 TransformPoint(Vec2 local) const;
+    Vec2 InverseTransformPoint(Vec2 world) const;
+    Vec2 right() const { return Rotate({1, 0}, rotation()); }
+    Vec2 up() const { return Rotate({0, 1}, rotation()); }
+    void Translate(Vec3 d) { setPosition(position() + d); }
+
+    // Grows whenever this transform or one of its parents moves: physics uses it to
+    // tell a transform moved by game code from one it moved itself.
+    unsigned changeCount() const;
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    void Touch() { ++changes_; }
+    void DetachFromParent();
+
+    SceneObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{0, 0, 0};
+    float localRotation_ = 0;
+    Vec3 localScale_{1, 1, 1};
+    unsigned changes_ = 0;
+};
+
+}  // namespace eng

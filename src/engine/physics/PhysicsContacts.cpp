@@ -1,0 +1,342 @@
+// Contact bookkeeping: Box2D reports touches during the step (and when fixtures go
+// away); they are buffered per collider pair and sent to the behaviours afterwards, so
+// callbacks may change the world freely.
+#include <algorithm>
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/core/SceneObject.h"
+
+namespace eng {
+
+namespace {
+bool Listens(const SceneObject* o);
+
+// Whether anyone on the object hears contacts, worked out again only when the object's
+// component list changes size.
+bool Cached(const SceneObject* o, size_t& key, bool& value) {
+    if (!o) return false;
+    if (o->components().size() != key) {
+        key = o->components().size();
+        value = Listens(o);
+    }
+    return value;
+}
+
+bool Hears(Collider* c, SceneObject* bodyObject) {
+    SceneObject* own = c->gameObject();
+    if (Cached(own, c->state->listenKey, c->state->listens)) return true;
+    if (!bodyObject || bodyObject == own) return false;
+    Rigidbody* rb = c->state->rigidbody;
+    if (rb && rb->gameObject() == bodyObject && rb->state->registered)
+        return Cached(bodyObject, rb->state->listenKey, rb->state->listens);
+    return Listens(bodyObject);
+}
+
+Vec2 BodyVelocity(const Collider* c) {
+    b2Body* b = c->state->body;
+    return b ? FromB2(b->GetLinearVelocity()) : Vec2{};
+}
+}  // namespace
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    Collider* a = ColliderOf(fa);
+    Collider* b = ColliderOf(fb);
+    if (!a || !b || !a->gameObject() || !b->gameObject()) return true;
+    if (Physics::GetIgnoreLayerCollision(a->gameObject()->layer, b->gameObject()->layer)) return false;
+    // Bodies joined by a joint that does not collide connected are filtered by Box2D itself.
+    return true;
+}
+
+namespace {
+SceneObject* BodyObject(const Collider* c) {
+    Rigidbody* rb = c->state->rigidbody;
+    return rb && rb->state->registered ? rb->gameObject() : nullptr;
+}
+}  // namespace
+
+PhysicsWorld::Event PhysicsWorld::MakeEvent(EventKind kind, const Pair& p) const {
+    Event e{kind, p.id, p.a, p.b, p.a->lifetime(), p.b->lifetime(), p.trigger, {}, {}};
+    e.bodyA.Reset(BodyObject(p.a));
+    e.bodyB.Reset(BodyObject(p.b));
+    return e;
+}
+
+PhysicsWorld::Pair& PhysicsWorld::NewPair(const PairKey& key, bool trigger) {
+    Pair& p = pairs_[key];
+    p.id = nextPairId_++;
+    p.a = const_cast<Collider*>(key.a);
+    p.b = const_cast<Collider*>(key.b);
+    p.trigger = trigger;
+    p.enteredStep = stepCount_;
+    p.enterVelocityA = BodyVelocity(p.a);
+    p.enterVelocityB = BodyVelocity(p.b);
+    p.manual = false;
+    p.contacts.clear();
+    pendingEnters_.insert(p.id);
+    order_.emplace(p.id, key);
+    events_.push_back(MakeEvent(EventKind::Enter, p));
+    return p;
+}
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+    Collider* a = ColliderOf(contact->GetFixtureA());
+    Collider* b = ColliderOf(contact->GetFixtureB());
+    if (!a || !b || a == b) return;
+    PairKey key = KeyOf(a, b);
+    auto it = pairs_.find(key);
+    if (it != pairs_.end() && it->second.manual) {
+        // A kinematic body turned dynamic: Box2D takes over the overlap we were tracking.
+        it->second.manual = false;
+        manual_.erase(key);
+    }
+    Pair& p = it != pairs_.end() ? it->second
+                                 : NewPair(key, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor());
+    p.contacts.push_back(contact);
+}
+
+void PhysicsWorld::EndContact(b2Contact* contact) {
+    Collider* a = ColliderOf(contact->GetFixtureA());
+    Collider* b = ColliderOf(contact->GetFixtureB());
+    if (!a || !b || a == b) return;
+    auto it = pairs_.find(KeyOf(a, b));
+    if (it == pairs_.end() || it->second.manual) return;
+    Pair& p = it->second;
+    p.contacts.erase(std::remove(p.contacts.begin(), p.contacts.end(), contact), p.contacts.end());
+    if (!p.contacts.empty()) return;
+    if (stepping_) endedInStep_.insert(p.id);
+    order_.erase(p.id);
+    events_.push_back(MakeEvent(EventKind::Exit, p));
+    pairs_.erase(it);
+}
+
+namespace {
+
+// Overlapping fixtures whose pair Box2D never tests: a kinematic body's fixtures against
+// static or kinematic ones, where one side is a trigger.
+struct KinematicQuery : b2QueryCallback {
+    b2Fixture* fixture = nullptr;
+    int child = 0;
+    b2ContactFilter* filter = nullptr;
+    std::vector<std::pair<Collider*, Collider*>>* found = nullptr;
+    bool ReportFixture(b2Fixture* other) override {
+        b2Body* mine = fixture->GetBody();
+        b2Body* theirs = other->GetBody();
+        if (theirs == mine || theirs->GetType() == b2_dynamicBody || !theirs->IsEnabled()) return true;
+        if (!fixture->IsSensor() && !other->IsSensor()) return true;
+        // Two kinematic bodies: the one at the lower address does the test.
+        if (theirs->GetType() == b2_kinematicBody && theirs < mine) return true;
+        Collider* a = ColliderOf(fixture);
+        Collider* b = ColliderOf(other);
+        if (!a || !b || a == b || !filter->ShouldCollide(fixture, other)) return true;
+        for (int j = 0; j < other->GetShape()->GetChildCount(); ++j)
+            if (b2TestOverlap(fixture->GetShape(), child, other->GetShape(), j, mine->GetTransform(), theirs->GetTransform())) {
+                found->push_back({a, b});
+                break;
+            }
+        return true;
+    }
+};
+
+}  // namespace
+
+void PhysicsWorld::UpdateKinematicTriggers() {
+    std::vector<std::pair<Collider*, Collider*>> found;
+    KinematicQuery q;
+    q.filter = this;
+    q.found = &found;
+    for (Rigidbody* rb : bodies_) {
+        b2Body* b = rb->state->body;
+        if (!b || !b->IsEnabled() || b->GetType() != b2_kinematicBody) continue;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                q.fixture = f;
+                q.child = i;
+                world_->QueryAABB(&q, f->GetAABB(i));
+            }
+    }
+    std::unordered_set<PairKey, PairKeyHash> now;
+    for (auto& [a, b] : found) now.insert(KeyOf(a, b));
+    for (const PairKey& key : now) {
+        if (manual_.count(key) || pairs_.count(key)) continue;
+        NewPair(key, true).manual = true;
+        manual_.insert(key);
+    }
+    std::vector<PairKey> gone;
+    for (const PairKey& key : manual_)
+        if (!now.count(key)) gone.push_back(key);
+    for (const PairKey& key : gone) {
+        manual_.erase(key);
+        auto it = pairs_.find(key);
+        if (it == pairs_.end()) continue;
+        order_.erase(it->second.id);
+        endedInStep_.insert(it->second.id);
+        events_.push_back(MakeEvent(EventKind::Exit, it->second));
+        pairs_.erase(it);
+    }
+}
+
+void PhysicsWorld::EndManualPairs(const Collider* c) {
+    std::vector<PairKey> gone;
+    for (const PairKey& key : manual_)
+        if (key.a == c || key.b == c) gone.push_back(key);
+    for (const PairKey& key : gone) {
+        manual_.erase(key);
+        auto it = pairs_.find(key);
+        if (it == pairs_.end()) continue;
+        order_.erase(it->second.id);
+        events_.push_back(MakeEvent(EventKind::Exit, it->second));
+        pairs_.erase(it);
+    }
+}
+
+bool PhysicsWorld::Touching(const Collider* a, const Collider* b) const { return pairs_.count(KeyOf(a, b)) > 0; }
+
+bool PhysicsWorld::TouchingLayers(const Collider* c, int mask) const {
+    for (auto& [key, p] : pairs_) {
+        const Collider* other = key.a == c ? key.b : key.b == c ? key.a : nullptr;
+        if (other && other->gameObject() && (mask & LayerMask(other->gameObject()->layer))) return true;
+    }
+    return false;
+}
+
+void PhysicsWorld::Flush() {
+    if (flushing_) return;  // the running flush picks up what callbacks add
+    flushing_ = true;
+    for (size_t i = 0; i < events_.size(); ++i) {
+        Event e = events_[i];
+        if (e.lifeA.expired() || e.lifeB.expired()) {
+            pendingEnters_.erase(e.pairId);
+            continue;
+        }
+        if (e.kind == EventKind::Enter) {
+            // A pair that ended before its enter went out (a callback switched one side
+            // off) is never announced; its exit stays pending so it is dropped as well.
+            // A touch that began and ended inside one step is still told, enter then exit.
+            auto it = pairs_.find(KeyOf(e.a, e.b));
+            bool live = it != pairs_.end() && it->second.id == e.pairId;
+            if (!live && !endedInStep_.count(e.pairId)) continue;
+            if (pendingEnters_.erase(e.pairId) == 0) continue;
+            Dispatch(e.kind, false, e.a, e.b, e.trigger, live ? &it->second : nullptr,
+                     static_cast<SceneObject*>(e.bodyA.GetObject()), static_cast<SceneObject*>(e.bodyB.GetObject()));
+        } else {
+            bool announced = pendingEnters_.erase(e.pairId) == 0;
+            if (!announced) continue;  // began and ended before anyone heard of it
+            Dispatch(e.kind, false, e.a, e.b, e.trigger, nullptr, static_cast<SceneObject*>(e.bodyA.GetObject()),
+                     static_cast<SceneObject*>(e.bodyB.GetObject()));
+        }
+    }
+    events_.clear();
+    endedInStep_.clear();
+    flushing_ = false;
+}
+
+void PhysicsWorld::DispatchStays() {
+    // Oldest pair first keeps runs repeatable whatever the hash order.
+    std::vector<std::pair<uint64_t, PairKey>> items(order_.begin(), order_.end());
+    for (auto& [id, key] : items) {
+        auto it = pairs_.find(key);
+        if (it == pairs_.end() || it->second.id != id || it->second.enteredStep == stepCount_) continue;
+        Pair& p = it->second;
+        Dispatch(EventKind::Enter, true, p.a, p.b, p.trigger, &p, BodyObject(p.a), BodyObject(p.b));
+    }
+}
+
+namespace {
+
+// Contact points oriented for pair side `a`: normals point from b towards a.
+std::vector<ContactPoint> PointsFor(const std::vector<b2Contact*>& contacts, const Collider* a) {
+    std::vector<ContactPoint> out;
+    for (b2Contact* c : contacts) {
+        if (!c->IsTouching()) continue;
+        const b2Manifold* m = c->GetManifold();
+        if (m->pointCount == 0) continue;
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        // Box2D's normal points from fixture A to fixture B.
+        float sign = ColliderOf(c->GetFixtureA()) == a ? -1.0f : 1.0f;
+        for (int i = 0; i < m->pointCount; ++i)
+            out.push_back({FromB2(wm.points[i]), FromB2(wm.normal) * sign, m->points[i].normalImpulse,
+                           m->points[i].tangentImpulse});
+    }
+    return out;
+}
+
+}  // namespace
+
+void PhysicsWorld::Dispatch(EventKind kind, bool stay, Collider* a, Collider* b, bool trigger, const Pair* pair,
+                            SceneObject* bodyA, SceneObject* bodyB) {
+    int phase = stay ? 1 : kind == EventKind::Enter ? 0 : 2;
+    auto lifeA = a->lifetime(), lifeB = b->lifetime();
+    bool hearA = Hears(a, bodyA), hearB = Hears(b, bodyB);
+    if (!hearA && !hearB) return;  // plain ground against a plain crate: nobody to tell
+    if (trigger) {
+        if (hearA) SendTo(a, bodyA, b, phase, nullptr);
+        if (hearB && !lifeA.expired() && !lifeB.expired()) SendTo(b, bodyB, a, phase, nullptr);
+        return;
+    }
+    // Both sides' reports are made before any callback runs: a callback may end the pair.
+    Collision forA, forB;
+    std::vector<ContactPoint> pts = pair ? PointsFor(pair->contacts, a) : std::vector<ContactPoint>{};
+    // An enter tells the speeds of the impact, not what the solver left.
+    bool enter = !stay && kind == EventKind::Enter && pair;
+    Vec2 va = enter ? pair->enterVelocityA : BodyVelocity(a), vb = enter ? pair->enterVelocityB : BodyVelocity(b);
+    forA.collider = b;
+    forA.otherCollider = a;
+    forA.gameObject = b->gameObject();
+    forA.rigidbody = bodyB ? bodyB->GetComponent<Rigidbody>() : nullptr;
+    forA.relativeVelocity = vb - va;
+    forA.contacts = pts;
+    forB.collider = a;
+    forB.otherCollider = b;
+    forB.gameObject = a->gameObject();
+    forB.rigidbody = bodyA ? bodyA->GetComponent<Rigidbody>() : nullptr;
+    forB.relativeVelocity = va - vb;
+    forB.contacts = std::move(pts);
+    for (auto& p : forB.contacts) p.normal = -p.normal;
+    if (hearA) SendTo(a, bodyA, b, phase, &forA);
+    if (hearB && !lifeA.expired() && !lifeB.expired()) SendTo(b, bodyB, a, phase, &forB);
+}
+
+namespace {
+
+// Contacts are for behaviours: engine components never listen.
+bool Listens(const SceneObject* o) {
+    if (!o) return false;
+    for (auto& c : o->components())
+        if (dynamic_cast<const Behaviour*>(c.get())) return true;
+    return false;
+}
+
+void Call(Component& comp, int phase, Collider* other, const Collision* collision) {
+    if (collision) {
+        if (phase == 0) comp.OnCollisionEnter2D(*collision);
+        else if (phase == 1) comp.OnCollisionStay2D(*collision);
+        else comp.OnCollisionExit2D(*collision);
+    } else {
+        if (phase == 0) comp.OnTriggerEnter2D(other);
+        else if (phase == 1) comp.OnTriggerStay2D(other);
+        else comp.OnTriggerExit2D(other);
+    }
+}
+
+// Every component of an active object hears it; the list may grow while we call.
+void CallAll(SceneObject* o, int phase, Collider* other, const Collision* collision) {
+    if (!o || o->IsDestroyed()) return;
+    auto life = o->lifetime();
+    for (size_t i = 0; i < o->components().size(); ++i) {
+        if (life.expired() || !o->activeInHierarchy()) return;
+        Component* c = o->components()[i].get();
+        if (!c->IsDestroyed()) Call(*c, phase, other, collision);
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::SendTo(Collider* self, SceneObject* bodyObject, Collider* other, int phase, const Collision* collision) {
+    SceneObject* own = self->gameObject();
+    CallAll(own, phase, other, collision);
+    if (bodyObject && bodyObject != own) CallAll(bodyObject, phase, other, collision);
+}
+
+}  // namespace eng

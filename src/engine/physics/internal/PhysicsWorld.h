@@ -1,0 +1,167 @@
+// Engine-internal: the Box2D world behind the physics components. Only the physics
+// source files include this (it pulls in Box2D).
+#pragma once
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+class BuoyancyEffector;
+
+inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline Collider* ColliderOf(const b2Fixture* f) { return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
+
+class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
+public:
+    static PhysicsWorld& Get();
+    b2World& world() { return *world_; }
+
+    void Add(Rigidbody* rb);
+    void Remove(Rigidbody* rb);
+    void Add(Collider* c);
+    void Remove(Collider* c);
+    void Add(HingeJoint* j);
+    void Remove(HingeJoint* j);
+    void Add(BuoyancyEffector* e);
+    void Remove(BuoyancyEffector* e);
+
+    // Creates what registrations ask for and applies field changes. Queries pass
+    // flush = false: contacts this ends are told at the next flush, never inside a query.
+    void SyncStructure(bool flush = true);
+    // One fixed step: transforms in, buoyancy, solve, transforms out, callbacks.
+    void Step(float dt);
+    // Drops everything (only when nothing is registered any more).
+    void ResetIfEmpty();
+    long long stepCount() const { return stepCount_; }
+
+    // Pair bookkeeping readable by the components.
+    bool Touching(const Collider* a, const Collider* b) const;
+    bool TouchingLayers(const Collider* c, int mask) const;
+
+    // Layer matrix changed: every fixture is filtered again on the next step.
+    void RefilterAll();
+
+    // Applies a body's mass setting to its Box2D body.
+    void ApplyMass(Rigidbody& rb);
+
+private:
+    PhysicsWorld();
+    void NewWorld();
+
+    // Box2D callbacks.
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture*) override {}
+
+    // Bodies and fixtures (PhysicsWorld.cpp).
+    void CreateBody(Rigidbody& rb);
+    void DestroyBody(Rigidbody& rb);
+    void ApplyBodyFields(Rigidbody& rb);
+    void SyncBodyIn(Rigidbody& rb, float dt);
+    bool Carry(Rigidbody& rb);
+    void WriteBack(Rigidbody& rb);
+    Rigidbody* BodyFor(const Collider& c) const;
+    void SyncCollider(Collider& c);
+    void BuildFixtures(Collider& c, Rigidbody* rb);
+    void DestroyFixtures(Collider& c);
+    void MarkSubtreeColliders(SceneObject* root);
+    void SyncJoint(HingeJoint& j);
+    void DestroyJoint(HingeJoint& j);
+    b2Body* GroundBody();
+    void ApplyBuoyancy();
+
+    // Contact events (PhysicsContacts.cpp).
+    struct Pair {
+        uint64_t id = 0;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        bool trigger = false;
+        long long enteredStep = -1;
+        Vec2 enterVelocityA, enterVelocityB;  // body velocities as the touch began (before solving)
+        bool manual = false;  // a kinematic trigger overlap found by our own test (Box2D skips those)
+        std::vector<b2Contact*> contacts;
+    };
+    struct PairKey {
+        const Collider* a;
+        const Collider* b;
+        bool operator==(const PairKey&) const = default;
+    };
+    struct PairKeyHash {
+        size_t operator()(const PairKey& k) const {
+            return std::hash<const void*>()(k.a) * 31 + std::hash<const void*>()(k.b);
+        }
+    };
+    enum class EventKind { Enter, Exit };
+    struct Event {
+        EventKind kind;
+        uint64_t pairId;
+        Collider* a;
+        Collider* b;
+        std::weak_ptr<void> lifeA, lifeB;
+        bool trigger;
+        RefBase bodyA, bodyB;  // objects of the two bodies when the event was made
+    };
+    static PairKey KeyOf(const Collider* x, const Collider* y) { return x < y ? PairKey{x, y} : PairKey{y, x}; }
+    void Flush();
+    void DispatchStays();
+    void UpdateKinematicTriggers();
+    void EndManualPairs(const Collider* c);
+    Pair& NewPair(const PairKey& key, bool trigger);
+    void Dispatch(EventKind kind, bool stay, Collider* a, Collider* b, bool trigger, const Pair* pair,
+                  SceneObject* bodyA, SceneObject* bodyB);
+    void SendTo(Collider* self, SceneObject* bodyObject, Collider* other, int phase, const Collision* collision);
+    Event MakeEvent(EventKind kind, const Pair& p) const;
+
+    std::unique_ptr<b2World> world_;
+    b2Body* ground_ = nullptr;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> colliders_;
+    std::vector<HingeJoint*> joints_;
+    std::vector<BuoyancyEffector*> effectors_;
+    bool bodiesSorted_ = true;
+    bool structureDirty_ = true;
+    std::unordered_map<PairKey, Pair, PairKeyHash> pairs_;
+    std::unordered_set<uint64_t> pendingEnters_;
+    std::unordered_set<uint64_t> endedInStep_;
+    std::map<uint64_t, PairKey> order_;  // live pairs by age
+    std::unordered_set<PairKey, PairKeyHash> manual_;  // pairs the solver ended (not a callback)
+    std::vector<Event> events_;
+    bool flushing_ = false;
+    bool stepping_ = false;
+    uint64_t nextPairId_ = 1;
+    long long stepCount_ = 0;
+    Vec2 appliedGravity_{0, 0};
+};
+
+// Changes made on this transform itself (its parents' excluded).
+inline unsigned OwnChanges(const Transform& t) { return t.changeCount() - (t.parent() ? t.parent()->changeCount() : 0); }
+
+// The body and its transform agree as of now.
+inline void MarkSynced(Rigidbody::State& s, const Transform& t) {
+    s.syncedChanges = t.changeCount();
+    s.syncedOwnChanges = OwnChanges(t);
+}
+
+// Per-body transform of shape points: the collider object's pose in its body's frame.
+struct ShapePose {
+    Vec2 position;
+    float rotation = 0;  // degrees
+    Vec2 scale{1, 1};
+    Vec2 Apply(Vec2 p) const { return position + Rotate({p.x * scale.x, p.y * scale.y}, rotation); }
+};
+
+}  // namespace eng

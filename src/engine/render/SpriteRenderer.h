@@ -1,0 +1,74 @@
+// Draws one piece of art on a scene object: an SVG (rasterised at the size it is drawn)
+// or a PNG, tinted with vertex colour, flipped, sorted by layer, order and depth, optionally
+// only inside sprite masks, with a material whose texture offset can scroll the art.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/core/Reflection.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+enum class SpriteMaskInteraction { None, VisibleInsideMask };
+
+// A world-space axis-aligned box.
+struct Bounds {
+    Vec2 min{0, 0}, max{0, 0};
+    Vec2 size() const { return max - min; }
+    Vec2 center() const { return (min + max) * 0.5f; }
+    bool Overlaps(const Bounds& o) const {
+        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
+    }
+};
+
+class SpriteRenderer : public Component, public RenderSource {
+    ROLLIVAN_COMPONENT(SpriteRenderer)
+public:
+    AssetPath sprite;
+    Color color = Color::White();
+    bool flipX = false, flipY = false;
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+    Vec2 size{0, 0};          // world units; zero: the art's own size at 64 px per unit
+    Vec2 pivot{0.5f, 0.5f};   // 0..1 of the size from the bottom left; (0.5, 0.5) is the centre
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+    std::string sharedMaterial;  // name of a shared material; empty: a default one
+
+    static void Reflect(FieldTable<SpriteRenderer>& t);
+
+    // This renderer's own material (copied from the shared one on first use).
+    Material& material();
+    // The material drawn with: the own instance if made, else the shared one (if any).
+    const Material* activeMaterial() const;
+
+    // Size in world units before the object's scale.
+    Vec2 spriteSize() const;
+    // World box of the drawn quad.
+    Bounds bounds() const;
+
+    SpriteRenderer() = default;
+    SpriteRenderer(const SpriteRenderer& o);
+    ~SpriteRenderer() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void SubmitDraws() override;
+
+private:
+    std::unique_ptr<Material> own_;
+    int layerIndex_ = -1;
+    std::string layerName_;  // the name layerIndex_ was looked up for
+};
+
+// Appends the triangles of a textured parallelogram to `out`: corners from the bottom
+// left (bl), with edge vectors `right` and `up` in screen pixels. The texture is mapped
+// with tiling and offset; where the texture coordinates cross a repeat, the quad is
+// split at the seam (SDL_RenderGeometry only takes coordinates within 0..1).
+void AppendTexturedQuad(std::vector<SDL_Vertex>& out, Vec2 bl, Vec2 right, Vec2 up, SDL_Color color,
+                        Vec2 tiling = {1, 1}, Vec2 offset = {0, 0});
+
+}  // namespace eng
+
+ROLLIVAN_ENUM_NAMES(eng::SpriteMaskInteraction, "None", "VisibleInsideMask")

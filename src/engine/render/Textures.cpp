@@ -1,0 +1,267 @@
+#include "engine/render/Textures.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <set>
+#include <tuple>
+
+#include "engine/render/internal/ArtCache.h"
+#include "engine/data/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/internal/SvgRaster.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kLargeArt = 1024;  // own size (longer side, px) from which art counts as large
+constexpr int kCachedPixels = 32 * 32;  // smaller art rasterises about as fast as a file opens
+
+struct Cache {
+    std::map<std::tuple<std::string, int, int>, SDL_Texture*> textures;  // (path, w, h); 0×0 = own size
+    std::map<std::string, SDL_Point> natural;
+    std::set<std::string> broken;
+    std::map<SDL_Texture*, SDL_FRect> content;  // visible part of each texture
+    SDL_Texture* placeholder = nullptr;
+};
+
+Cache& TheCache() {
+    static Cache c;
+    return c;
+}
+
+bool IsSvgPath(const std::string& path) {
+    return path.size() > 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".svg") == 0;
+}
+
+void MarkBroken(const std::string& path, const std::string& problem) {
+    if (TheCache().broken.insert(path).second) LogError(path + ": " + problem);
+}
+
+SDL_Texture* FromSurface(SDL_Surface* s) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(Renderer::Get().sdl(), s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    return t;
+}
+
+// The root element's width and height when both are plain numbers (or "px"), which is
+// what the rasteriser takes as the art's own size; false for anything else (units,
+// percentages, a size left to the viewBox), which is then measured by rasterising.
+bool RootSize(const std::string& text, SDL_Point& out) {
+    size_t open = text.find("<svg");
+    if (open == std::string::npos) return false;
+    size_t end = open + 4;
+    for (char quote = 0; end < text.size() && (quote || text[end] != '>'); ++end)
+        if (text[end] == '"' || text[end] == '\'') quote = quote == text[end] ? 0 : (quote ? quote : text[end]);
+    if (end >= text.size()) return false;
+    std::string tag = text.substr(open, end - open);
+    auto number = [&](const char* name, int& v) {
+        std::string key = std::string(" ") + name + "=";
+        size_t at = tag.find(key);
+        if (at == std::string::npos) {
+            key[0] = '\n';
+            at = tag.find(key);
+        }
+        if (at == std::string::npos || at + key.size() >= tag.size()) return false;
+        char quote = tag[at + key.size()];
+        if (quote != '"' && quote != '\'') return false;
+        const char* start = tag.c_str() + at + key.size() + 1;
+        char* stop = nullptr;
+        double d = std::strtod(start, &stop);
+        if (stop == start || !(d > 0) || d > 1e6) return false;
+        if (std::strncmp(stop, "px", 2) == 0) stop += 2;
+        if (*stop != quote) return false;
+        v = int(std::ceil(d));
+        return true;
+    };
+    return number("width", out.x) && number("height", out.y);
+}
+
+// The whole text of an SVG file, or false with the file marked broken.
+bool ReadSvg(const std::string& path, std::string& text) {
+    std::string full = Assets::Resolve(path);
+    size_t size = 0;
+    void* data = SDL_LoadFile(full.c_str(), &size);
+    if (!data) {
+        MarkBroken(path, "cannot open file");
+        return false;
+    }
+    text.assign(static_cast<const char*>(data), size);
+    SDL_free(data);
+    // The SVG parser draws whatever it read of a cut-off file and calls it fine:
+    // a file without its closing tag is refused here instead of drawn half empty.
+    if (text.find("<svg") == std::string::npos || text.find("</svg>") == std::string::npos) {
+        MarkBroken(path, "not a readable image (an SVG without its closing </svg> tag)");
+        return false;
+    }
+    return true;
+}
+
+// Reads the file, or returns null with the file marked broken.
+SDL_Surface* LoadSurface(const std::string& path, int w, int h) {
+    SDL_Surface* s = nullptr;
+    if (IsSvgPath(path)) {
+        std::string text;
+        if (!ReadSvg(path, text)) return nullptr;
+        // Big rasters come from the disk cache when an earlier run already drew them.
+        bool cached = w > 0 && h > 0 && w * h >= kCachedPixels;
+        std::uint64_t key = cached ? ArtCache::Hash(text.data(), text.size()) : 0;
+        if (cached && (s = ArtCache::Read(key, w, h))) return s;
+        if (w > 0 && h > 0) {
+            s = RasteriseSvg(text, w, h);
+        } else {
+            SDL_RWops* mem = SDL_RWFromConstMem(text.data(), int(text.size()));
+            s = IMG_LoadSVG_RW(mem);
+            SDL_RWclose(mem);
+        }
+        if (cached && s && s->w > 0 && s->h > 0) ArtCache::Write(key, w, h, s);
+    } else {
+        SDL_RWops* rw = SDL_RWFromFile(Assets::Resolve(path).c_str(), "rb");
+        if (!rw) {
+            MarkBroken(path, "cannot open file");
+            return nullptr;
+        }
+        s = IMG_Load_RW(rw, 1);
+    }
+    if (!s || s->w <= 0 || s->h <= 0) {
+        MarkBroken(path, std::string("not a readable image (") + IMG_GetError() + ")");
+        if (s) SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+// Bounding box of the pixels with any alpha, padded by a texel for filtering.
+SDL_FRect VisiblePart(SDL_Surface* s) {
+    SDL_FRect all{0, 0, 1, 1};
+    // The rasterised SVGs already are RGBA: only other formats need a converted copy.
+    bool own = s->format->format != SDL_PIXELFORMAT_RGBA32;
+    SDL_Surface* rgba = own ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : s;
+    if (!rgba) return all;
+    int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < rgba->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        // Only the first and last visible pixel of a row matter: an opaque row stops at once.
+        int first = 0;
+        while (first < rgba->w && !row[first * 4 + 3]) ++first;
+        if (first == rgba->w) continue;
+        int last = rgba->w - 1;
+        while (!row[last * 4 + 3]) --last;
+        x0 = std::min(x0, first), x1 = std::max(x1, last), y0 = std::min(y0, y), y1 = y;
+    }
+    int w = rgba->w, h = rgba->h;
+    if (own) SDL_FreeSurface(rgba);
+    if (x1 < 0) return {0, 0, 0, 0};  // nothing visible at all
+    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1), x1 = std::min(w, x1 + 2), y1 = std::min(h, y1 + 2);
+    return {float(x0) / w, float(y0) / h, float(x1 - x0) / w, float(y1 - y0) / h};
+}
+
+SDL_Texture* Load(const std::string& path, int w, int h) {
+    if (!Renderer::Get().isOpen()) return nullptr;
+    Cache& c = TheCache();
+    auto key = std::make_tuple(path, w, h);
+    if (auto it = c.textures.find(key); it != c.textures.end()) return it->second;
+    if (c.broken.count(path)) return Textures::Placeholder();
+    SDL_Surface* s = LoadSurface(path, w, h);
+    if (!s) return Textures::Placeholder();
+    SDL_Texture* t = FromSurface(s);
+    if (t) c.content[t] = VisiblePart(s);
+    SDL_FreeSurface(s);
+    if (!t) {
+        MarkBroken(path, std::string("cannot make a texture (") + SDL_GetError() + ")");
+        return Textures::Placeholder();
+    }
+    c.textures[key] = t;
+    return t;
+}
+
+}  // namespace
+
+SDL_Texture* Textures::Svg(const std::string& path, int w, int h) {
+    if (!IsSvgPath(path)) return Image(path);
+    if (w <= 0 || h <= 0) {
+        SDL_Point n = NaturalSize(path);
+        w = n.x, h = n.y;
+    }
+    // Large art (a background as wide as the screen) holds all its detail at its own
+    // size and is soft: it is never rasterised above that size, and the texture filter
+    // stretches it. Small art keeps following its drawn size, so it stays sharp.
+    SDL_Point n = NaturalSize(path);
+    if (std::max(n.x, n.y) >= kLargeArt && (w > n.x || h > n.y)) {
+        float k = std::min(float(n.x) / float(w), float(n.y) / float(h));
+        w = std::max(1, int(std::lround(w * k))), h = std::max(1, int(std::lround(h * k)));
+    }
+    // Very large requests (a huge zoom) are capped; the GPU scales up the rest.
+    w = std::min(w, 4096), h = std::min(h, 4096);
+    return Load(path, w, h);
+}
+
+SDL_Texture* Textures::Image(const std::string& path) { return Load(path, 0, 0); }
+
+SDL_Point Textures::NaturalSize(const std::string& path) {
+    Cache& c = TheCache();
+    if (auto it = c.natural.find(path); it != c.natural.end()) return it->second;
+    SDL_Point p{64, 64};
+    std::string text;
+    SDL_Point root{};
+    if (IsSvgPath(path) && !c.broken.count(path) && ReadSvg(path, text) && RootSize(text, root)) {
+        p = root;  // read from the file: no need to rasterise it just to learn its size
+    } else if (!c.broken.count(path)) {
+        if (SDL_Surface* s = LoadSurface(path, 0, 0)) {
+            p = {s->w, s->h};
+            SDL_FreeSurface(s);
+        }
+    }
+    c.natural[path] = p;
+    return p;
+}
+
+bool Textures::IsBroken(const std::string& path) {
+    NaturalSize(path);
+    return TheCache().broken.count(path) > 0;
+}
+
+SDL_Texture* Textures::Placeholder() {
+    Cache& c = TheCache();
+    if (c.placeholder || !Renderer::Get().isOpen()) return c.placeholder;
+    // Magenta and black checks, impossible to mistake for art.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            bool m = ((x / 8) + (y / 8)) % 2 == 0;
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                SDL_MapRGBA(s->format, m ? 255 : 0, 0, m ? 255 : 0, 255);
+        }
+    c.placeholder = FromSurface(s);
+    SDL_SetTextureScaleMode(c.placeholder, SDL_ScaleModeNearest);
+    SDL_FreeSurface(s);
+    return c.placeholder;
+}
+
+void Textures::Clear() {
+    Cache& c = TheCache();
+    for (auto& [k, t] : c.textures) SDL_DestroyTexture(t);
+    c.textures.clear();
+    c.content.clear();
+    if (c.placeholder) SDL_DestroyTexture(c.placeholder);
+    c.placeholder = nullptr;
+}
+
+SDL_FRect Textures::ContentRect(SDL_Texture* t) {
+    auto& m = TheCache().content;
+    auto it = m.find(t);
+    return it != m.end() ? it->second : SDL_FRect{0, 0, 1, 1};
+}
+
+size_t Textures::CachedCount() { return TheCache().textures.size(); }
+
+}  // namespace eng
