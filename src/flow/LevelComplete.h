@@ -49,7 +49,9 @@ public:
     bool InvokeMethod(const std::string& name) override;
 
 private:
+    void CreditLevel(int c);
     eng::Routine LevelCompleteScreen(int c);
+    // Shows `shownCoins_`, the balance as the flying icons have counted it so far.
     void ShowBalance();
     // The level manager of a boss level when there is one, else the level's: its audio
     // source, panel sounds and ball skins.
@@ -57,4 +59,6 @@ private:
     std::vector<eng::AssetPath> ManagerBalls() const;
     static eng::Component* BossManager();
     void Play(const eng::AssetPath& clip);
+    bool credited_ = false;
+    int shownCoins_ = 0;
 };
