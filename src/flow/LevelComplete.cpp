@@ -194,6 +194,7 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
         co_await eng::Wait(eng::Random::Range(0.03f, 0.05f));
     }
     for (int i = n; i < c; ++i) credit();
+    RunReport::Get().coinsCredited = true;
     ShowBalance();
     if (CoinTXT) eng::tween::KillTweensOf(CoinTXT->gameObject());
     co_await eng::Wait(0.4);
