@@ -86,6 +86,8 @@ void LevelComplete::CompletePanelAc() {
     if (LevelHost* host = LevelHost::Current()) host->PlayPanelSlide(PanelSlide::In);
     PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
     int c = flow::CoinPacks(pb ? pb->bolumdetoplanancoin : 0);
+    shownCoins_ = pb ? pb->Coins : 0;
+    CreditLevel(c);
     std::weak_ptr<void> me = lifetime();
     if (CompletePanelTransform)
         flow::LocalMoveY(CompletePanelTransform.get(), -191, 0.8f)
@@ -97,14 +99,22 @@ void LevelComplete::CompletePanelAc() {
     ShowBalance();
 }
 
-eng::Routine LevelComplete::LevelCompleteScreen(int c) {
-    // The progress object is read afresh after every wait: nothing is held across them.
-    auto credit = [] {
-        if (PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi) pb->CoinsEkle(flow::kCoinsPerIcon);
-    };
+// The level's packs of coins and the next level are stored the moment the panel opens:
+// its buttons work long before the coin icons have flown, and leaving by any of them (or
+// through a pause) must not lose what the level earned. The icons only count the shown
+// balance up to it.
+void LevelComplete::CreditLevel(int c) {
+    if (credited_) return;
+    credited_ = true;
     PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
+    if (!pb) return;
     int scenes = eng::SceneManager::sceneCountInBuildSettings();
-    if (pb && pb->currentLevel <= scenes - 1) pb->LevelAtamasiYap(eng::SceneManager::ActiveSceneIndex() + 1);
+    if (pb->currentLevel <= scenes - 1) pb->LevelAtamasiYap(eng::SceneManager::ActiveSceneIndex() + 1);
+    if (c > 0) pb->CoinsEkle(c * flow::kCoinsPerIcon);
+}
+
+eng::Routine LevelComplete::LevelCompleteScreen(int c) {
+    auto credit = [this] { shownCoins_ += flow::kCoinsPerIcon; };
     Play(WinClip);
     co_await eng::EndOfFrame();
 
@@ -215,8 +225,7 @@ void LevelComplete::CompletePanelKapat() {
 void LevelComplete::TapinakTasKapiSesiCal() { Play(TapinakSlideKapiSes); }
 
 void LevelComplete::ShowBalance() {
-    PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
-    coins = flow::FormatCoinBalance(pb ? pb->Coins : 0);
+    coins = flow::FormatCoinBalance(shownCoins_);
     if (CoinTXT) CoinTXT->text = coins;
 }
 

@@ -51,9 +51,13 @@ public:
     bool PanelShowing() const override;
 
 private:
+    void CreditLevel(int c);
     eng::Routine LevelCompleteScreen(int c);
+    // Shows `shownCoins_`, the balance as the flying icons have counted it so far.
     void ShowBalance();
     // The panel's next-level button: the level manager goes on.
     void SiradakiLeveliAc();
     void Play(const eng::AssetPath& clip);
+    bool credited_ = false;
+    int shownCoins_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/data/Store.h"
 #include "engine/core/Time.h"
 #include "flow/FlowTweens.h"
+#include "flow/LevelComplete.h"
 #include "flow/LoadingScreen.h"
 #include "player/Player.h"
 #include "player/VibrateManager.h"
@@ -63,10 +64,18 @@ bool PauseMenu::InvokeMethod(const std::string& name) {
 
 void PauseMenu::PauseMenuOpenClose() {
     if (!eng::Input::GetKeyDown(kEscape) && !eng::Input::GetButtonDown("Cancel")) return;
+    if (!isPaused && PauseRefused()) return;
     bool wasPaused = isPaused;
     isPaused = !isPaused;
     if (!wasPaused) Open();
     else Close();
+}
+
+// Once the exit has taken the ball the completion runs to its end: a pause menu opened
+// then could leave the level before its panel has credited it.
+bool PauseMenu::PauseRefused() const {
+    auto* exit = eng::FindObjectOfType<LevelComplete>();
+    return exit && exit->islemOkey;
 }
 
 void PauseMenu::Open() {

@@ -53,6 +53,7 @@ public:
 private:
     enum Switch { kSound = 0, kVibrate = 1, kMusic = 2 };
     void ShowSwitch(Switch which, bool on);
+    bool PauseRefused() const;
     void Open();
     void Close();
 };
