@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "core/AppSystems.h"
@@ -33,7 +35,7 @@ struct Options {
     long frames = -1;
     std::string input, store, screenshot, report, trace, assets;
     double screenshotAt = -1;
-    unsigned seed = 1;
+    std::optional<unsigned> seed;  // unset: fixed for a headless run, the clock for a window
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool listReminders = false;
@@ -92,6 +94,16 @@ Options ParseOptions(int argc, char** argv) {
     return o;
 }
 
+// A headless run repeats exactly without --seed; a windowed game differs from run to run
+// (reminder texts, walker speeds, sort orders).
+unsigned RunSeed(const Options& o) {
+    constexpr unsigned kHeadlessSeed = 1;
+    if (o.seed) return *o.seed;
+    if (o.headless) return kHeadlessSeed;
+    auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    return unsigned(uint64_t(ticks) ^ (uint64_t(ticks) >> 32));
+}
+
 // Loads the first scene: a level number, a map file, or the main menu.
 void LoadFirstScene(const Options& o) {
     if (o.level.empty()) {
@@ -125,7 +137,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", line.c_str());
         if (line.rfind("error: ", 0) == 0) RunReport::Get().errors.push_back(line.substr(7));
     });
-    Random::SetSeed(opt.seed);
+    Random::SetSeed(RunSeed(opt));
     Store::Open(opt.store.empty() ? Store::DefaultPath() : opt.store);
     if (opt.listReminders) return ListReminders();
 
