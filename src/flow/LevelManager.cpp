@@ -280,6 +280,7 @@ eng::Routine LevelManager::FailedPanel() {
     RunReport::Get().failedPanel = true;
     PlayClip(FastTransation1);
     if (!FailedScreenTransform) co_return;
+    failedPanelShowing_ = true;
     if (isFirstFailed) {
         isFirstFailed = false;
         eng::Transform* holder = nullptr;
@@ -317,6 +318,7 @@ void LevelManager::RevivePanelKapat() {
 }
 
 void LevelManager::FailedPanelKapat() {
+    failedPanelShowing_ = false;
     if (ReviveFailedScreenCanvas) ReviveFailedScreenCanvas->SetActive(false);
     if (FailedScreenTransform) flow::LocalMoveY(FailedScreenTransform.get(), 1600, 0.4f).Ease(Ease::InQuint).Unscaled();
 }
@@ -337,9 +339,12 @@ eng::Routine LevelManager::OdulKontrol() {
     if (s.GetInt(keys::Odul(8)) == 1) {
         s.SetInt(keys::Odul(8), 0);
         s.SetInt(keys::Odul(3), 0);
+        // Closing the revive panel hides the canvas both panels share, so whether the
+        // failure panel is up is what it was before that, not its activity after.
+        bool failedShowing = failedPanelShowing_;
         RevivePanelKapat();
         if (PlayerHealth::playerHealth) StartRoutine(PlayerHealth::playerHealth->PlayerRevive());
-        if (FailedScreenTransform && FailedScreenTransform->activeInHierarchy()) FailedPanelKapat();
+        if (failedShowing) FailedPanelKapat();
     } else if (s.GetInt(keys::Odul(3)) == 1) {
         s.SetInt(keys::Odul(8), 0);
         s.SetInt(keys::Odul(3), 0);

@@ -88,4 +88,44 @@ TEST_F(ShippedLevelFlow, NoPauseOnceTheExitHasTakenTheBall) {
     EXPECT_EQ(StoredCoins(), 100 + kLevelOneTally);
 }
 
+
+
+class ShippedRevive : public ShippedLevelFlow {
+protected:
+    // Level 1 with one life left: wearing the ball down opens the revive panel.
+    void LoadWithLastLife() {
+        Store::Get().SetInt(keys::HealthCount, 1);
+        LoadLevelOne();
+        lm = LevelManager::level;
+    }
+    void DieWithNoLivesLeft() {
+        WearDownBall();
+        ASSERT_TRUE(FramesUntil([&] { return lm->isRevive; }, 5)) << "the revive countdown starts";
+    }
+    void EarnReviveVideo() {
+        Store::Get().SetInt(keys::Odul(8), 1);
+        lm->isOdul = true;
+    }
+    float FailedPanelY() { return lm->FailedScreenTransform->transform().localPosition().y; }
+    LevelManager* lm = nullptr;
+};
+
+// The revive closed the canvas first, so the failure panel never looked active and stayed
+// where it had slid in; at the next death it lay over the revive panel.
+TEST_F(ShippedRevive, AVideoReviveOnTheFailurePanelSendsTheFailurePanelAway) {
+    LoadWithLastLife();
+    DieWithNoLivesLeft();
+    ASSERT_TRUE(FramesUntil([&] { return RunReport::Get().failedPanel; }, 6));
+    RealFor(1.5);
+    ASSERT_NEAR(FailedPanelY(), -200, 1) << "the failure panel is showing";
+
+    EarnReviveVideo();
+    RealFor(3);
+    EXPECT_GT(FailedPanelY(), 1000) << "slid away with the revive";
+
+    ASSERT_TRUE(FramesUntil([] { return !PlayerHealth::playerHealth->isDead; }, 8)) << "the ball is back";
+    DieWithNoLivesLeft();
+    EXPECT_TRUE(lm->ReviveFailedScreenCanvas->activeSelf());
+    EXPECT_GT(FailedPanelY(), 1000) << "only the revive panel shows at the second death";
+}
 }  // namespace
