@@ -77,6 +77,11 @@ bool PauseMenu::PauseRefused() const {
 
 void PauseMenu::Open() {
     eng::Time::setTimeScale(0);
+    // A reopening during the slide-out finds the controller already held by the pause.
+    if (!holdingPlayer_) {
+        holdingPlayer_ = true;
+        playerWasEnabled_ = player && player->enabled();
+    }
     if (player) player->setEnabled(false);
     if (pauseMenuCanvas) pauseMenuCanvas->SetActive(true);
     if (SesCal) SesCal->PlayOneShot(FastTransation1);
@@ -102,8 +107,11 @@ void PauseMenu::Close() {
         });
 }
 
+// Resuming gives the controller back only if the pause took it: a ball that was dying
+// when the game was paused stays still.
 void PauseMenu::PauseMenuKapat() {
-    if (player) player->setEnabled(true);
+    if (player && holdingPlayer_ && playerWasEnabled_) player->setEnabled(true);
+    holdingPlayer_ = false;
     eng::Time::setTimeScale(1);
     isPaused = false;
     if (pauseMenuCanvas) pauseMenuCanvas->SetActive(false);

@@ -128,4 +128,31 @@ TEST_F(ShippedRevive, AVideoReviveOnTheFailurePanelSendsTheFailurePanelAway) {
     EXPECT_TRUE(lm->ReviveFailedScreenCanvas->activeSelf());
     EXPECT_GT(FailedPanelY(), 1000) << "only the revive panel shows at the second death";
 }
+// Resume switched the controller back on whatever it was before: the hidden dead ball
+// then rolled, jumped and stomped under the revive panel.
+TEST_F(ShippedRevive, ResumingDuringADeathLeavesTheDeadBallStill) {
+    LoadWithLastLife();
+    DieWithNoLivesLeft();
+    ASSERT_FALSE(Player::player->enabled());
+    TapKey(eng::KeyCode::Escape);
+    RealFor(1);
+    ASSERT_TRUE(pause->isPaused);
+    TapKey(eng::KeyCode::Escape);
+    RealFor(1.5);
+    ASSERT_FALSE(pause->isPaused);
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(Player::player->enabled()) << "the dead ball stays without its controller";
+
+    // A live ball gets its controller back.
+    EarnReviveVideo();
+    ASSERT_TRUE(FramesUntil([] { return !PlayerHealth::playerHealth->isDead; }, 10));
+    ASSERT_TRUE(Player::player->enabled());
+    TapKey(eng::KeyCode::Escape);
+    EXPECT_FALSE(Player::player->enabled());
+    RealFor(1);
+    TapKey(eng::KeyCode::Escape);
+    RealFor(1.5);
+    EXPECT_TRUE(Player::player->enabled());
+}
+
 }  // namespace
