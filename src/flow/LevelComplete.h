@@ -59,6 +59,7 @@ private:
     std::vector<eng::AssetPath> ManagerBalls() const;
     static eng::Component* BossManager();
     void Play(const eng::AssetPath& clip);
+    std::vector<eng::Ref<eng::SceneObject>> playerHuds_;  // hidden with CanvasUIBilgi
     bool credited_ = false;
     int shownCoins_ = 0;
 };

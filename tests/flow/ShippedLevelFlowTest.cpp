@@ -155,4 +155,22 @@ TEST_F(ShippedRevive, ResumingDuringADeathLeavesTheDeadBallStill) {
     EXPECT_TRUE(Player::player->enabled());
 }
 
+// The hearts, the "x 1" of the lives and a working pause button stayed over the panel.
+TEST_F(ShippedLevelFlow, TheCompletionPanelShowsWithoutAnyOfTheLevelsHud) {
+    LoadLevelOne();
+    SceneObject* pauseButton = At("PauseMenu/PauseButtonCanvas/PauseButton");
+    std::vector<std::pair<std::string, eng::Ref<SceneObject>>> huds;
+    for (const char* hud : {"PlayerHud", "LevelManager/LevelHud", "PauseMenu/PauseButtonCanvas"}) {
+        ASSERT_TRUE(At(hud) && At(hud)->activeInHierarchy()) << hud;
+        huds.emplace_back(hud, At(hud));
+    }
+    OpenCompletionPanel();
+    RealFor(1.5);
+    for (auto& [name, hud] : huds) EXPECT_FALSE(hud->activeInHierarchy()) << name << " is hidden";
+    EXPECT_TRUE(door->AnaCanvas->activeInHierarchy());
+    Tap(pauseButton);
+    RealFor(0.5);
+    EXPECT_FALSE(pause->isPaused) << "where the pause button was, nothing pauses";
+}
+
 }  // namespace
