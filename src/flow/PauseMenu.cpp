@@ -68,9 +68,11 @@ void PauseMenu::PauseMenuOpenClose() {
     else Close();
 }
 
-// Once the exit has taken the ball the completion runs to its end: a pause menu opened
-// then could leave the level before its panel has credited it.
+// No pause while the loading cover is up: the scene is being left and its cover would
+// hide the menu. Once the exit has taken the ball the completion runs to its end: a pause
+// menu opened then could leave the level before its panel has credited it.
 bool PauseMenu::PauseRefused() const {
+    if (LoadingScreen::loading && LoadingScreen::loading->isLoading) return true;
     auto* exit = eng::FindObjectOfType<LevelComplete>();
     return exit && exit->islemOkey;
 }

@@ -173,4 +173,26 @@ TEST_F(ShippedLevelFlow, TheCompletionPanelShowsWithoutAnyOfTheLevelsHud) {
     EXPECT_FALSE(pause->isPaused) << "where the pause button was, nothing pauses";
 }
 
+// Escape while the cover slid in paused the game under it: the transition's waits froze
+// and the covered screen stayed, with no way out for a touch player.
+TEST_F(ShippedRevive, EscapeDuringTheLoadingCoverStillEndsInTheMenu) {
+    LoadWithLastLife();
+    DieWithNoLivesLeft();
+    ASSERT_TRUE(FramesUntil([&] { return RunReport::Get().failedPanel; }, 6));
+    RealFor(2.5);  // the failure panel's buttons have grown in
+    Tap(At("LevelManager/ReviveFailedCanvas/FailedPanel/FailedButtons/Home"));
+    LoadingScreen* cover = LoadingScreen::loading;
+    ASSERT_TRUE(cover && cover->isLoading);
+    RealFor(0.4);
+    TapKey(eng::KeyCode::Escape);
+    EXPECT_FALSE(eng::FindObjectOfType<PauseMenu>()->isPaused) << "no pause under the cover";
+    // Whatever else stops game time, the transition runs on real time to its end.
+    eng::Time::setTimeScale(0);
+    RealFor(5);
+    EXPECT_EQ(scene().buildIndex, 0) << "the main menu is up";
+    EXPECT_FALSE(cover->isLoading);
+    EXPECT_FALSE(cover->LoadingBGSol->activeSelf()) << "the cover has gone";
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+}
+
 }  // namespace
