@@ -1,6 +1,7 @@
 #include "flow/PauseMenu.h"
 
 #include "core/StoreKeys.h"
+#include "engine/core/BoundMethods.h"
 #include "engine/ui/Image.h"
 #include "engine/input/Input.h"
 #include "engine/core/Scene.h"
@@ -46,17 +47,19 @@ void PauseMenu::Start() {
 
 void PauseMenu::Update() { PauseMenuOpenClose(); }
 
+// The panel's switches and actions.
 bool PauseMenu::InvokeMethod(const std::string& name) {
-    if (name == "PauseMenuOpenClose") PauseMenuOpenClose();
-    else if (name == "PauseMenuKapat") PauseMenuKapat();
-    else if (name == "MusicOpenClose") MusicOpenClose();
-    else if (name == "SoundOpenClose") SoundOpenClose();
-    else if (name == "VibrateOpenClose") VibrateOpenClose();
-    else if (name == "RestartLevel") RestartLevel();
-    else if (name == "GoToHome") GoToHome();
-    else if (name == "SettingsUpdate") SettingsUpdate();
-    else return false;
-    return true;
+    static constexpr eng::BoundMethod<PauseMenu> kBound[] = {
+        {"PauseMenuOpenClose", &PauseMenu::PauseMenuOpenClose},
+        {"PauseMenuKapat", &PauseMenu::PauseMenuKapat},
+        {"MusicOpenClose", &PauseMenu::MusicOpenClose},
+        {"SoundOpenClose", &PauseMenu::SoundOpenClose},
+        {"VibrateOpenClose", &PauseMenu::VibrateOpenClose},
+        {"RestartLevel", &PauseMenu::RestartLevel},
+        {"GoToHome", &PauseMenu::GoToHome},
+        {"SettingsUpdate", &PauseMenu::SettingsUpdate},
+    };
+    return eng::CallBound(*this, kBound, name);
 }
 
 void PauseMenu::PauseMenuOpenClose() {

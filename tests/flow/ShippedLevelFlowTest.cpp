@@ -103,7 +103,7 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return lm->isRevive; }, 5)) << "the revive countdown starts";
     }
     void EarnReviveVideo() {
-        Store::Get().SetInt(keys::Odul(8), 1);
+        Store::Get().SetInt(keys::Odul(RewardKind::Revive), 1);
         lm->isOdul = true;
     }
     float FailedPanelY() { return lm->FailedScreenTransform->transform().localPosition().y; }
