@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/AppSystems.h"
+#include "core/ArgumentChecks.h"
 #include "core/RunReport.h"
 #include "engine/data/Assets.h"
 #include "engine/core/Engine.h"
@@ -50,11 +51,6 @@ struct Options {
     std::exit(2);
 }
 
-bool ParseNumber(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
-}
 
 Options ParseOptions(int argc, char** argv) {
     Options o;
@@ -62,23 +58,24 @@ Options ParseOptions(int argc, char** argv) {
         if (i + 1 >= argc) BadArguments(std::string(argv[i]) + " needs a value");
         return argv[++i];
     };
-    auto number = [&](int& i, double lo) {
-        std::string flag = argv[i];
+    auto number = [&](int& i, double hi, bool whole = false) {
+        std::string flag = argv[i], text = value(i);
         double v;
-        if (!ParseNumber(value(i), v) || v < lo) BadArguments(flag + " needs a number >= " + std::to_string(int(lo)));
+        if (!(whole ? ParseBoundedWhole(text, 0, hi, v) : ParseBoundedNumber(text, 0, hi, v)))
+            BadArguments(NumberRangeMessage(flag, 0, hi) + ", got '" + text + "'");
         return v;
     };
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--level") o.level = value(i);
         else if (a == "--headless") o.headless = true;
-        else if (a == "--seconds") o.seconds = number(i, 0);
-        else if (a == "--frames") o.frames = long(number(i, 0));
+        else if (a == "--seconds") o.seconds = number(i, arg_limits::kMaxSeconds);
+        else if (a == "--frames") o.frames = long(number(i, arg_limits::kMaxFrames, true));
         else if (a == "--input") o.input = value(i);
-        else if (a == "--seed") o.seed = unsigned(number(i, 0));
+        else if (a == "--seed") o.seed = unsigned(number(i, arg_limits::kMaxSeed, true));
         else if (a == "--store") o.store = value(i);
         else if (a == "--screenshot") o.screenshot = value(i);
-        else if (a == "--at") o.screenshotAt = number(i, 0);
+        else if (a == "--at") o.screenshotAt = number(i, arg_limits::kMaxSeconds);
         else if (a == "--trace") o.trace = value(i);
         else if (a == "--report") o.report = value(i);
         else if (a == "--assets") o.assets = value(i);
@@ -184,8 +181,9 @@ void LoadFirstScene(const Options& o) {
         return;
     }
     double n;
-    if (ParseNumber(o.level, n)) {
-        if (n < 0 || n != int(n)) BadArguments("--level needs a level number or a .tmj file");
+    if (LooksLikeNumber(o.level)) {
+        if (!ParseBoundedWhole(o.level, 0, arg_limits::kMaxLevel, n))
+            BadArguments(NumberRangeMessage("--level", 0, arg_limits::kMaxLevel) + " or a .tmj file, got '" + o.level + "'");
         SceneManager::LoadSceneNow(int(n));
     } else {
         SceneManager::LoadSceneFileNow(o.level, -1);
