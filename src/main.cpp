@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -146,7 +148,8 @@ json PlayerState() {
     return p;
 }
 
-void WriteReport(const std::string& path) {
+// False, with a message, when the report did not reach the file whole.
+bool WriteReport(const std::string& path) {
     json r;
     r["scene"] = Scene::Current().buildIndex;
     r["frames"] = Time::frameCount();
@@ -167,11 +170,13 @@ void WriteReport(const std::string& path) {
     r["store"] = store;
     r["errors"] = RunReport::Get().errors;
     std::ofstream out(path);
+    if (out) out << r.dump(2) << "\n";
+    if (out) out.close();  // the close flushes: a full disk fails here
     if (!out) {
-        std::fprintf(stderr, "rollivan: cannot write report %s\n", path.c_str());
-        return;
+        std::fprintf(stderr, "rollivan: cannot write the report %s (%s)\n", path.c_str(), std::strerror(errno));
+        return false;
     }
-    out << r.dump(2) << "\n";
+    return true;
 }
 
 // Loads the first scene: a level number, a map file, or the main menu.
@@ -228,7 +233,7 @@ int main(int argc, char** argv) {
     }
 
     // ---- run ----
-    bool shotTaken = false;
+    bool shotTried = false, outputsOk = true;
     // The run's clock is game time since the start, running on real time while the game
     // is paused (as input scripts do): a paused screen can be captured, a paused run ends.
     double shotClock = 0;
@@ -237,18 +242,25 @@ int main(int argc, char** argv) {
         Engine::Get().Frame(dt);
         shotClock += Time::timeScale() > 0 ? double(Time::deltaTime()) : double(Time::unscaledDeltaTime());
         if (!trace.empty()) PrintTrace(trace);
-        if (!opt.screenshot.empty() && !shotTaken && opt.screenshotAt >= 0 && shotClock + 1e-9 >= opt.screenshotAt)
-            shotTaken = TakeScreenshot(opt.screenshot);
+        if (!opt.screenshot.empty() && !shotTried && opt.screenshotAt >= 0 && shotClock + 1e-9 >= opt.screenshotAt) {
+            shotTried = true;
+            outputsOk = TakeScreenshot(opt.screenshot) && outputsOk;
+        }
         window.Pace(opt.headless);
     }
-    if (!opt.screenshot.empty() && !shotTaken) TakeScreenshot(opt.screenshot);
+    if (!opt.screenshot.empty() && !shotTried) outputsOk = TakeScreenshot(opt.screenshot) && outputsOk;
 
     // ---- report and shut down ----
     Engine::Get().ApplicationQuit();
-    if (!opt.report.empty()) WriteReport(opt.report);
+    if (!opt.report.empty()) outputsOk = WriteReport(opt.report) && outputsOk;
     Store::Get().Save();
     // Tear the world down while the systems it talks to still exist.
     Engine::Get().ResetWorld();
     ShutdownSystems();
-    return 0;
+    // Traces go to stdout: a pipe or disk that refused them is a failed output too.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "rollivan: cannot write the standard output (%s)\n", std::strerror(errno));
+        outputsOk = false;
+    }
+    return outputsOk ? 0 : 1;
 }
