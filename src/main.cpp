@@ -30,7 +30,8 @@ namespace {
 const char* kUsage =
     "usage: rollivan [--level N|FILE.tmj] [--headless] [--seconds S | --frames N] [--input FILE]\n"
     "                [--seed N] [--store PATH] [--screenshot FILE [--at S]] [--trace Class.field,...]\n"
-    "                [--report FILE] [--window WxH] [--fullscreen] [--assets DIR] [--list-reminders]\n";
+    "                [--report FILE] [--exit-on-complete] [--window WxH] [--fullscreen] [--assets DIR]\n"
+    "                [--list-reminders]\n";
 
 struct Options {
     std::string level;  // number or map file; empty = main menu
@@ -43,7 +44,12 @@ struct Options {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool listReminders = false;
+    bool exitOnComplete = false;
 };
+
+// How long a run with --exit-on-complete goes on after the completion panel has credited
+// the level's coins: the panel's last sounds and the saved store settle in this time.
+constexpr double kSecondsAfterCredit = 1.0;
 
 [[noreturn]] void BadArguments(const std::string& why) {
     std::fprintf(stderr, "rollivan: %s\n%s", why.c_str(), kUsage);
@@ -81,6 +87,7 @@ Options ParseOptions(int argc, char** argv) {
         else if (a == "--at") o.screenshotAt = number(i, 0);
         else if (a == "--trace") o.trace = value(i);
         else if (a == "--report") o.report = value(i);
+        else if (a == "--exit-on-complete") o.exitOnComplete = true;
         else if (a == "--assets") o.assets = value(i);
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--list-reminders") o.listReminders = true;
@@ -149,9 +156,10 @@ json PlayerState() {
     return p;
 }
 
-void WriteReport(const std::string& path) {
+void WriteReport(const std::string& path, const std::string& exitReason) {
     json r;
     r["scene"] = Scene::Current().buildIndex;
+    r["exitReason"] = exitReason;
     r["frames"] = Time::frameCount();
     r["time"] = Time::time();
     r["completed"] = RunReport::Get().completed;
@@ -192,12 +200,16 @@ void LoadFirstScene(const Options& o) {
     }
 }
 
-// `clock` is the run's game time, on real time while paused, so a paused run still ends.
-bool RunFinished(const Options& o, double clock) {
-    if (Engine::Get().quitRequested) return true;
-    if (o.frames >= 0) return Time::frameCount() >= o.frames;
-    if (o.seconds >= 0) return clock + 1e-9 >= o.seconds;
-    return o.headless && false;
+// Why the run stops now ("" while it goes on). `clock` is the run's game time, on real
+// time while paused, so a paused run still ends; `creditedAt` is that clock when the
+// completion panel credited the coins (negative before).
+std::string ExitReason(const Options& o, double clock, double creditedAt) {
+    if (Engine::Get().quitRequested) return "quit";
+    if (o.exitOnComplete && RunReport::Get().failedPanel) return "failed";
+    if (o.exitOnComplete && creditedAt >= 0 && clock + 1e-9 >= creditedAt + kSecondsAfterCredit) return "completed";
+    if (o.frames >= 0 && Time::frameCount() >= o.frames) return "frames";
+    if (o.seconds >= 0 && clock + 1e-9 >= o.seconds) return "seconds";
+    return "";
 }
 
 }  // namespace
@@ -233,11 +245,13 @@ int main(int argc, char** argv) {
     bool shotTaken = false;
     // The run's clock is game time since the start, running on real time while the game
     // is paused (as input scripts do): a paused screen can be captured, a paused run ends.
-    double shotClock = 0;
-    while (!RunFinished(opt, shotClock)) {
+    double shotClock = 0, creditedAt = -1;
+    std::string exitReason;
+    while ((exitReason = ExitReason(opt, shotClock, creditedAt)).empty()) {
         double dt = window.FrameSeconds(opt.headless);
         Engine::Get().Frame(dt);
         shotClock += Time::timeScale() > 0 ? double(Time::deltaTime()) : double(Time::unscaledDeltaTime());
+        if (creditedAt < 0 && RunReport::Get().coinsCredited) creditedAt = shotClock;
         if (!trace.empty()) PrintTrace(trace);
         if (!opt.screenshot.empty() && !shotTaken && opt.screenshotAt >= 0 && shotClock + 1e-9 >= opt.screenshotAt)
             shotTaken = TakeScreenshot(opt.screenshot);
@@ -247,7 +261,7 @@ int main(int argc, char** argv) {
 
     // ---- report and shut down ----
     Engine::Get().ApplicationQuit();
-    if (!opt.report.empty()) WriteReport(opt.report);
+    if (!opt.report.empty()) WriteReport(opt.report, exitReason);
     Store::Get().Save();
     // Tear the world down while the systems it talks to still exist.
     Engine::Get().ResetWorld();

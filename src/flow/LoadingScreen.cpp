@@ -127,8 +127,3 @@ void LoadingScreen::SetCovering(bool on) {
     for (auto* image : {LoadingImageSag.get(), LoadingImageSol.get()})
         if (image) image->raycastTarget = on;
 }
-
-bool LoadingScreen::InvokeMethod(const std::string& name) {
-    if (name == "LoadingIslemleriTamamla") { LoadingIslemleriTamamla(); return true; }
-    return false;
-}

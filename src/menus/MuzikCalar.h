@@ -4,11 +4,12 @@
 #pragma once
 #include <string>
 
+#include "core/MusicPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-class MuzikCalar : public eng::Behaviour {
+class MuzikCalar : public eng::Behaviour, public MusicPlayer {
     ROLLIVAN_COMPONENT(MuzikCalar)
 public:
     static inline MuzikCalar* instance = nullptr;
@@ -23,8 +24,8 @@ public:
     void OnDestroy() override;
 
     void AnaMenuMuzikAyari(bool play);
-    void BossLevelMuzikAyari(bool play);
-    void BossMuzikAciksaKapat();
+    void BossLevelMuzikAyari(bool play) override;
+    void BossMuzikAciksaKapat() override;
     // The music of the scene now loaded: the map's "music" clip in a level, the menu
     // music elsewhere; the boss music, once the boss flow has started it, stays.
     void PlaySceneMusic();
