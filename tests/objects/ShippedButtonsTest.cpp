@@ -1,8 +1,9 @@
-// Who presses a button, on level 3 as it ships: every pushable piece the game has, set
-// down on each kind of button where the level's own floor button sits.
+// The buttons on level 3 as it ships: every pushable piece the game has, set down on each
+// kind of button where the level's own floor button sits, and what a release sounds like.
 #include <string>
 
 #include "flow/ShippedLevel.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "objects/PhysicsButon.h"
 #include "objects/PhysicsButonRotation.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-class ShippedPressers : public ShippedLevel {
+class ShippedButtons : public ShippedLevel {
 protected:
     // Level 3 with a button of template `button` in place of its floor button.
     eng::SceneObject* LoadWithButton(const std::string& button) {
@@ -40,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(ShippedPressers, EveryPushablePiecePressesEveryKindOfButton) {
+TEST_F(ShippedButtons, EveryPushablePiecePressesEveryKindOfButton) {
     // The pushable pieces: the ball and the templates of the boxes (AddForce is a box that
     // shoves itself now and then).
     const char* pieces[] = {"ball", "Boxes", "MetalBox", "AddForce"};
@@ -56,6 +57,23 @@ TEST_F(ShippedPressers, EveryPushablePiecePressesEveryKindOfButton) {
             EXPECT_TRUE(Pressed(button)) << piece << " on " << kind;
         }
     }
+}
+
+// The release stopped the button's audio source right after its click started, so the
+// click was never heard; only a loop of the source's own may be stopped.
+TEST_F(ShippedButtons, TheReleaseClickOfAFloorButtonIsHeard) {
+    eng::SceneObject* button = LoadWithButton("PhysicsButon");
+    eng::SceneObject* box = scene().Instantiate("prefabs/objects/Boxes.json", button->transform().position() + eng::Vec3{0, 0.8f, 0}, 0);
+    RealFor(2.5);
+    ASSERT_TRUE(Pressed(button));
+    box->SetActive(false);  // the box leaves the button
+    Frames(2);
+    ASSERT_FALSE(Pressed(button));
+    auto* source = button->GetComponent<eng::AudioSource>();
+    bool clicking = false;
+    for (const eng::PlayingSound& s : eng::AudioSystem::Get().Playing())
+        if (s.source == source && s.clip == "audio/button_release.wav") clicking = true;
+    EXPECT_TRUE(clicking) << "the release click plays on";
 }
 
 }  // namespace
