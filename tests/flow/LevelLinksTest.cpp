@@ -1,11 +1,13 @@
-// The level host on a shipped level: the level manager speaks for the level's end, and
-// a boss level's manager, once beside it, takes its place there (the door asks it whether
-// to take the ball, its panel sounds and ball skins are used), while the revive stays the
-// level manager's.
+// The level's links to the rest of the game. The level host on a shipped level: the level
+// manager speaks for the level's end, and a boss level's manager, once beside it, takes
+// its place there (the door asks it whether to take the ball, its panel sounds and ball
+// skins are used), while the revive stays the level manager's. The music player: the
+// level manager stops the boss music everywhere but in the boss levels.
 #include <vector>
 
 #include "ShippedLevel.h"
 #include "core/LevelHost.h"
+#include "core/MusicPlayer.h"
 #include "core/PlayerBilgiler.h"
 #include "engine/physics/CircleCollider.h"
 #include "flow/LevelComplete.h"
@@ -76,6 +78,35 @@ TEST_F(LevelHostTest, ABossLevelsManagerSpeaksForTheEndButTheReviveStaysTheLevel
     EXPECT_GT(boss->skinsAsked, 0) << "the panel's ball comes from the boss level's skins";
     door->CompletePanelKapat();
     EXPECT_EQ(boss->slides, (std::vector<PanelSlide>{PanelSlide::In, PanelSlide::Out}));
+}
+
+// Counts the level manager's requests to stop the boss music.
+class MusicSpy : public eng::Behaviour, public MusicPlayer {
+    ROLLIVAN_COMPONENT(MusicSpy)
+public:
+    void BossMuzikAciksaKapat() override { ++stops; }
+    void BossLevelMuzikAyari(bool) override {}
+    int stops = 0;
+};
+const eng::TypeInfo& MusicSpy::StaticType() {
+    static const eng::TypeInfo& info = eng::MakeTypeInfo<MusicSpy>("MusicSpy");
+    return info;
+}
+
+class BossMusicRule : public FlowWorld {};
+
+TEST_F(BossMusicRule, EveryLevelButTheBossLevelsStopsTheBossMusic) {
+    struct Case { int level; bool keeps; };
+    const Case cases[] = {{1, false}, {13, false}, {14, true}, {20, false}, {27, true}, {40, true}, {41, false}, {80, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        eng::Engine::Get().ResetWorld();
+        scene().buildIndex = c.level;
+        auto* music = scene().CreateObject("MuzikCalar")->AddComponent<MusicSpy>();
+        scene().CreateObject("LevelManager")->AddComponent<LevelManager>();
+        Frames(1);
+        EXPECT_EQ(music->stops, c.keeps ? 0 : 1);
+    }
 }
 
 }  // namespace
