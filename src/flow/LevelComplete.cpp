@@ -60,6 +60,10 @@ void LevelComplete::Start() {
     if (!Animator) Animator = GetComponent<eng::Animator>();
     // The head-up display belongs to the level manager's set; found by name when unset.
     if (!CanvasUIBilgi) CanvasUIBilgi = eng::Scene::Current().Find("LevelHud");
+    // The ball's hearts and lives and the pause button sit on canvases of their own in the
+    // level's base scene; they go with the level's display when the panel opens.
+    for (const char* name : {"PlayerHud", "PauseMenu/PauseButtonCanvas"})
+        if (SceneObject* hud = eng::Scene::Current().Find(name)) playerHuds_.emplace_back(hud);
 }
 
 eng::Routine LevelComplete::KapiAc() {
@@ -82,6 +86,8 @@ void LevelComplete::OnTriggerEnter2D(eng::Collider* other) {
 void LevelComplete::CompletePanelAc() {
     RunReport::Get().completed = true;
     if (CanvasUIBilgi) CanvasUIBilgi->SetActive(false);
+    for (auto& hud : playerHuds_)
+        if (hud) hud->SetActive(false);
     if (AnaCanvas) AnaCanvas->SetActive(true);
     if (LevelHost* host = LevelHost::Current()) host->PlayPanelSlide(PanelSlide::In);
     PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
@@ -182,6 +188,7 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
         co_await eng::Wait(eng::Random::Range(0.03f, 0.05f));
     }
     for (int i = n; i < c; ++i) credit();
+    RunReport::Get().coinsCredited = true;
     ShowBalance();
     if (CoinTXT) eng::tween::KillTweensOf(CoinTXT->gameObject());
     co_await eng::Wait(0.4);

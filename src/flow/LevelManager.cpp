@@ -273,6 +273,7 @@ eng::Routine LevelManager::FailedPanel() {
     RunReport::Get().failedPanel = true;
     PlayClip(FastTransation1);
     if (!FailedScreenTransform) co_return;
+    failedPanelShowing_ = true;
     if (isFirstFailed) {
         isFirstFailed = false;
         eng::Transform* holder = nullptr;
@@ -310,6 +311,7 @@ void LevelManager::RevivePanelKapat() {
 }
 
 void LevelManager::FailedPanelKapat() {
+    failedPanelShowing_ = false;
     if (ReviveFailedScreenCanvas) ReviveFailedScreenCanvas->SetActive(false);
     if (FailedScreenTransform) flow::LocalMoveY(FailedScreenTransform.get(), 1600, 0.4f).Ease(Ease::InQuint).Unscaled();
 }
@@ -330,9 +332,12 @@ eng::Routine LevelManager::OdulKontrol() {
     if (s.GetInt(keys::Odul(RewardKind::Revive)) == 1) {
         s.SetInt(keys::Odul(RewardKind::Revive), 0);
         s.SetInt(keys::Odul(RewardKind::SkipLevel), 0);
+        // Closing the revive panel hides the canvas both panels share, so whether the
+        // failure panel is up is what it was before that, not its activity after.
+        bool failedShowing = failedPanelShowing_;
         RevivePanelKapat();
         if (PlayerHealth::playerHealth) StartRoutine(PlayerHealth::playerHealth->PlayerRevive());
-        if (FailedScreenTransform && FailedScreenTransform->activeInHierarchy()) FailedPanelKapat();
+        if (failedShowing) FailedPanelKapat();
     } else if (s.GetInt(keys::Odul(RewardKind::SkipLevel)) == 1) {
         s.SetInt(keys::Odul(RewardKind::Revive), 0);
         s.SetInt(keys::Odul(RewardKind::SkipLevel), 0);

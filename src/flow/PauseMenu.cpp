@@ -71,15 +71,22 @@ void PauseMenu::PauseMenuOpenClose() {
     else Close();
 }
 
-// Once the exit has taken the ball the completion runs to its end: a pause menu opened
-// then could leave the level before its panel has credited it.
+// No pause while the loading cover is up: the scene is being left and its cover would
+// hide the menu. Once the exit has taken the ball the completion runs to its end: a pause
+// menu opened then could leave the level before its panel has credited it.
 bool PauseMenu::PauseRefused() const {
+    if (LoadingScreen::loading && LoadingScreen::loading->isLoading) return true;
     auto* exit = eng::FindObjectOfType<LevelComplete>();
     return exit && exit->islemOkey;
 }
 
 void PauseMenu::Open() {
     eng::Time::setTimeScale(0);
+    // A reopening during the slide-out finds the controller already held by the pause.
+    if (!holdingPlayer_) {
+        holdingPlayer_ = true;
+        playerWasEnabled_ = player && player->enabled();
+    }
     if (player) player->setEnabled(false);
     if (pauseMenuCanvas) pauseMenuCanvas->SetActive(true);
     if (SesCal) SesCal->PlayOneShot(FastTransation1);
@@ -105,8 +112,11 @@ void PauseMenu::Close() {
         });
 }
 
+// Resuming gives the controller back only if the pause took it: a ball that was dying
+// when the game was paused stays still.
 void PauseMenu::PauseMenuKapat() {
-    if (player) player->setEnabled(true);
+    if (player && holdingPlayer_ && playerWasEnabled_) player->setEnabled(true);
+    holdingPlayer_ = false;
     eng::Time::setTimeScale(1);
     isPaused = false;
     if (pauseMenuCanvas) pauseMenuCanvas->SetActive(false);
