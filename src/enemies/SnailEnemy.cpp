@@ -1,6 +1,5 @@
 #include "enemies/SnailEnemy.h"
 
-#include "enemies/EnemyContract.h"
 #include "enemies/WalkerCommon.h"
 #include "enemies/WalkerProbe.h"
 #include "engine/core/Time.h"
@@ -8,7 +7,6 @@
 using eng::Vec3;
 
 ROLLIVAN_REGISTER(SnailEnemy)
-ROLLIVAN_ENEMY(SnailEnemy)
 
 void SnailEnemy::Reflect(eng::FieldTable<SnailEnemy>& t) {
     t.field("isRun", &SnailEnemy::isRun)

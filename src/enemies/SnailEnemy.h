@@ -1,13 +1,14 @@
 // The snail: the turtle's slower cousin. It never stands still, hops once in its shell
 // and slides sooner.
 #pragma once
+#include "enemies/EnemyContract.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
 
-class SnailEnemy : public eng::Behaviour {
+class SnailEnemy : public eng::Behaviour, public enemies::Enemy {
     ROLLIVAN_COMPONENT(SnailEnemy)
 public:
     static void Reflect(eng::FieldTable<SnailEnemy>& t);
@@ -51,8 +52,8 @@ public:
     eng::Routine siraliJump();
     void comeOutShell();
 
-    void EnemyKill(int i);
-    eng::Routine EnemyDrown();
+    void EnemyKill(int i) override;
+    eng::Routine EnemyDrown() override;
 
 private:
     void SetAnim(bool comeOut, bool run, bool goIn);

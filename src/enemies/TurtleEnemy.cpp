@@ -1,6 +1,5 @@
 #include "enemies/TurtleEnemy.h"
 
-#include "enemies/EnemyContract.h"
 #include "enemies/WalkerProbe.h"
 #include "enemies/WalkerCommon.h"
 #include "engine/core/Time.h"
@@ -9,7 +8,6 @@ using eng::Vec2;
 using eng::Vec3;
 
 ROLLIVAN_REGISTER(TurtleEnemy)
-ROLLIVAN_ENEMY(TurtleEnemy)
 
 void TurtleEnemy::Reflect(eng::FieldTable<TurtleEnemy>& t) {
     t.field("isWalk", &TurtleEnemy::isWalk)

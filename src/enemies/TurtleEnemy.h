@@ -2,13 +2,14 @@
 // The first stomp sends it into its shell (two hops, then a slide); a stomp in the
 // shell kills it.
 #pragma once
+#include "enemies/EnemyContract.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
 
-class TurtleEnemy : public eng::Behaviour {
+class TurtleEnemy : public eng::Behaviour, public enemies::Enemy {
     ROLLIVAN_COMPONENT(TurtleEnemy)
 public:
     static void Reflect(eng::FieldTable<TurtleEnemy>& t);
@@ -55,8 +56,8 @@ public:
     // Animation event at the end of the come-out-of-shell clip.
     void comeOutShell();
 
-    void EnemyKill(int i);
-    eng::Routine EnemyDrown();
+    void EnemyKill(int i) override;
+    eng::Routine EnemyDrown() override;
 
 private:
     void SetAnim(bool comeOut, bool walk, bool goIn);

@@ -4,15 +4,15 @@
 #pragma once
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/audio/AudioSource.h"
+#include "core/Ball.h"
 #include "core/PlayerBilgiler.h"
-#include "player/Player.h"
-#include "player/PlayerHealth.h"
 
 namespace enemies {
 
@@ -85,11 +85,11 @@ constexpr double kDrownDelay = 0.3;
 template <class W>
 void HurtBallOnContact(W& w, const eng::Collision& c) {
     if (!c.gameObject || !c.gameObject->CompareTag("Player")) return;
-    if (PlayerHealth::playerHealth) PlayerHealth::playerHealth->HealthDamage();
-    if (Player::player) {
-        float away = Player::player->transform()->position().x > w.transform()->position().x ? 6.3f : -6.3f;
-        Player::player->AddForce(away, 5.2f);
-    }
+    core::Ball* ball = core::Ball::Current();
+    if (!ball) return;
+    ball->HealthDamage();
+    float away = ball->Position().x > w.transform()->position().x ? 6.3f : -6.3f;
+    ball->AddForce(away, 5.2f);
 }
 
 // The start-up shared by the turtle and the snail.

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/core/Time.h"
-#include "player/PlayerHealth.h"
+#include "core/Ball.h"
 
 namespace enemies {
 
@@ -18,7 +18,10 @@ struct ProbeRays {
     eng::Vec2 footOffset;
 };
 
-inline bool BallIsDead() { return PlayerHealth::playerHealth && PlayerHealth::playerHealth->isDead; }
+inline bool BallIsDead() {
+    core::Ball* ball = core::Ball::Current();
+    return ball && ball->IsDead();
+}
 
 template <class W>
 void PatrolProbe(W& w, float s, const ProbeRays& rays) {
