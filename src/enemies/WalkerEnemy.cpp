@@ -1,6 +1,7 @@
 #include "enemies/WalkerEnemy.h"
 
 #include "core/Ball.h"
+#include "core/Boss.h"
 #include "core/PlayerBilgiler.h"
 #include "effects/EntityRenderer.h"
 #include "engine/core/Random.h"
@@ -30,7 +31,7 @@ void SetPopupText(eng::SceneObject* popup, const std::string& text) {
 
 }  // namespace
 
-bool LevelBossInScene() { return eng::Scene::Current().FindObjectOfTypeName("LevelBoss") != nullptr; }
+bool LevelBossInScene() { return Boss::FirstBossInScene(); }
 
 void WalkerEnemy::Update() {
     CheckWalls(transform()->localScale().x);

@@ -1,11 +1,12 @@
 // The music player: one for the whole run, switching between the menu music and
 // the boss music.
 #pragma once
+#include "core/MusicPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-class MuzikCalar : public eng::Behaviour {
+class MuzikCalar : public eng::Behaviour, public MusicPlayer {
     ROLLIVAN_COMPONENT(MuzikCalar)
 public:
     static inline MuzikCalar* instance = nullptr;
@@ -18,6 +19,6 @@ public:
     void OnDestroy() override;
 
     void AnaMenuMuzikAyari(bool play);
-    void BossLevelMuzikAyari(bool play);
-    void BossMuzikAciksaKapat();
+    void BossLevelMuzikAyari(bool play) override;
+    void BossMuzikAciksaKapat() override;
 };

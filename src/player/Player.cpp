@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "core/Boss.h"
+#include "core/CompletionScreen.h"
+#include "core/LevelKinds.h"
+
 #include "engine/ui/Button.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/input/Input.h"
@@ -40,7 +44,6 @@ bool IsBoxTag(const std::string& tag) { return tag == "Boxes" || tag == "MetalBo
 
 SceneObject* HitObject(const RaycastHit& h) { return h.collider ? h.collider->gameObject() : nullptr; }
 
-bool IsBossLevel(int buildIndex) { return buildIndex == 14 || buildIndex == 27 || buildIndex == 40; }
 
 }  // namespace
 
@@ -82,9 +85,9 @@ void Player::Awake() {
 void Player::Start() {
     if (Tekne) TekneTemp = Tekne->transform().position();
     // The first boss's arena has no floor to fall from: the height stays 0 there.
-    if (!Scene::Current().FindObjectOfTypeName("LevelBoss"))
+    if (!Boss::FirstBossInScene())
         if (CameraRig* rig = CameraRig::Main()) isWhatMtDownDeath = rig->BottomBoundary;
-    if (IsBossLevel(SceneManager::ActiveSceneIndex())) PlayerJumpForce = kBossJumpForce;
+    if (levels::IsBossLevel(SceneManager::ActiveSceneIndex())) PlayerJumpForce = kBossJumpForce;
 }
 
 void Player::OnDestroy() {
@@ -254,7 +257,7 @@ Routine Player::CharacterCompleteLevelAnimation() {
         .Link(life)
         .Target(this)
         .OnComplete([] {
-            if (Component* done = Scene::Current().FindObjectOfTypeName("LevelComplete")) done->InvokeMethod("CompletePanelAc");
+            if (CompletionScreen* done = CompletionScreen::InScene()) done->CompletePanelAc();
         });
 }
 
@@ -334,11 +337,4 @@ void Player::PlayerReviveProcesses() {
     }
     PlayerColliderKapatAc(true);
     PlayerRigibodyAcKapat(true);
-}
-
-bool Player::InvokeMethod(const std::string& name) {
-    if (name == "KontrolSifirla") KontrolSifirla();
-    else if (name == "PlayerReviveProcesses") PlayerReviveProcesses();
-    else return false;
-    return true;
 }

@@ -378,15 +378,15 @@ Tween TweenManager::Punch(std::function<Vec3()> g, std::function<void(Vec3)> s, 
 }
 Tween TweenManager::Shake(std::function<float()> g, std::function<void(float)> s, float strength, float d,
                           int vibrato, float randomness, bool fadeOut) {
-    return Add(MakeShake(std::move(g), std::move(s), strength, d, vibrato, randomness, fadeOut, 1, rng_()));
+    return Add(MakeShake(std::move(g), std::move(s), strength, d, vibrato, randomness, fadeOut, 1, rng_.NextU32()));
 }
 Tween TweenManager::Shake(std::function<Vec2()> g, std::function<void(Vec2)> s, Vec2 strength, float d,
                           int vibrato, float randomness, bool fadeOut) {
-    return Add(MakeShake(std::move(g), std::move(s), strength, d, vibrato, randomness, fadeOut, 2, rng_()));
+    return Add(MakeShake(std::move(g), std::move(s), strength, d, vibrato, randomness, fadeOut, 2, rng_.NextU32()));
 }
 Tween TweenManager::Shake(std::function<Vec3()> g, std::function<void(Vec3)> s, Vec3 strength, float d,
                           int vibrato, float randomness, bool fadeOut) {
-    return Add(MakeShake(std::move(g), std::move(s), strength, d, vibrato, randomness, fadeOut, 3, rng_()));
+    return Add(MakeShake(std::move(g), std::move(s), strength, d, vibrato, randomness, fadeOut, 3, rng_.NextU32()));
 }
 
 Tween TweenManager::Add(TweenEntry&& e) {
