@@ -1,5 +1,7 @@
 #include "enemies/WalkerEnemy.h"
 
+#include <cmath>
+
 #include "core/Ball.h"
 #include "core/Boss.h"
 #include "core/PlayerBilgiler.h"
@@ -41,7 +43,10 @@ void WalkerEnemy::Update() {
 void WalkerEnemy::SetUpWalker() {
     if (auto* r = GetComponent<EntityRenderer>()) r->SetSortingOrder(eng::Random::Range(18, 45));
     eng::Transform* t = transform();
+    // The unmirrored scale: facing mirrors its x. A walker placed mirrored starts facing
+    // (and probing) right; keeping its negative x here would turn it to walk backwards.
     PlayerScale = t->localScale();
+    PlayerScale.x = std::fabs(PlayerScale.x);
     Rb = GetComponent<eng::Rigidbody>();
     Animator = GetComponent<eng::Animator>();
     SesCal = GetComponent<eng::AudioSource>();
