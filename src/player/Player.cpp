@@ -44,11 +44,6 @@ bool IsBoxTag(const std::string& tag) { return tag == "Boxes" || tag == "MetalBo
 
 SceneObject* HitObject(const RaycastHit& h) { return h.collider ? h.collider->gameObject() : nullptr; }
 
-Component* FindInParents(SceneObject* o, const char* className) {
-    for (Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
-        if (Component* c = t->gameObject()->GetComponentByName(className)) return c;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -78,6 +73,7 @@ void Player::Reflect(FieldTable<Player>& t) {
 
 void Player::Awake() {
     player = this;
+    BecomeCurrent();
     Animator = GetComponent<eng::Animator>();
     Rb = GetComponent<Rigidbody>();
     Coll = GetComponent<CircleCollider>();
@@ -96,6 +92,7 @@ void Player::Start() {
 
 void Player::OnDestroy() {
     if (player == this) player = nullptr;
+    StopBeingCurrent();
 }
 
 void Player::Update() {
@@ -186,7 +183,8 @@ void Player::DustPuff() {
     Scene::Current().Instantiate(DustEffect.path, {p.x, p.y - 0.5f, p.z}, 0);
 }
 
-// Only the first stomp ray that hits is examined: middle, back, front.
+// Only the first stomp ray that hits is examined: middle, back, front. The enemy contract
+// decides which tags are stomped; only a caged captive is the ball's own business.
 void Player::EnemyKill() {
     const RaycastHit* ray = DusmanControlRayOrta ? &DusmanControlRayOrta
                             : DusmanControlRayBas ? &DusmanControlRayBas
@@ -194,36 +192,12 @@ void Player::EnemyKill() {
                                                   : nullptr;
     SceneObject* hit = ray ? HitObject(*ray) : nullptr;
     if (!hit) return;
-    const std::string& tag = hit->tag;
-    struct Row { const char* tag; const char* enemy; bool parents; };
-    static const Row rows[] = {
-        {"TurtleEnemy", "TurtleEnemy", false},     {"SnailEnemy", "SnailEnemy", true},
-        {"HedgehogEnemy", "HedgehogEnemy", true},  {"CentipedeEnemy", "CentipedeEnemy", true},
-        {"MushroomEnemy", "MushroomEnemy", true},  {"BatEnemy", "BatEnemy", true},
-        {"SnakeEnemy", "SnakeEnemy", true},
-    };
-    for (const Row& r : rows) {
-        if (tag != r.tag) continue;
-        // The cheer and bounce come first, so they happen even without an enemy behind the tag.
-        StompBounce(true);
-        KillEnemyOf(hit, r.enemy, r.parents);
-        return;
-    }
-    if (tag == "PlantEnemy") {
-        if (hit->GetComponentByName("CanonPlantEnemy")) KillEnemyOf(hit, "CanonPlantEnemy", false);
-        else KillEnemyOf(hit, "CarnivorPlantEnemy", true);
-        StompBounce(true);
-    } else if (tag == "CaptiveBall") {
+    if (hit->CompareTag("CaptiveBall")) {
         StompBounce(false);
         if (Component* cage = hit->GetComponentByName("CaptiveCage")) cage->InvokeMethod("CageBroken");
+        return;
     }
-}
-
-void Player::KillEnemyOf(SceneObject* hit, const char* enemyClass, bool searchParents) {
-    Component* enemy = searchParents ? FindInParents(hit, enemyClass) : hit->GetComponentByName(enemyClass);
-    if (!enemy) return;
-    // 0 marks a kill by the ball; the enemy decides what a repeated stomp does.
-    if (const enemies::EnemyHooks* hooks = enemies::HooksOf(enemyClass); hooks && hooks->kill) hooks->kill(*enemy, 0);
+    enemies::StompEnemy(hit, [this] { StompBounce(true); });
 }
 
 void Player::StompBounce(bool celebrate) {
@@ -317,6 +291,14 @@ void Player::DuvarVeKutuKontrol() {
 void Player::AddForce(float PowerX, float PowerY) {
     if (Rb) Rb->setVelocity({PowerX, PowerY});
 }
+
+void Player::HealthDamage() {
+    if (PlayerHealth::playerHealth) PlayerHealth::playerHealth->HealthDamage();
+}
+
+Vec3 Player::Position() const { return transform()->position(); }
+
+bool Player::IsDead() const { return PlayerHealth::playerHealth && PlayerHealth::playerHealth->isDead; }
 
 void Player::TrambolinAddForce(Vec3 target, Vec3 pos, float force) {
     if (!Rb) return;
