@@ -311,7 +311,7 @@ void Player::TrambolinAddForce(Vec3 target, Vec3 pos, float force) {
 }
 
 void Player::PlayerColliderKapatAc(bool value) {
-    if (Coll) Coll->isTrigger = !value;
+    if (Coll) Coll->setIsTrigger(!value);
 }
 
 void Player::PlayerRigibodyAcKapat(bool value) {
