@@ -17,7 +17,6 @@ ROLLIVAN_REGISTER(PauseMenu)
 using eng::Store;
 
 namespace {
-constexpr int kEscape = 27;
 constexpr float kOnDb = 0.0f;
 constexpr float kOffDb = eng::AudioMixer::kSilentDb;
 }  // namespace
@@ -59,7 +58,7 @@ bool PauseMenu::InvokeMethod(const std::string& name) {
 }
 
 void PauseMenu::PauseMenuOpenClose() {
-    if (!eng::Input::GetKeyDown(kEscape) && !eng::Input::GetButtonDown("Cancel")) return;
+    if (!eng::Input::GetKeyDown(eng::KeyCode::Escape) && !eng::Input::GetButtonDown("Cancel")) return;
     bool wasPaused = isPaused;
     isPaused = !isPaused;
     if (!wasPaused) Open();
