@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
 #include "core/AppSystems.h"
+#include "core/ArgumentChecks.h"
 #include "core/RunReport.h"
 #include "core/RunReportWriter.h"
 #include "engine/data/Assets.h"
@@ -26,7 +29,8 @@ namespace {
 const char* kUsage =
     "usage: rollivan [--level N|FILE.tmj] [--headless] [--seconds S | --frames N] [--input FILE]\n"
     "                [--seed N] [--store PATH] [--screenshot FILE [--at S]] [--trace Class.field,...]\n"
-    "                [--report FILE] [--window WxH] [--fullscreen] [--assets DIR] [--list-reminders]\n";
+    "                [--report FILE] [--exit-on-complete] [--window WxH] [--fullscreen] [--assets DIR]\n"
+    "                [--list-reminders]\n";
 
 struct Options {
     std::string level;  // number or map file; empty = main menu
@@ -39,18 +43,18 @@ struct Options {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool listReminders = false;
+    bool exitOnComplete = false;
 };
+
+// How long a run with --exit-on-complete goes on after the completion panel has credited
+// the level's coins: the panel's last sounds and the saved store settle in this time.
+constexpr double kSecondsAfterCredit = 1.0;
 
 [[noreturn]] void BadArguments(const std::string& why) {
     std::fprintf(stderr, "rollivan: %s\n%s", why.c_str(), kUsage);
     std::exit(2);
 }
 
-bool ParseNumber(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
-}
 
 Options ParseOptions(int argc, char** argv) {
     Options o;
@@ -58,25 +62,27 @@ Options ParseOptions(int argc, char** argv) {
         if (i + 1 >= argc) BadArguments(std::string(argv[i]) + " needs a value");
         return argv[++i];
     };
-    auto number = [&](int& i, double lo) {
-        std::string flag = argv[i];
+    auto number = [&](int& i, double hi, bool whole = false) {
+        std::string flag = argv[i], text = value(i);
         double v;
-        if (!ParseNumber(value(i), v) || v < lo) BadArguments(flag + " needs a number >= " + std::to_string(int(lo)));
+        if (!(whole ? ParseBoundedWhole(text, 0, hi, v) : ParseBoundedNumber(text, 0, hi, v)))
+            BadArguments(NumberRangeMessage(flag, 0, hi) + ", got '" + text + "'");
         return v;
     };
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--level") o.level = value(i);
         else if (a == "--headless") o.headless = true;
-        else if (a == "--seconds") o.seconds = number(i, 0);
-        else if (a == "--frames") o.frames = long(number(i, 0));
+        else if (a == "--seconds") o.seconds = number(i, arg_limits::kMaxSeconds);
+        else if (a == "--frames") o.frames = long(number(i, arg_limits::kMaxFrames, true));
         else if (a == "--input") o.input = value(i);
-        else if (a == "--seed") o.seed = unsigned(number(i, 0));
+        else if (a == "--seed") o.seed = unsigned(number(i, arg_limits::kMaxSeed, true));
         else if (a == "--store") o.store = value(i);
         else if (a == "--screenshot") o.screenshot = value(i);
-        else if (a == "--at") o.screenshotAt = number(i, 0);
+        else if (a == "--at") o.screenshotAt = number(i, arg_limits::kMaxSeconds);
         else if (a == "--trace") o.trace = value(i);
         else if (a == "--report") o.report = value(i);
+        else if (a == "--exit-on-complete") o.exitOnComplete = true;
         else if (a == "--assets") o.assets = value(i);
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--list-reminders") o.listReminders = true;
@@ -111,19 +117,25 @@ void LoadFirstScene(const Options& o) {
         return;
     }
     double n;
-    if (ParseNumber(o.level, n)) {
-        if (n < 0 || n != int(n)) BadArguments("--level needs a level number or a .tmj file");
+    if (LooksLikeNumber(o.level)) {
+        if (!ParseBoundedWhole(o.level, 0, arg_limits::kMaxLevel, n))
+            BadArguments(NumberRangeMessage("--level", 0, arg_limits::kMaxLevel) + " or a .tmj file, got '" + o.level + "'");
         SceneManager::LoadSceneNow(int(n));
     } else {
         SceneManager::LoadSceneFileNow(o.level, -1);
     }
 }
 
-// `clock` is the run's game time, on real time while paused, so a paused run still ends.
-bool RunFinished(const Options& o, double clock) {
-    if (Engine::Get().quitRequested) return true;
-    if (o.frames >= 0) return Time::frameCount() >= o.frames;
-    return o.seconds >= 0 && clock + 1e-9 >= o.seconds;
+// Why the run stops now ("" while it goes on). `clock` is the run's game time, on real
+// time while paused, so a paused run still ends; `creditedAt` is that clock when the
+// completion panel credited the coins (negative before).
+std::string ExitReason(const Options& o, double clock, double creditedAt) {
+    if (Engine::Get().quitRequested) return "quit";
+    if (o.exitOnComplete && RunReport::Get().failedPanel) return "failed";
+    if (o.exitOnComplete && creditedAt >= 0 && clock + 1e-9 >= creditedAt + kSecondsAfterCredit) return "completed";
+    if (o.frames >= 0 && Time::frameCount() >= o.frames) return "frames";
+    if (o.seconds >= 0 && clock + 1e-9 >= o.seconds) return "seconds";
+    return "";
 }
 
 }  // namespace
@@ -158,27 +170,36 @@ int main(int argc, char** argv) {
     }
 
     // ---- run ----
-    bool shotTaken = false;
+    bool shotTried = false, outputsOk = true;
     // The run's clock is game time since the start, running on real time while the game
     // is paused (as input scripts do): a paused screen can be captured, a paused run ends.
-    double shotClock = 0;
-    while (!RunFinished(opt, shotClock)) {
+    double shotClock = 0, creditedAt = -1;
+    std::string exitReason;
+    while ((exitReason = ExitReason(opt, shotClock, creditedAt)).empty()) {
         double dt = window.FrameSeconds(opt.headless);
         Engine::Get().Frame(dt);
         shotClock += Time::timeScale() > 0 ? double(Time::deltaTime()) : double(Time::unscaledDeltaTime());
+        if (creditedAt < 0 && RunReport::Get().coinsCredited) creditedAt = shotClock;
         if (!trace.empty()) runreport::PrintTraceLine(trace);
-        if (!opt.screenshot.empty() && !shotTaken && opt.screenshotAt >= 0 && shotClock + 1e-9 >= opt.screenshotAt)
-            shotTaken = TakeScreenshot(opt.screenshot);
+        if (!opt.screenshot.empty() && !shotTried && opt.screenshotAt >= 0 && shotClock + 1e-9 >= opt.screenshotAt) {
+            shotTried = true;
+            outputsOk = TakeScreenshot(opt.screenshot) && outputsOk;
+        }
         window.Pace(opt.headless);
     }
-    if (!opt.screenshot.empty() && !shotTaken) TakeScreenshot(opt.screenshot);
+    if (!opt.screenshot.empty() && !shotTried) outputsOk = TakeScreenshot(opt.screenshot) && outputsOk;
 
     // ---- report and shut down ----
     Engine::Get().ApplicationQuit();
-    if (!opt.report.empty()) runreport::WriteReport(opt.report);
+    if (!opt.report.empty()) outputsOk = runreport::WriteReport(opt.report, exitReason) && outputsOk;
     Store::Get().Save();
     // Tear the world down while the systems it talks to still exist.
     Engine::Get().ResetWorld();
     ShutdownSystems();
-    return 0;
+    // Traces go to stdout: a pipe or disk that refused them is a failed output too.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "rollivan: cannot write the standard output (%s)\n", std::strerror(errno));
+        outputsOk = false;
+    }
+    return outputsOk ? 0 : 1;
 }

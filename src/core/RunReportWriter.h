@@ -17,8 +17,8 @@ bool ParseTrace(const std::string& spec, TraceItems& out, std::string& badItem);
 // Prints one JSON line with the frame, the time and each traced field of the live scene.
 void PrintTraceLine(const TraceItems& items);
 
-// Writes the end-of-run report (scene, frames, level results, player, store, errors).
+// Writes the end-of-run report (scene, why the run ended, frames, level results, player, store, errors).
 // False, with a message on stderr, when the file cannot be written.
-bool WriteReport(const std::string& path);
+bool WriteReport(const std::string& path, const std::string& exitReason);
 
 }  // namespace runreport

@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/audio/AudioSource.h"
+#include "core/Boss.h"
 #include "core/PlayerBilgiler.h"
 #include "player/Player.h"
 #include "player/PlayerHealth.h"
@@ -20,7 +21,7 @@ constexpr int kKillReward = 250;
 constexpr float kEnemySoundVolume = 0.55f;
 
 // A first-boss fight pays nothing for kills.
-inline bool LevelBossInScene() { return eng::Scene::Current().FindObjectOfTypeName("LevelBoss") != nullptr; }
+inline bool LevelBossInScene() { return Boss::FirstBossInScene(); }
 
 // Writes `text` into the text component of a spawned popup (any component with a
 // string field "text"), so the popup may be a UI text or a world text.

@@ -56,7 +56,9 @@ eng::Routine LoadingScreen::WaitForEffectSceneLoad(int index) {
     isLoading = true;
     loadingIslem.reset();
     TransationEffectBaslat(AcilisTime);
-    co_await eng::Wait(1.12);
+    // The transition waits on real time, as its slides run: a pause that slips in while
+    // the cover moves must not freeze the screen under it.
+    co_await eng::WaitRealtime(1.12);
 
     auto op = eng::SceneManager::LoadSceneAsync(index);
     op->allowSceneActivation = false;
@@ -96,13 +98,13 @@ void LoadingScreen::Update() {
 }
 
 eng::Routine LoadingScreen::TransationEffectKapat(float EffectTimeValue) {
-    co_await eng::Wait(0.05);
+    co_await eng::WaitRealtime(0.05);
     // A slide-in shorter than the load's 1.12 s start would get here before the load
     // exists; activation is released once both have happened.
     auto loadExists = eng::WaitUntil([this] { return loadingIslem != nullptr || !isLoading; });
     co_await loadExists;
     if (loadingIslem) loadingIslem->allowSceneActivation = true;
-    co_await eng::Wait(0.95);
+    co_await eng::WaitRealtime(0.95);
 
     std::weak_ptr<void> me = lifetime();
     if (LoadingBGSag) flow::LocalMoveX(LoadingBGSag.get(), kOpenX, EffectTimeValue).Ease(KapanisEase).Unscaled();
@@ -126,9 +128,4 @@ void LoadingScreen::SetCovering(bool on) {
         if (panel) panel->SetActive(on);
     for (auto* image : {LoadingImageSag.get(), LoadingImageSol.get()})
         if (image) image->raycastTarget = on;
-}
-
-bool LoadingScreen::InvokeMethod(const std::string& name) {
-    if (name == "LoadingIslemleriTamamla") { LoadingIslemleriTamamla(); return true; }
-    return false;
 }

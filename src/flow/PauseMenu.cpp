@@ -1,6 +1,7 @@
 #include "flow/PauseMenu.h"
 
 #include "core/StoreKeys.h"
+#include "engine/core/BoundMethods.h"
 #include "engine/ui/Image.h"
 #include "engine/input/Input.h"
 #include "engine/core/Scene.h"
@@ -8,6 +9,7 @@
 #include "engine/data/Store.h"
 #include "engine/core/Time.h"
 #include "flow/FlowTweens.h"
+#include "flow/LevelComplete.h"
 #include "flow/LoadingScreen.h"
 #include "player/Player.h"
 #include "player/VibrateManager.h"
@@ -44,29 +46,46 @@ void PauseMenu::Start() {
 
 void PauseMenu::Update() { PauseMenuOpenClose(); }
 
+// The panel's switches and actions.
 bool PauseMenu::InvokeMethod(const std::string& name) {
-    if (name == "PauseMenuOpenClose") PauseMenuOpenClose();
-    else if (name == "PauseMenuKapat") PauseMenuKapat();
-    else if (name == "MusicOpenClose") MusicOpenClose();
-    else if (name == "SoundOpenClose") SoundOpenClose();
-    else if (name == "VibrateOpenClose") VibrateOpenClose();
-    else if (name == "RestartLevel") RestartLevel();
-    else if (name == "GoToHome") GoToHome();
-    else if (name == "SettingsUpdate") SettingsUpdate();
-    else return false;
-    return true;
+    static constexpr eng::BoundMethod<PauseMenu> kBound[] = {
+        {"PauseMenuOpenClose", &PauseMenu::PauseMenuOpenClose},
+        {"PauseMenuKapat", &PauseMenu::PauseMenuKapat},
+        {"MusicOpenClose", &PauseMenu::MusicOpenClose},
+        {"SoundOpenClose", &PauseMenu::SoundOpenClose},
+        {"VibrateOpenClose", &PauseMenu::VibrateOpenClose},
+        {"RestartLevel", &PauseMenu::RestartLevel},
+        {"GoToHome", &PauseMenu::GoToHome},
+        {"SettingsUpdate", &PauseMenu::SettingsUpdate},
+    };
+    return eng::CallBound(*this, kBound, name);
 }
 
 void PauseMenu::PauseMenuOpenClose() {
     if (!eng::Input::GetKeyDown(eng::KeyCode::Escape) && !eng::Input::GetButtonDown("Cancel")) return;
+    if (!isPaused && PauseRefused()) return;
     bool wasPaused = isPaused;
     isPaused = !isPaused;
     if (!wasPaused) Open();
     else Close();
 }
 
+// No pause while the loading cover is up: the scene is being left and its cover would
+// hide the menu. Once the exit has taken the ball the completion runs to its end: a pause
+// menu opened then could leave the level before its panel has credited it.
+bool PauseMenu::PauseRefused() const {
+    if (LoadingScreen::loading && LoadingScreen::loading->isLoading) return true;
+    auto* exit = eng::FindObjectOfType<LevelComplete>();
+    return exit && exit->islemOkey;
+}
+
 void PauseMenu::Open() {
     eng::Time::setTimeScale(0);
+    // A reopening during the slide-out finds the controller already held by the pause.
+    if (!holdingPlayer_) {
+        holdingPlayer_ = true;
+        playerWasEnabled_ = player && player->enabled();
+    }
     if (player) player->setEnabled(false);
     if (pauseMenuCanvas) pauseMenuCanvas->SetActive(true);
     if (SesCal) SesCal->PlayOneShot(FastTransation1);
@@ -92,8 +111,11 @@ void PauseMenu::Close() {
         });
 }
 
+// Resuming gives the controller back only if the pause took it: a ball that was dying
+// when the game was paused stays still.
 void PauseMenu::PauseMenuKapat() {
-    if (player) player->setEnabled(true);
+    if (player && holdingPlayer_ && playerWasEnabled_) player->setEnabled(true);
+    holdingPlayer_ = false;
     eng::Time::setTimeScale(1);
     isPaused = false;
     if (pauseMenuCanvas) pauseMenuCanvas->SetActive(false);

@@ -1,9 +1,11 @@
 #include "menus/MainMenuGui.h"
 
+#include "core/LevelKinds.h"
 #include "core/PlayerBilgiler.h"
 #include "core/StoreKeys.h"
 #include "core/WarningManager.h"
 #include "effects/EntityRenderer.h"
+#include "engine/core/BoundMethods.h"
 #include "engine/data/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/data/Prefabs.h"
@@ -75,7 +77,7 @@ void MainMenuGui::Reflect(eng::FieldTable<MainMenuGui>& t) {
 }
 
 bool MainMenuGui::InvokeMethod(const std::string& name) {
-    static const std::pair<const char*, void (MainMenuGui::*)()> kBound[] = {
+    static constexpr eng::BoundMethod<MainMenuGui> kBound[] = {
         {"OyunaBasla", &MainMenuGui::OyunaBasla},
         {"LevelMapActive", &MainMenuGui::LevelMapActive},
         {"LevelMapKapat", &MainMenuGui::LevelMapKapat},
@@ -91,12 +93,7 @@ bool MainMenuGui::InvokeMethod(const std::string& name) {
         {"UpdateBallRotation", &MainMenuGui::UpdateBallRotation},
         {"SettingsUpdate", &MainMenuGui::SettingsUpdate},
     };
-    for (auto& [n, fn] : kBound)
-        if (name == n) {
-            (this->*fn)();
-            return true;
-        }
-    return false;
+    return eng::CallBound(*this, kBound, name);
 }
 
 // ---- creation -------------------------------------------------------------------
@@ -120,7 +117,7 @@ void MainMenuGui::OyunBaslangiciAtamlari() {
     }
     int n = s.GetInt(keys::currentLevel);
     LevelTxt->text = flow::LevelLabelCaption(n);
-    if (flow::IsBossLevel(n)) LevelTxt->color = eng::Color{1, 0, 0, 1};
+    if (levels::IsBossLevel(n)) LevelTxt->color = eng::Color{1, 0, 0, 1};
     if (n > LastLevel()) LevelTxt->setEnabled(false);
 }
 
@@ -216,8 +213,8 @@ void MainMenuGui::Update() {
 eng::Routine MainMenuGui::OdulKontrol() {
     co_await eng::EndOfFrame();
     Store& s = Store::Get();
-    if (s.GetInt(keys::Odul(7)) == 1) {
-        s.SetInt(keys::Odul(7), 0);
+    if (s.GetInt(keys::Odul(RewardKind::MenuSkipLevel)) == 1) {
+        s.SetInt(keys::Odul(RewardKind::MenuSkipLevel), 0);
         if (PlayerBilgiler::playerbilgisi) PlayerBilgiler::playerbilgisi->SkipLevel();
     }
 }
@@ -316,7 +313,7 @@ void MainMenuGui::FastQuick2Cal() {
 // ---- progress bar, entrance, righting the ball ----------------------------------
 
 int MainMenuGui::ProgressMilestone(int level) {
-    for (int m : {10, 14, 20, 27, 30, 40})
+    for (int m : levels::Milestones())
         if (level <= m) return m;
     return 0;
 }

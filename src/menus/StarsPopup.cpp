@@ -4,6 +4,7 @@
 
 #include "core/PlayerBilgiler.h"
 #include "core/StoreKeys.h"
+#include "engine/core/BoundMethods.h"
 #include "engine/ui/Button.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -42,12 +43,13 @@ void StarsPopup::Start() {
 }
 
 bool StarsPopup::InvokeMethod(const std::string& name) {
-    if (name == "RateUIAc") RateUIAc();
-    else if (name == "RateUIKapat") RateUIKapat();
-    else if (name == "SendButtonClick") SendButtonClick();
-    else if (name == "ClosePopup") ClosePopup();
-    else return false;
-    return true;
+    static constexpr eng::BoundMethod<StarsPopup> kBound[] = {
+        {"RateUIAc", &StarsPopup::RateUIAc},
+        {"RateUIKapat", &StarsPopup::RateUIKapat},
+        {"SendButtonClick", &StarsPopup::SendButtonClick},
+        {"ClosePopup", &StarsPopup::ClosePopup},
+    };
+    return eng::CallBound(*this, kBound, name);
 }
 
 bool StarsPopup::InvokeMethodWithArgument(const std::string& name, const eng::MethodArgument& arg) {

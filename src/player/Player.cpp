@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "core/Boss.h"
+#include "core/CompletionScreen.h"
+#include "core/LevelKinds.h"
+
 #include "engine/ui/Button.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/input/Input.h"
@@ -46,8 +50,6 @@ Component* FindInParents(SceneObject* o, const char* className) {
     return nullptr;
 }
 
-bool IsBossLevel(int buildIndex) { return buildIndex == 14 || buildIndex == 27 || buildIndex == 40; }
-
 }  // namespace
 
 void Player::Reflect(FieldTable<Player>& t) {
@@ -87,9 +89,9 @@ void Player::Awake() {
 void Player::Start() {
     if (Tekne) TekneTemp = Tekne->transform().position();
     // The first boss's arena has no floor to fall from: the height stays 0 there.
-    if (!Scene::Current().FindObjectOfTypeName("LevelBoss"))
+    if (!Boss::FirstBossInScene())
         if (CameraRig* rig = CameraRig::Main()) isWhatMtDownDeath = rig->BottomBoundary;
-    if (IsBossLevel(SceneManager::ActiveSceneIndex())) PlayerJumpForce = kBossJumpForce;
+    if (levels::IsBossLevel(SceneManager::ActiveSceneIndex())) PlayerJumpForce = kBossJumpForce;
 }
 
 void Player::OnDestroy() {
@@ -281,7 +283,7 @@ Routine Player::CharacterCompleteLevelAnimation() {
         .Link(life)
         .Target(this)
         .OnComplete([] {
-            if (Component* done = Scene::Current().FindObjectOfTypeName("LevelComplete")) done->InvokeMethod("CompletePanelAc");
+            if (CompletionScreen* done = CompletionScreen::InScene()) done->CompletePanelAc();
         });
 }
 
@@ -353,11 +355,4 @@ void Player::PlayerReviveProcesses() {
     }
     PlayerColliderKapatAc(true);
     PlayerRigibodyAcKapat(true);
-}
-
-bool Player::InvokeMethod(const std::string& name) {
-    if (name == "KontrolSifirla") KontrolSifirla();
-    else if (name == "PlayerReviveProcesses") PlayerReviveProcesses();
-    else return false;
-    return true;
 }

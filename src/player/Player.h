@@ -65,7 +65,6 @@ public:
     void DuvarVeKutuKontrol();
 
     bool grounded() const { return bool(ZeminControlRay); }
-    bool InvokeMethod(const std::string& name) override;
 
 private:
     void CastProbes();

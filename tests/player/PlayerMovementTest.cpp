@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "BallWorld.h"
+#include "core/Boss.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -14,9 +15,11 @@ namespace {
 constexpr float kDt = 1.0f / 60.0f;
 
 // Stands in for the first boss where its class is not built in: the ball only asks
-// whether a behaviour of that class name is in the scene.
-class BossMarker : public Behaviour {
+// whether the first boss is in the scene.
+class BossMarker : public Behaviour, public Boss {
     ROLLIVAN_COMPONENT(BossMarker)
+public:
+    int BossNumber() const override { return 1; }
 };
 const TypeInfo& BossMarker::StaticType() {
     static const TypeInfo& info = MakeTypeInfo<BossMarker>("LevelBoss");

@@ -12,6 +12,7 @@ ROLLIVAN_REGISTER(AudioSource)
 void AudioSource::Reflect(FieldTable<AudioSource>& t) {
     t.field("clip", &AudioSource::clip)
         .field("volume", &AudioSource::volume)
+        .field("pitch", &AudioSource::pitch)
         .field("loop", &AudioSource::loop)
         .field("playOnAwake", &AudioSource::playOnAwake)
         .field("mute", &AudioSource::mute)

@@ -18,6 +18,7 @@ public:
 
     AssetPath clip;              // the source's own clip, for Play
     float volume = 1;            // scales everything the source plays
+    float pitch = 1;             // speed (and pitch) of what starts from now on, 0.25 to 4
     bool loop = false;           // the own clip starts over when it ends
     bool playOnAwake = false;    // play the own clip whenever the source becomes active
     bool mute = false;           // plays on, silently
