@@ -153,7 +153,7 @@ void Player::PlayerJump() {
     EnemyKill();
 
     if (DustTimer > 0) DustTimer -= Time::deltaTime();
-    bool jumpKey = Input::GetKeyDown(273) || Input::GetKeyDown(32) || Input::GetKeyDown(119);
+    bool jumpKey = Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::W);
     if (grounded() && jumpKey) {
         DustPuff();
         if (SesCal && !JumpSesi.empty())
@@ -172,7 +172,7 @@ void Player::PlayerJump() {
 // rays (0.56 and 0.59 long), which would leave the puff out of every jump: ground hits
 // ("Zemin") do not hold it back, anything else under the ball (an enemy, a box) does.
 void Player::DustPuff() {
-    auto blocks = [this](const RaycastHit& ray) {
+    auto blocks = [](const RaycastHit& ray) {
         SceneObject* o = ray ? HitObject(ray) : nullptr;
         return o && !o->CompareTag("Zemin");
     };
