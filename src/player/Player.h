@@ -64,15 +64,18 @@ public:
     void isWhatDownMeterControl();
     void DuvarVeKutuKontrol();
 
-    bool grounded() const { return bool(ZeminControlRay); }
+    // On the ground: the ground ray hit, or the ball rests on a slope too steep for it.
+    bool grounded() const { return bool(ZeminControlRay) || onSlope_; }
 
 private:
     void CastProbes();
+    bool RestsOnSlope(eng::Vec2 centre) const;
     void DustPuff();
     void StompBounce(bool celebrate);
     // The stomp table: the enemy behind a tag gets EnemyKill(0).
     void KillEnemyOf(eng::SceneObject* hit, const char* enemyClass, bool searchParents);
     eng::Routine PlayerCherry();
+    bool onSlope_ = false;
     eng::Routine CharacterCompleteLevelAnimation();
 
     float axis_ = 0;  // this frame's horizontal input
