@@ -71,6 +71,7 @@ public:
     virtual void FieldWritten() {}
 
     // Called by animation events and buttons by method name; return false if unknown.
+    // Behaviours answer from one table of the names their data uses (BoundMethods.h).
     virtual bool InvokeMethod(const std::string& name) { return false; }
 
 private:

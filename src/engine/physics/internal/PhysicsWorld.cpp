@@ -26,14 +26,6 @@ b2BodyType ToB2(BodyType t) {
     }
 }
 
-// Shortest signed difference of two angles, in degrees.
-float AngleDelta(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
-    if (d > 180) d -= 360;
-    if (d < -180) d += 360;
-    return d;
-}
-
 Vec2 Scale2(const Transform& t) {
     Vec3 s = t.lossyScale();
     return {s.x, s.y};
@@ -289,7 +281,7 @@ void PhysicsWorld::SyncBodyIn(Rigidbody& rb, float dt) {
             s.userAngularVelocity = b->GetAngularVelocity();
         }
         b->SetLinearVelocity(ToB2((target - from) / dt));
-        b->SetAngularVelocity(AngleDelta(b->GetAngle() * kRad2Deg, targetRot) * kDeg2Rad / dt);
+        b->SetAngularVelocity(DeltaAngle(b->GetAngle() * kRad2Deg, targetRot) * kDeg2Rad / dt);
         s.drivenVelocity = true;
         s.targetPosition = target;
         s.targetRotation = targetRot;
@@ -351,7 +343,7 @@ void PhysicsWorld::WriteBack(Rigidbody& rb) {
     if (p.x != cur.x || p.y != cur.y) t.setPosition(p);
     if (!rb.freezeRotation) {
         float deg = b->GetAngle() * kRad2Deg;
-        if (std::fabs(AngleDelta(t.rotation(), deg)) > 1e-4f) t.setRotation(deg);
+        if (std::fabs(DeltaAngle(t.rotation(), deg)) > 1e-4f) t.setRotation(deg);
     }
     MarkSynced(s, t);
 }
@@ -419,7 +411,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     if (rb && rb->gameObject() != c.gameObject()) {
         Transform& bt = *rb->transform();
         pose.position = Rotate(t.position().xy() - bt.position().xy(), -bt.rotation());
-        pose.rotation = AngleDelta(bt.rotation(), t.rotation());
+        pose.rotation = DeltaAngle(bt.rotation(), t.rotation());
     }
     auto near = [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f; };
     rebuild = rebuild || !near(pose.position, s.relPosition) || std::fabs(pose.rotation - s.relRotation) > 1e-4f ||
