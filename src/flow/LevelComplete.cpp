@@ -112,11 +112,13 @@ void LevelComplete::CompletePanelAc() {
 void LevelComplete::CreditLevel(int c) {
     if (credited_) return;
     credited_ = true;
-    PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
-    if (!pb) return;
-    int scenes = eng::SceneManager::sceneCountInBuildSettings();
-    if (pb->currentLevel <= scenes - 1) pb->LevelAtamasiYap(eng::SceneManager::ActiveSceneIndex() + 1);
-    if (c > 0) pb->CoinsEkle(c * flow::kCoinsPerIcon);
+    if (PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi) {
+        int scenes = eng::SceneManager::sceneCountInBuildSettings();
+        if (pb->currentLevel <= scenes - 1) pb->LevelAtamasiYap(eng::SceneManager::ActiveSceneIndex() + 1);
+        if (c > 0) pb->CoinsEkle(c * flow::kCoinsPerIcon);
+    }
+    // The level's tally is in the store: a run told to end at the finish may stop now.
+    RunReport::Get().coinsCredited = true;
 }
 
 eng::Routine LevelComplete::LevelCompleteScreen(int c) {
@@ -188,7 +190,6 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
         co_await eng::Wait(eng::Random::Range(0.03f, 0.05f));
     }
     for (int i = n; i < c; ++i) credit();
-    RunReport::Get().coinsCredited = true;
     ShowBalance();
     if (CoinTXT) eng::tween::KillTweensOf(CoinTXT->gameObject());
     co_await eng::Wait(0.4);
