@@ -28,7 +28,8 @@ namespace {
 const char* kUsage =
     "usage: rollivan [--level N|FILE.tmj] [--headless] [--seconds S | --frames N] [--input FILE]\n"
     "                [--seed N] [--store PATH] [--screenshot FILE [--at S]] [--trace Class.field,...]\n"
-    "                [--report FILE] [--window WxH] [--fullscreen] [--assets DIR] [--list-reminders]\n";
+    "                [--report FILE] [--window WxH] [--fullscreen] [--assets DIR] [--list-reminders]\n"
+    "                [--draw-every-frame]\n";
 
 struct Options {
     std::string level;  // number or map file; empty = main menu
@@ -41,6 +42,7 @@ struct Options {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool listReminders = false;
+    bool drawEveryFrame = false;  // headless runs otherwise draw only for their screenshot
 };
 
 [[noreturn]] void BadArguments(const std::string& why) {
@@ -82,6 +84,7 @@ Options ParseOptions(int argc, char** argv) {
         else if (a == "--assets") o.assets = value(i);
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--list-reminders") o.listReminders = true;
+        else if (a == "--draw-every-frame") o.drawEveryFrame = true;
         else if (a == "--window") {
             std::string v = value(i);
             if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 160 || o.height < 90)
@@ -233,6 +236,9 @@ int main(int argc, char** argv) {
     // is paused (as input scripts do): a paused screen can be captured, a paused run ends.
     double shotClock = 0;
     while (!RunFinished(opt, shotClock)) {
+        double shotDue = opt.screenshotAt >= 0 ? opt.screenshotAt : opt.seconds >= 0 ? opt.seconds : 1e300;
+        long framesDue = opt.screenshotAt < 0 && opt.frames >= 0 ? opt.frames - Time::frameCount() : 1L << 60;
+        PlanDrawing(opt.headless, opt.drawEveryFrame, !opt.screenshot.empty() && !shotTaken, shotDue - shotClock, framesDue);
         double dt = window.FrameSeconds(opt.headless);
         Engine::Get().Frame(dt);
         shotClock += Time::timeScale() > 0 ? double(Time::deltaTime()) : double(Time::unscaledDeltaTime());
