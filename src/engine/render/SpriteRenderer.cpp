@@ -100,9 +100,10 @@ void SpriteRenderer::SubmitDraws() {
 
     Renderer& r = Renderer::Get();
     const Transform& t = *transform();
-    Vec3 pos = t.position();
+    // Drawn where the transform says to draw (a body between its physics steps).
+    Vec3 pos = t.drawPosition();
     Vec3 ls = t.lossyScale();
-    float rot = t.rotation();
+    float rot = t.drawRotation();
     Vec2 s = spriteSize();
     float ppu = r.pixelsPerUnit();
 
