@@ -3,12 +3,17 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
 #include "core/AppSystems.h"
+#include "core/ArgumentChecks.h"
+#include "core/StopSignals.h"
 #include "core/RunReport.h"
 #include "core/RunReportWriter.h"
 #include "engine/data/Assets.h"
@@ -52,11 +57,6 @@ constexpr double kSecondsAfterCredit = 1.0;
     std::exit(2);
 }
 
-bool ParseNumber(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
-}
 
 Options ParseOptions(int argc, char** argv) {
     Options o;
@@ -64,23 +64,24 @@ Options ParseOptions(int argc, char** argv) {
         if (i + 1 >= argc) BadArguments(std::string(argv[i]) + " needs a value");
         return argv[++i];
     };
-    auto number = [&](int& i, double lo) {
-        std::string flag = argv[i];
+    auto number = [&](int& i, double hi, bool whole = false) {
+        std::string flag = argv[i], text = value(i);
         double v;
-        if (!ParseNumber(value(i), v) || v < lo) BadArguments(flag + " needs a number >= " + std::to_string(int(lo)));
+        if (!(whole ? ParseBoundedWhole(text, 0, hi, v) : ParseBoundedNumber(text, 0, hi, v)))
+            BadArguments(NumberRangeMessage(flag, 0, hi) + ", got '" + text + "'");
         return v;
     };
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--level") o.level = value(i);
         else if (a == "--headless") o.headless = true;
-        else if (a == "--seconds") o.seconds = number(i, 0);
-        else if (a == "--frames") o.frames = long(number(i, 0));
+        else if (a == "--seconds") o.seconds = number(i, arg_limits::kMaxSeconds);
+        else if (a == "--frames") o.frames = long(number(i, arg_limits::kMaxFrames, true));
         else if (a == "--input") o.input = value(i);
-        else if (a == "--seed") o.seed = unsigned(number(i, 0));
+        else if (a == "--seed") o.seed = unsigned(number(i, arg_limits::kMaxSeed, true));
         else if (a == "--store") o.store = value(i);
         else if (a == "--screenshot") o.screenshot = value(i);
-        else if (a == "--at") o.screenshotAt = number(i, 0);
+        else if (a == "--at") o.screenshotAt = number(i, arg_limits::kMaxSeconds);
         else if (a == "--trace") o.trace = value(i);
         else if (a == "--report") o.report = value(i);
         else if (a == "--exit-on-complete") o.exitOnComplete = true;
@@ -118,8 +119,9 @@ void LoadFirstScene(const Options& o) {
         return;
     }
     double n;
-    if (ParseNumber(o.level, n)) {
-        if (n < 0 || n != int(n)) BadArguments("--level needs a level number or a .tmj file");
+    if (LooksLikeNumber(o.level)) {
+        if (!ParseBoundedWhole(o.level, 0, arg_limits::kMaxLevel, n))
+            BadArguments(NumberRangeMessage("--level", 0, arg_limits::kMaxLevel) + " or a .tmj file, got '" + o.level + "'");
         SceneManager::LoadSceneNow(int(n));
     } else {
         SceneManager::LoadSceneFileNow(o.level, -1);
@@ -131,6 +133,7 @@ void LoadFirstScene(const Options& o) {
 // completion panel credited the coins (negative before).
 std::string ExitReason(const Options& o, double clock, double creditedAt) {
     if (Engine::Get().quitRequested) return "quit";
+    if (StopSignal()) return StopSignal() == SIGINT ? "interrupted" : "terminated";
     if (o.exitOnComplete && RunReport::Get().failedPanel) return "failed";
     if (o.exitOnComplete && creditedAt >= 0 && clock + 1e-9 >= creditedAt + kSecondsAfterCredit) return "completed";
     if (o.frames >= 0 && Time::frameCount() >= o.frames) return "frames";
@@ -156,6 +159,7 @@ int main(int argc, char** argv) {
     Engine::Get().headless = opt.headless;
     GameWindow window;
     if (!InstallSystems(opt.headless, opt.width, opt.height, opt.fullscreen, window)) return 1;
+    InstallStopSignals();  // after the systems, so ours replace SDL's
     if (!opt.input.empty() && !LoadInputScript(opt.input)) return 2;
     runreport::TraceItems trace;
     if (std::string bad; !runreport::ParseTrace(opt.trace, trace, bad))
@@ -170,7 +174,7 @@ int main(int argc, char** argv) {
     }
 
     // ---- run ----
-    bool shotTaken = false;
+    bool shotTried = false, outputsOk = true;
     // The run's clock is game time since the start, running on real time while the game
     // is paused (as input scripts do): a paused screen can be captured, a paused run ends.
     double shotClock = 0, creditedAt = -1;
@@ -181,18 +185,26 @@ int main(int argc, char** argv) {
         shotClock += Time::timeScale() > 0 ? double(Time::deltaTime()) : double(Time::unscaledDeltaTime());
         if (creditedAt < 0 && RunReport::Get().coinsCredited) creditedAt = shotClock;
         if (!trace.empty()) runreport::PrintTraceLine(trace);
-        if (!opt.screenshot.empty() && !shotTaken && opt.screenshotAt >= 0 && shotClock + 1e-9 >= opt.screenshotAt)
-            shotTaken = TakeScreenshot(opt.screenshot);
+        if (!opt.screenshot.empty() && !shotTried && opt.screenshotAt >= 0 && shotClock + 1e-9 >= opt.screenshotAt) {
+            shotTried = true;
+            outputsOk = TakeScreenshot(opt.screenshot) && outputsOk;
+        }
         window.Pace(opt.headless);
     }
-    if (!opt.screenshot.empty() && !shotTaken) TakeScreenshot(opt.screenshot);
+    if (!opt.screenshot.empty() && !shotTried) outputsOk = TakeScreenshot(opt.screenshot) && outputsOk;
 
     // ---- report and shut down ----
     Engine::Get().ApplicationQuit();
-    if (!opt.report.empty()) runreport::WriteReport(opt.report, exitReason);
+    if (!opt.report.empty()) outputsOk = runreport::WriteReport(opt.report, exitReason) && outputsOk;
     Store::Get().Save();
     // Tear the world down while the systems it talks to still exist.
     Engine::Get().ResetWorld();
     ShutdownSystems();
-    return 0;
+    // Traces go to stdout: a pipe or disk that refused them is a failed output too.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "rollivan: cannot write the standard output (%s)\n", std::strerror(errno));
+        outputsOk = false;
+    }
+    if (!outputsOk) return 1;
+    return StopSignalStatus();
 }

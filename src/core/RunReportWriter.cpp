@@ -1,6 +1,8 @@
 #include "core/RunReportWriter.h"
 
 #include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <variant>
 
@@ -98,11 +100,12 @@ bool WriteReport(const std::string& path, const std::string& exitReason) {
     r["store"] = StoreEntries();
     r["errors"] = RunReport::Get().errors;
     std::ofstream out(path);
+    if (out) out << r.dump(2) << "\n";
+    if (out) out.close();  // the close flushes: a full disk fails here
     if (!out) {
-        std::fprintf(stderr, "rollivan: cannot write report %s\n", path.c_str());
+        std::fprintf(stderr, "rollivan: cannot write the report %s (%s)\n", path.c_str(), std::strerror(errno));
         return false;
     }
-    out << r.dump(2) << "\n";
     return true;
 }
 
