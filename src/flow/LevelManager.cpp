@@ -118,11 +118,11 @@ void LevelManager::SetUpGround() {
         Zemins.emplace_back(z);
         auto* composite = z->GetComponent<eng::CompositeCollider>();
         if (!composite) continue;
-        composite->offset = {0, -0.07f};
-        composite->vertexDistance = 0.06f;
-        composite->offsetDistance = 0.01f;
-        composite->edgeRadius = 0.02f;
-        if (!ZeminMetarial.empty()) composite->sharedMaterial = ZeminMetarial;
+        composite->setOffset({0, -0.07f});
+        composite->setVertexDistance(0.06f);
+        composite->setOffsetDistance(0.01f);
+        composite->setEdgeRadius(0.02f);
+        if (!ZeminMetarial.empty()) composite->setSharedMaterial(ZeminMetarial);
     }
 }
 

@@ -49,7 +49,8 @@ void PhysicsButon::OnTriggerExit2D(eng::Collider* other) {
     if (Animator) Animator->SetBool("isActive", false);
     Click(1);
     MoveDoor(1);
-    if (SesCal) SesCal->Stop();
+    // Only the source's own clip is stopped: the release click just started must be heard.
+    if (SesCal) SesCal->StopOwnClip();
 }
 
 void PhysicsButon::Click(int index) {

@@ -170,6 +170,34 @@ TEST_F(PlayerMovement, JumpsOnlyFromTheGroundAndPuffsDust) {
     EXPECT_EQ(dustCount(), 1);
 }
 
+// On a 45 degree slope the ground under the centre is out of the ground ray's reach; the
+// ball still stands on it, so it can jump, resting or rolling, up or down the slope.
+TEST_F(PlayerMovement, JumpsFromA45DegreeSlope) {
+    struct Case { const char* what; Vec2 at; float axis; };
+    const Case cases[] = {
+        {"resting on the way up", {14.0f, 5.72f}, 0},
+        {"rolling up", {13.5f, 5.22f}, 1},
+        {"rolling down the far side", {21.5f, 5.72f}, 1},
+    };
+    for (const Case& c : cases) {
+        Engine::Get().ResetWorld();
+        Load("player/slopes.tmj");
+        body().setPosition(c.at);
+        body().setVelocity({0, 0});
+        pad.Axis(c.axis);
+        Frames(12);
+        ASSERT_FALSE(ball().ZeminControlRay) << c.what << ": the ground ray alone would miss the slope";
+        ASSERT_TRUE(ball().grounded()) << c.what;
+        pad.Press(32);
+        Frames(1);
+        pad.Release(32);
+        EXPECT_NEAR(body().velocity().y, ball().PlayerJumpForce, 0.4f) << c.what;
+        Frames(6);
+        EXPECT_FALSE(ball().grounded()) << c.what << ": in the air after the jump";
+        pad.Axis(0);
+    }
+}
+
 // A key-down one frame before the ground ray reaches the ground is lost.
 TEST_F(PlayerMovement, KeyDownOneFrameBeforeLandingDoesNotJump) {
     auto dropAndLand = [&](int pressFrame) {

@@ -362,13 +362,15 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     Transform& t = *c.transform();
     unsigned changes = t.changeCount();
     // Looking up the body walks the parents: only when something may have changed it
-    // (adding or removing a body marks the colliders below it dirty).
+    // (adding or removing a body, or a setter, marks the colliders concerned dirty).
     bool settled = !s.dirty && changes == s.syncedChanges && s.body &&
                    (!s.rigidbody || (s.rigidbody->state->registered && s.rigidbody->state->body == s.body));
-    if (settled && c.gameObject()->layer == s.builtLayer && c.ShapeHash() == s.builtHash) return;
+    if (settled && c.gameObject()->layer == s.builtLayer) {
+        CheckSetterUsed(c);
+        return;
+    }
     Rigidbody* rb = settled ? s.rigidbody : BodyFor(c);
     bool rebuild = s.dirty || rb != s.rigidbody || (rb && rb->state->body != s.body) || (!rb && !s.body);
-    rebuild = rebuild || c.ShapeHash() != s.builtHash;
     if (!rebuild && changes == s.syncedChanges && c.gameObject()->layer == s.builtLayer) return;
 
     // Pose of the collider's object in its body's frame.
@@ -397,6 +399,19 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         WakeTouching(s.body);
     }
     s.syncedChanges = changes;
+}
+
+// Builds that check the setters (the sanitizer build) tell of a shape field written
+// straight on the member after the collider was built: that change is not seen.
+void PhysicsWorld::CheckSetterUsed(Collider& c) {
+#ifdef ROLLIVAN_CHECK_COLLIDER_SETTERS
+    if (c.ShapeHash() == c.state->builtHash) return;
+    LogError("physics: a " + c.type().name + " on '" + c.gameObject()->name +
+             "' changed a shape field without its setter; the change is ignored");
+    c.state->builtHash = c.ShapeHash();
+#else
+    (void)c;
+#endif
 }
 
 void PhysicsWorld::DestroyFixtures(Collider& c) {
