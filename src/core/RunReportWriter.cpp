@@ -10,6 +10,7 @@
 
 #include "core/RunReport.h"
 #include "engine/camera/CameraView.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/Prefabs.h"
@@ -98,6 +99,7 @@ bool WriteReport(const std::string& path, const std::string& exitReason) {
     json r;
     r["scene"] = Scene::Current().buildIndex;
     r["exitReason"] = exitReason;
+    r["seed"] = Random::Seed();  // the run repeats with --seed this
     r["frames"] = Time::frameCount();
     r["time"] = Time::time();
     r["completed"] = RunReport::Get().completed;

@@ -1,6 +1,10 @@
+#!/usr/bin/env python3
 # Writes assets/scenes/menu.json: the main menu world, its canvas and the surviving services.
 # Run it from anywhere after editing; the scene file is what the game reads.
+#   python3 tools/gen/menu_scene.py [--check]   (--check: fail if the committed file differs)
 import json
+
+from generated import emit, script_name
 
 def rt(pos, size=None, amin=None, amax=None, pivot=None):
     c = {"type": "RectTransform", "anchoredPosition": pos}
@@ -151,16 +155,13 @@ menu = {"name": "Menu", "components": [
      "RateScreen": {"ref": "Canvas/RateScreen"},
      "StarSystem": {"ref": "Canvas/StarSystem"}}]}
 
-music = {"name": "MuzikCalar", "components": [
-    {"type": "MuzikCalar", "AnaMenuMuz": {"ref": "MuzikCalar/MenuMusic"}, "BossLevelMuz": {"ref": "MuzikCalar/BossMusic"}}],
-    "children": [
-        {"name": "MenuMusic", "components": [{"type": "AudioSource", "output": "music", "clip": "audio/music_menu.wav", "loop": True}]},
-        {"name": "BossMusic", "components": [{"type": "AudioSource", "output": "music", "clip": "audio/music_boss.wav", "loop": True}]}]}
+# The music player every scene shares; the menu's loop is the scene's "music" property.
+music = {"name": "MuzikCalar", "prefab": "prefabs/menus/MuzikCalar.json"}
 
-scene = {"properties": {"music": "menu"}, "objects": [
+scene = {"generatedBy": script_name(__file__), "properties": {"music": "audio/music_menu.wav"}, "objects": [
     {"name": "PlayerBilgiler", "components": [{"type": "PlayerBilgiler"}]},
     bg, ball_anchor, canvas, menu, music,
     {"name": "Notification", "components": [{"type": "Notification"}]},
     {"name": "LoadingScreen", "prefab": "prefabs/ui/LoadingScreen.json"},
     {"name": "WarningManager", "prefab": "prefabs/ui/WarningBanner.json"}]}
-json.dump(scene, open("/work/main/assets/scenes/menu.json", "w"), indent=1)
+emit("assets/scenes/menu.json", json.dumps(scene, indent=1) + "\n", __file__)
