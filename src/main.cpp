@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -110,6 +111,14 @@ unsigned RunSeed(const Options& o) {
     return unsigned(uint64_t(ticks) ^ (uint64_t(ticks) >> 32));
 }
 
+// A map file named on the command line is read as given first (from the working folder, as
+// the input script is), then under assets/.
+std::string MapFilePath(const std::string& given) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(given, ec)) return std::filesystem::absolute(given, ec).string();
+    return given;
+}
+
 // Loads the first scene: a level number, a map file, or the main menu.
 void LoadFirstScene(const Options& o) {
     if (o.level.empty()) {
@@ -122,7 +131,7 @@ void LoadFirstScene(const Options& o) {
             BadArguments(NumberRangeMessage("--level", 0, arg_limits::kMaxLevel) + " or a .tmj file, got '" + o.level + "'");
         SceneManager::LoadSceneNow(int(n));
     } else {
-        SceneManager::LoadSceneFileNow(o.level, -1);
+        SceneManager::LoadSceneFileNow(MapFilePath(o.level), -1);
     }
 }
 
