@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 
 #include "core/AppSystems.h"
 #include "core/ArgumentChecks.h"
+#include "core/StopSignals.h"
 #include "core/RunReport.h"
 #include "core/RunReportWriter.h"
 #include "engine/data/Assets.h"
@@ -140,6 +142,7 @@ void LoadFirstScene(const Options& o) {
 // completion panel credited the coins (negative before).
 std::string ExitReason(const Options& o, double clock, double creditedAt) {
     if (Engine::Get().quitRequested) return "quit";
+    if (StopSignal()) return StopSignal() == SIGINT ? "interrupted" : "terminated";
     if (o.exitOnComplete && RunReport::Get().failedPanel) return "failed";
     if (o.exitOnComplete && creditedAt >= 0 && clock + 1e-9 >= creditedAt + kSecondsAfterCredit) return "completed";
     if (o.frames >= 0 && Time::frameCount() >= o.frames) return "frames";
@@ -165,6 +168,7 @@ int main(int argc, char** argv) {
     Engine::Get().headless = opt.headless;
     GameWindow window;
     if (!InstallSystems(opt.headless, opt.width, opt.height, opt.fullscreen, window)) return 1;
+    InstallStopSignals();  // after the systems, so ours replace SDL's
     if (!opt.input.empty() && !LoadInputScript(opt.input)) return 2;
     runreport::TraceItems trace;
     if (std::string bad; !runreport::ParseTrace(opt.trace, trace, bad))
@@ -210,5 +214,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rollivan: cannot write the standard output (%s)\n", std::strerror(errno));
         outputsOk = false;
     }
-    return outputsOk ? 0 : 1;
+    if (!outputsOk) return 1;
+    return StopSignalStatus();
 }

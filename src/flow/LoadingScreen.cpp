@@ -46,7 +46,7 @@ void LoadingScreen::OnDestroy() {
 }
 
 void LoadingScreen::LoadScene(int index) {
-    eng::Log("loada girdi");
+    eng::LogDebug("loada girdi");
     if (isLoading) return;  // one transition at a time; the request is dropped
     StartRoutine(WaitForEffectSceneLoad(index));
 }

@@ -33,7 +33,19 @@ struct BadFile {
     std::vector<std::pair<std::string, std::string>> files;  // under the scratch assets folder
     std::string level;                                       // the file given to --level
     std::vector<std::string> expect;                         // pieces of the message
+    std::string args = "";                                   // more options; {root} is the assets folder
 };
+
+// A map with a tileset whose fields are `tileset`.
+std::string MapWithTileset(const std::string& tileset) {
+    return R"({"width": 2, "height": 1, "tilewidth": 64, "tileheight": 64, "tilesets": [)" + tileset +
+           R"(], "layers": [{"name": "T", "type": "tilelayer", "width": 2, "height": 1, "data": [1, 0]}]})";
+}
+
+std::string Replace(std::string s, const std::string& from, const std::string& to) {
+    for (size_t at; (at = s.find(from)) != std::string::npos;) s.replace(at, from.size(), to);
+    return s;
+}
 
 void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
@@ -119,6 +131,45 @@ std::vector<BadFile> Cases() {
          {{"bad/m.tmj", R"({"width": 2, "height": 1, "tilewidth": 64, "tileheight": 64, "layers": [
              {"name": "T", "type": "tilelayer", "width": 2, "height": 1, "data": [0, 99999999999]}]})"}},
          "bad/m.tmj", {"m.tmj", "layer 'T'", "bad tile value"}},
+
+        // ---- files that are not files ----
+        {"map_is_a_fifo", {{"bad/m.tmj", "<fifo>"}}, "bad/m.tmj", {"m.tmj", "not a regular file"}},
+        {"map_is_a_folder", {{"bad/m.tmj", "<dir>"}}, "bad/m.tmj", {"m.tmj", "not a regular file"}},
+        {"template_is_a_fifo", {{"prefabs/bad/Pipe.json", "<fifo>"}, {"bad/m.tmj", Map(R"({"id": 5, "type": "Pipe"})")}},
+         "bad/m.tmj", {"m.tmj", "prefabs/bad/Pipe.json", "not a regular file"}},
+        {"tileset_is_a_fifo", {{"bad/t.tsj", "<fifo>"}, {"bad/m.tmj", MapWithTileset(R"({"firstgid": 1, "source": "t.tsj"})")}},
+         "bad/m.tmj", {"m.tmj", "t.tsj", "not a regular file"}},
+        {"input_script_is_a_fifo", {{"bad/in.txt", "<fifo>"}, {"bad/m.tmj", Map("")}}, "bad/m.tmj",
+         {"in.txt", "not a regular file"}, "--input {root}/bad/in.txt"},
+        {"input_script_is_a_folder", {{"bad/in", "<dir>"}, {"bad/m.tmj", Map("")}}, "bad/m.tmj",
+         {"bad/in", "not a regular file"}, "--input {root}/bad/in"},
+
+        // ---- paths that leave the assets folder ----
+        {"template_path_climbs_out",
+         {{"scenes/s.json", R"({"objects": [{"name": "P", "prefab": "prefabs/../../../../etc/passwd"}]})"}}, "scenes/s.json",
+         {"scenes/s.json", "/P.prefab", "leaves the assets folder"}},
+        {"template_path_absolute", {{"scenes/s.json", R"({"objects": [{"name": "P", "prefab": "/etc/passwd"}]})"}},
+         "scenes/s.json", {"scenes/s.json", "/P.prefab", "outside the assets folder"}},
+        {"sprite_path_absolute",
+         {{"scenes/s.json", R"({"objects": [{"name": "S", "components": [{"type": "SpriteRenderer", "sprite": "/etc/passwd"}]}]})"}},
+         "scenes/s.json", {"scenes/s.json", "SpriteRenderer.sprite", "outside the assets folder"}},
+        {"sprite_path_climbs_out_of_a_template",
+         {{"prefabs/bad/Esc.json", R"({"name": "Esc", "components": [{"type": "SpriteRenderer", "sprite": "../../etc/passwd"}]})"},
+          {"bad/m.tmj", Map(R"({"id": 5, "type": "Esc"})")}},
+         "bad/m.tmj", {"m.tmj", "prefabs/bad/Esc.json", "SpriteRenderer.sprite", "leaves the assets folder"}},
+        {"tileset_image_outside",
+         {{"bad/m.tmj", MapWithTileset(R"({"firstgid": 1, "name": "ts", "tilecount": 1, "columns": 1, "image": "../../../../../../etc/hostname"})")}},
+         "bad/m.tmj", {"m.tmj", "tileset 'ts'", "image", "outside the assets folder"}},
+        {"tileset_image_absolute",
+         {{"bad/m.tmj", MapWithTileset(R"({"firstgid": 1, "name": "ts", "tilecount": 1, "columns": 1, "image": "/etc/hostname"})")}},
+         "bad/m.tmj", {"m.tmj", "tileset 'ts'", "image", "outside the assets folder"}},
+        {"tileset_source_outside",
+         {{"bad/m.tmj", MapWithTileset(R"({"firstgid": 1, "source": "/etc/hostname.tsj"})")}}, "bad/m.tmj",
+         {"m.tmj", "tileset source", "outside the assets folder"}},
+        {"file_property_outside",
+         {{"bad/m.tmj", Map(R"({"id": 5, "type": "Coin", "x": 64, "y": 10,
+              "properties": [{"name": "CoinScript.starsParticle", "type": "file", "value": "../../../../../../etc/passwd"}]})")}},
+         "bad/m.tmj", {"m.tmj", "object 5 (Coin)", "property 'CoinScript.starsParticle'", "outside the assets folder"}},
     };
 }
 
@@ -129,7 +180,8 @@ TEST_P(BadFiles, ExitTwoNamingTheFileAndTheField) {
     fs::path assets = ScratchAssets("assets-" + c.name);
     for (auto& [path, text] : c.files) Write(assets / path, text);
     GameRun r = Game("--assets " + assets.string() + " --level " + (assets / c.level).string() +
-                     " --headless --frames 3 --store " + Scratch(c.name + ".db").string());
+                     " --headless --frames 3 --store " + Scratch(c.name + ".db").string() + " " +
+                     Replace(c.args, "{root}", assets.string()), 20);
     EXPECT_EQ(r.status, 2) << r.err;
     for (auto& piece : c.expect) EXPECT_NE(r.err.find(piece), std::string::npos) << "'" << piece << "' in: " << r.err;
     fs::remove_all(assets);

@@ -1,6 +1,7 @@
 // Runs the game binary on a scratch assets folder: the shipped assets, linked in, plus the
 // broken files a test writes beside them.
 #pragma once
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +38,15 @@ inline void Write(const fs::path& path, const std::string& text) {
     // A linked folder is the shipped one: writing there would change the game's own files.
     if (fs::is_symlink(path.parent_path())) throw std::runtime_error(path.string() + " is inside a shipped folder");
     fs::create_directories(path.parent_path());
+    // Two stand-ins for files that are not files.
+    if (text == "<fifo>") {
+        ::mkfifo(path.c_str(), 0600);
+        return;
+    }
+    if (text == "<dir>") {
+        fs::create_directories(path);
+        return;
+    }
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 

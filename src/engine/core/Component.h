@@ -67,6 +67,7 @@ public:
     virtual void OnTriggerExit2D(Collider* other) {}
 
     // Called by animation events and buttons by method name; return false if unknown.
+    // Behaviours answer from one table of the names their data uses (BoundMethods.h).
     virtual bool InvokeMethod(const std::string& name) { return false; }
 
 private:

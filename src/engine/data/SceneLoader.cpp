@@ -121,7 +121,12 @@ void WriteValue(Component& owner, const FieldInfo& f, void* p, const json& v, co
         case FieldKind::Float: if (!v.is_number()) wrong(); *static_cast<float*>(p) = Num(v, ctx); break;
         case FieldKind::Double: if (!v.is_number()) wrong(); *static_cast<double*>(p) = CheckedNumber(v, ctx, limits::kFieldMagnitude); break;
         case FieldKind::String: if (!v.is_string()) wrong(); *static_cast<std::string*>(p) = v.get<std::string>(); break;
-        case FieldKind::Asset: if (!v.is_string()) wrong(); static_cast<AssetPath*>(p)->path = v.get<std::string>(); break;
+        case FieldKind::Asset: {
+            if (!v.is_string()) wrong();
+            if (std::string why = Assets::CheckDataPath(v.get<std::string>()); !why.empty()) Fail(ctx, why);
+            static_cast<AssetPath*>(p)->path = v.get<std::string>();
+            break;
+        }
         case FieldKind::Vec2: { Vec3 r = ReadVec(v, ctx, false); *static_cast<Vec2*>(p) = r.xy(); break; }
         case FieldKind::Vec3: *static_cast<Vec3*>(p) = ReadVec(v, ctx, true); break;
         case FieldKind::Color: *static_cast<Color*>(p) = ReadColor(v, ctx); break;
@@ -343,6 +348,8 @@ std::unique_ptr<SceneObject> BuildNode(const json& node, const std::string& file
     std::unique_ptr<SceneObject> obj;
     if (node.contains("prefab")) {
         if (!node["prefab"].is_string()) Fail(ctx + ".prefab", "expected a template path");
+        if (std::string why = Assets::CheckDataPath(node["prefab"].get<std::string>()); !why.empty())
+            Fail(ctx + ".prefab", why);
         std::string err;
         const SceneObject* proto = Prefabs::Get(node["prefab"].get<std::string>(), &err);
         if (!proto) Fail(ctx + ".prefab", err);

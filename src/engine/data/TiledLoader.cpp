@@ -71,13 +71,19 @@ int WholeText(const std::string& text, int lo, int hi, const std::string& where,
 }
 
 // Paths in a map are relative to the map file; we keep them relative to assets/.
+// Lexically, not through links: a linked folder inside assets/ still counts as inside.
 std::string ToAssetPath(const fs::path& file) {
-    std::error_code ec;
-    fs::path abs = fs::weakly_canonical(file, ec);
-    fs::path root = fs::weakly_canonical(Assets::Root(), ec);
+    fs::path abs = fs::absolute(file).lexically_normal();
+    fs::path root = fs::absolute(Assets::Root()).lexically_normal();
     auto rel = abs.lexically_relative(root);
     if (!rel.empty() && rel.native().rfind("..", 0) != 0) return rel.generic_string();
     return abs.generic_string();
+}
+
+// A file a map names must be under assets/ or beside the map.
+void RequireDataPath(const fs::path& file, const std::string& where) {
+    if (std::string why = Assets::CheckDataPath(fs::absolute(file).lexically_normal().string()); !why.empty())
+        Fail(where, why);
 }
 
 json ParseJsonFile(const std::string& path) { return loader::ParseJsonText(Assets::ReadText(path), path); }
@@ -119,6 +125,7 @@ public:
         mapH_ = WholeAt(map_, "height", 0, 1, kMaxMapTiles, path_);
         mapW_ = WholeAt(map_, "width", 0, 0, kMaxMapTiles, path_);
         mapDir_ = fs::path(Assets::Resolve(path_)).parent_path();
+        Assets::AllowFolder ownFolder(mapDir_.string());
 
         scene_.path = path_;
         ReadMapProperties();
@@ -221,6 +228,7 @@ private:
                 if (fs::path(src).extension() == ".tsx")
                     Fail(path_, "tileset " + src + " is XML: save tilesets as JSON (.tsj)");
                 fs::path file = mapDir_ / src;
+                RequireDataPath(file, path_ + ": tileset source");
                 try {
                     data = ParseJsonFile(file.string());
                 } catch (const DataError& e) {
@@ -238,6 +246,7 @@ private:
             set.dir = dir;
             if (data.contains("image")) {
                 fs::path img = dir / data["image"].get<std::string>();
+                RequireDataPath(img, where + ": image");
                 if (!fs::exists(img)) Fail(where, "missing tileset image " + img.string());
                 set.image = ToAssetPath(img);
                 set.imageWidth = WholeAt(data, "imagewidth", 0, 0, kMaxImagePixels, where);
@@ -248,6 +257,7 @@ private:
                     int id = WholeAt(t, "id", 0, 0, kMaxGid, where);
                     if (t.contains("image")) {
                         fs::path img = dir / t["image"].get<std::string>();
+                        RequireDataPath(img, where + ": tile image");
                         if (!fs::exists(img)) Fail(where, "missing tile image " + img.string());
                     }
                     set.tiles[id] = t;
@@ -511,9 +521,9 @@ private:
             value = TiledColor(v.get<std::string>());
         } else if (type == "file") {
             value = v.get<std::string>().empty() ? "" : ToAssetPath(mapDir_ / v.get<std::string>());
-            // Levels only point at the game's own assets.
-            if (fs::path(value.get<std::string>()).is_absolute())
-                Fail(ctx, "file " + v.get<std::string>() + " is outside assets/");
+            // Levels only point at the game's own assets (or, for a map of its own, beside it).
+            if (std::string why = Assets::CheckDataPath(value.get<std::string>()); !why.empty())
+                Fail(ctx, "file " + v.get<std::string>() + ": " + why);
         } else if (type == "string" && info->kind != FieldKind::String && info->kind != FieldKind::Asset &&
                    info->kind != FieldKind::Enum && info->kind != FieldKind::Color) {
             // Vectors and lists are written as JSON text: "[1, 2]".
