@@ -158,7 +158,9 @@ int main(int argc, char** argv) {
     if (opt.headless && opt.frames < 0 && opt.seconds < 0) opt.seconds = 10;  // a headless run always ends
     if (!opt.assets.empty()) Assets::SetRoot(opt.assets);
     SetLogSink([](const std::string& line) {
-        std::fprintf(stderr, "%s\n", line.c_str());
+        // Logs go to the standard error, each line in one write.
+        std::string text = line + "\n";
+        std::fwrite(text.data(), 1, text.size(), stderr);
         if (line.rfind("error: ", 0) == 0) RunReport::Get().errors.push_back(line.substr(7));
     });
     Random::SetSeed(RunSeed(opt));
