@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -112,6 +113,14 @@ unsigned RunSeed(const Options& o) {
     return unsigned(uint64_t(ticks) ^ (uint64_t(ticks) >> 32));
 }
 
+// A map file named on the command line is read as given first (from the working folder, as
+// the input script is), then under assets/.
+std::string MapFilePath(const std::string& given) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(given, ec)) return std::filesystem::absolute(given, ec).string();
+    return given;
+}
+
 // Loads the first scene: a level number, a map file, or the main menu.
 void LoadFirstScene(const Options& o) {
     if (o.level.empty()) {
@@ -124,7 +133,7 @@ void LoadFirstScene(const Options& o) {
             BadArguments(NumberRangeMessage("--level", 0, arg_limits::kMaxLevel) + " or a .tmj file, got '" + o.level + "'");
         SceneManager::LoadSceneNow(int(n));
     } else {
-        SceneManager::LoadSceneFileNow(o.level, -1);
+        SceneManager::LoadSceneFileNow(MapFilePath(o.level), -1);
     }
 }
 
@@ -149,7 +158,9 @@ int main(int argc, char** argv) {
     if (opt.headless && opt.frames < 0 && opt.seconds < 0) opt.seconds = 10;  // a headless run always ends
     if (!opt.assets.empty()) Assets::SetRoot(opt.assets);
     SetLogSink([](const std::string& line) {
-        std::fprintf(stderr, "%s\n", line.c_str());
+        // Logs go to the standard error, each line in one write.
+        std::string text = line + "\n";
+        std::fwrite(text.data(), 1, text.size(), stderr);
         if (line.rfind("error: ", 0) == 0) RunReport::Get().errors.push_back(line.substr(7));
     });
     Random::SetSeed(RunSeed(opt));

@@ -92,7 +92,11 @@ void PrintTraceLine(const TraceItems& items) {
     line["frame"] = Time::frameCount();
     line["t"] = Time::time();
     for (auto& [cls, field] : items) line[cls + "." + field] = FieldOf(cls, field);
-    std::printf("%s\n", line.dump().c_str());
+    // One whole line, flushed at once: with the standard error merged into the output a
+    // log line written later can then never land inside it.
+    std::string text = line.dump() + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
 }
 
 bool WriteReport(const std::string& path, const std::string& exitReason) {

@@ -95,10 +95,11 @@ ui.append({"name": "HealthCounter", "components": [rt([580, 100], [250, 105], **
 ui.append({"name": "CoinSpot", "components": [rt([190, -65], [10, 10], **TOP_LEFT)]})
 ui.append({"name": "HealthSpot", "components": [rt([165, -175], [10, 10], **TOP_LEFT)]})
 
-# Game-reset screen: after the last level, offers to start over.
-reset = {"name": "GameReset", "active": False, "components": [rt([0, 0], [1920, 1080])], "children": [
+# Game-reset screen: after the last level, offers to start over. The whole screen (its
+# shade and panel) is the menu's GameResetTransform: shown, it drops from above to 0.
+reset = {"name": "GameReset", "active": False, "position": [0, 1400, 0], "components": [rt([0, 1400], [1920, 1080])], "children": [
     {"name": "Shade", "components": [rt([0, 0], [0, 0], [0, 0], [1, 1]), {"type": "Image", "color": [0.05, 0.1, 0.2, 0.55], "raycastTarget": True}]},
-    {"name": "Panel", "position": [0, 1400, 0], "components": [rt([0, 1400], [900, 700]), image("art/ui/panel.svg", aspect=False)], "children": [
+    {"name": "Panel", "components": [rt([0, 0], [900, 700]), image("art/ui/panel.svg", aspect=False)], "children": [
         {"name": "Caption", "components": [rt([0, 272], [700, 100]), *text("START OVER?", 64, "#FFFFFF", outline="#7E350A")]},
         {"name": "Body", "components": [rt([0, 40], [740, 300]),
             {"type": "Text", "text": "You have finished every level!\nPlay again from level 1?\nYour coins, lives and balls stay.",
@@ -149,7 +150,7 @@ menu = {"name": "Menu", "components": [
      "AdsButtonPosition": [{"ref": "Canvas/CoinSpot"}, {"ref": "Canvas/HealthSpot"}],
      "FastQuickClip1": "audio/panel_in.wav", "FastQuickClip2": "audio/panel_out.wav",
      "StarSystemSlider": {"ref": "Canvas/StarSystem/Bar"},
-     "GameResetTransform": {"ref": "Canvas/GameReset/Panel"},
+     "GameResetTransform": {"ref": "Canvas/GameReset"},
      "Balls": ["prefabs/balls/Pellino.json"],
      "MainMenuBallTransform": {"ref": "MenuBall"},
      "RateScreen": {"ref": "Canvas/RateScreen"},
