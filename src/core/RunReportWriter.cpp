@@ -10,6 +10,7 @@
 
 #include "core/RunReport.h"
 #include "engine/camera/CameraView.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/Prefabs.h"
@@ -91,13 +92,18 @@ void PrintTraceLine(const TraceItems& items) {
     line["frame"] = Time::frameCount();
     line["t"] = Time::time();
     for (auto& [cls, field] : items) line[cls + "." + field] = FieldOf(cls, field);
-    std::printf("%s\n", line.dump().c_str());
+    // One whole line, flushed at once: with the standard error merged into the output a
+    // log line written later can then never land inside it.
+    std::string text = line.dump() + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
 }
 
 bool WriteReport(const std::string& path, const std::string& exitReason) {
     json r;
     r["scene"] = Scene::Current().buildIndex;
     r["exitReason"] = exitReason;
+    r["seed"] = Random::Seed();  // the run repeats with --seed this
     r["frames"] = Time::frameCount();
     r["time"] = Time::time();
     r["completed"] = RunReport::Get().completed;

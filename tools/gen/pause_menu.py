@@ -1,5 +1,9 @@
+#!/usr/bin/env python3
 # Writes assets/prefabs/ui/PauseMenu.json: the in-level pause button and pause panel.
+#   python3 tools/gen/pause_menu.py [--check]   (--check: fail if the committed file differs)
 import json
+
+from generated import emit, script_name
 
 def rt(pos, size=None, amin=None, amax=None):
     c = {"type": "RectTransform", "anchoredPosition": pos}
@@ -48,6 +52,7 @@ for c in panel_children:
             comp["AudioSource"] = {"ref": "."}
 
 template = {
+    "generatedBy": script_name(__file__),
     "name": "PauseMenu",
     "components": [
         {"type": "AudioSource", "output": "sfx"},
@@ -82,4 +87,4 @@ template = {
                 rt([0, 1200], [900, 700]),
                 {"type": "Image", "sprite": "art/ui/panel.svg", "raycastTarget": True, "preserveAspect": False}],
              "children": panel_children}]}]}
-json.dump(template, open("/work/main/assets/prefabs/ui/PauseMenu.json", "w"), indent=1)
+emit("assets/prefabs/ui/PauseMenu.json", json.dumps(template, indent=1) + "\n", __file__)

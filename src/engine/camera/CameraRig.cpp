@@ -19,31 +19,31 @@ ROLLIVAN_REGISTER(CameraRig)
 std::vector<ShakePreset> LoadShakePresets(const std::string& path);
 
 void ShakePreset::Reflect(FieldTable<ShakePreset>& t) {
-    t.field("Name", &ShakePreset::Name)
-        .field("Strength", &ShakePreset::Strength)
-        .field("Duration", &ShakePreset::Duration)
-        .field("Vibrato", &ShakePreset::Vibrato)
-        .field("Randomness", &ShakePreset::Randomness)
-        .field("IgnoreTimeScale", &ShakePreset::IgnoreTimeScale);
+    t.FIELD(Name)
+        .FIELD(Strength)
+        .FIELD(Duration)
+        .FIELD(Vibrato)
+        .FIELD(Randomness)
+        .FIELD(IgnoreTimeScale);
 }
 
 void CameraRig::Reflect(FieldTable<CameraRig>& t) {
-    t.field("updateManually", &CameraRig::updateManually)
-        .field("orthographicSize", &CameraRig::orthographicSize)
-        .field("HorizontalFollowSmoothness", &CameraRig::HorizontalFollowSmoothness)
-        .field("VerticalFollowSmoothness", &CameraRig::VerticalFollowSmoothness)
-        .field("OffsetX", &CameraRig::OffsetX)
-        .field("OffsetY", &CameraRig::OffsetY)
-        .field("UseNumericBoundaries", &CameraRig::UseNumericBoundaries)
-        .field("UseLeftBoundary", &CameraRig::UseLeftBoundary)
-        .field("UseRightBoundary", &CameraRig::UseRightBoundary)
-        .field("UseTopBoundary", &CameraRig::UseTopBoundary)
-        .field("UseBottomBoundary", &CameraRig::UseBottomBoundary)
-        .field("LeftBoundary", &CameraRig::LeftBoundary)
-        .field("RightBoundary", &CameraRig::RightBoundary)
-        .field("TopBoundary", &CameraRig::TopBoundary)
-        .field("BottomBoundary", &CameraRig::BottomBoundary)
-        .field("ShakePresets", &CameraRig::ShakePresets);
+    t.FIELD(updateManually)
+        .FIELD(orthographicSize)
+        .FIELD(HorizontalFollowSmoothness)
+        .FIELD(VerticalFollowSmoothness)
+        .FIELD(OffsetX)
+        .FIELD(OffsetY)
+        .FIELD(UseNumericBoundaries)
+        .FIELD(UseLeftBoundary)
+        .FIELD(UseRightBoundary)
+        .FIELD(UseTopBoundary)
+        .FIELD(UseBottomBoundary)
+        .FIELD(LeftBoundary)
+        .FIELD(RightBoundary)
+        .FIELD(TopBoundary)
+        .FIELD(BottomBoundary)
+        .FIELD(ShakePresets);
 }
 
 namespace {
