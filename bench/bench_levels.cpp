@@ -5,8 +5,9 @@
 //
 //   bench_levels [--runs N] [--switch FLAG]...
 //
-// Each --switch adds a second row per level with that game option added (for example a
-// switch that makes a headless run draw its frames), so both ways are timed side by side.
+// Each level has a row as a headless run plays it (drawing nothing) and one with
+// --draw-every-frame (every frame rasterised, as a window would); each --switch adds a
+// row with that game option, so the ways are timed side by side.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -119,7 +120,7 @@ void PrintRow(int level, const std::string& mode, const std::vector<Run>& runs) 
 
 int main(int argc, char** argv) {
     int runs = 3;
-    std::vector<std::string> switches;
+    std::vector<std::string> switches = {"--draw-every-frame"};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
