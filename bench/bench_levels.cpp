@@ -1,7 +1,8 @@
 // Replays every shipped level's solution script headless to its finish (--exit-on-complete),
 // each in a fresh game process, and prints per level the game time simulated, the wall
-// time it took, how many times faster than real time that is, the wall time per frame
-// and the peak memory. Every figure is the median of three runs.
+// time it took (the whole process: start, level load and play), how many times faster
+// than real time that is, the wall time per frame and the peak memory. Every figure is
+// the median of three runs.
 //
 //   bench_levels [--runs N] [--switch FLAG]...
 //
@@ -105,14 +106,14 @@ std::vector<std::pair<int, std::string>> ShippedSolutions() {
 void PrintRow(int level, const std::string& mode, const std::vector<Run>& runs) {
     for (auto& r : runs)
         if (!r.ok) {
-            std::printf("%5d  %-14s  the game failed or wrote no report\n", level, mode.c_str());
+            std::printf("%5d  %-18s  the game failed or wrote no report\n", level, mode.c_str());
             return;
         }
     double sim = Median(runs, [](const Run& r) { return r.simulated; });
     double wall = Median(runs, [](const Run& r) { return r.wall; });
     double perFrame = Median(runs, [](const Run& r) { return r.frames ? r.wall / double(r.frames) * 1e6 : 0.0; });
     double peak = Median(runs, [](const Run& r) { return double(r.peakKiB) / 1024.0; });
-    std::printf("%5d  %-14s  %9.2f  %8.3f  %9.1f  %10.1f  %8.1f\n", level, mode.c_str(), sim, wall,
+    std::printf("%5d  %-18s  %9.2f  %8.3f  %9.1f  %10.1f  %8.1f\n", level, mode.c_str(), sim, wall,
                 wall > 0 ? sim / wall : 0.0, perFrame, peak);
 }
 
@@ -130,7 +131,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::printf("level  mode            sim s      wall s    x real   us/frame    peak MiB   (median of %d)\n",
+    std::printf("level  mode                    sim s    wall s     x real    us/frame  peak MiB   (median of %d)\n",
                 runs);
     std::vector<std::vector<std::string>> modes = {{}};
     for (auto& s : switches) modes.push_back({s});
