@@ -1,6 +1,7 @@
 # Writes assets/scenes/menu.json: the main menu world, its canvas and the surviving services.
 # Run it from anywhere after editing; the scene file is what the game reads.
 import json
+import os
 
 def rt(pos, size=None, amin=None, amax=None, pivot=None):
     c = {"type": "RectTransform", "anchoredPosition": pos}
@@ -75,8 +76,9 @@ ui.append({"name": "StarSystem", "scale": [0, 0, 1], "components": [rt([0, 70], 
     {"name": "Caption", "components": [rt([0, -62], [620, 50]), *text("PROGRESS", 36, "#FFFFFF", outline="#1D69B0")]}]})
 ui.append(button("PlayButton", [0, -250], "art/ui/button_pill_green.svg", [480, 180],
                  [click("OyunaBasla")], label="PLAY", font=96, scale=0))
-ui.append(button("MoreGamesButton", [-200, 110], "art/ui/button_pill_orange.svg", [300, 110],
-                 [click("QuellixClick")], label="MORE GAMES", font=40, scale=0))
+# The label fits inside the pill's straight part, clear of its round ends.
+ui.append(button("MoreGamesButton", [-230, 110], "art/ui/button_pill_orange.svg", [380, 120],
+                 [click("QuellixClick")], label="MORE GAMES", font=36, scale=0))
 ui[-1]["components"][0].update({"anchorMin": [1, 0], "anchorMax": [1, 0]})
 ui[-1]["children"][-1]["components"][1]["color"] = "#FFFFFF"
 # Corner pieces hang from their corners, so narrower windows keep them on screen.
@@ -151,16 +153,13 @@ menu = {"name": "Menu", "components": [
      "RateScreen": {"ref": "Canvas/RateScreen"},
      "StarSystem": {"ref": "Canvas/StarSystem"}}]}
 
-music = {"name": "MuzikCalar", "components": [
-    {"type": "MuzikCalar", "AnaMenuMuz": {"ref": "MuzikCalar/MenuMusic"}, "BossLevelMuz": {"ref": "MuzikCalar/BossMusic"}}],
-    "children": [
-        {"name": "MenuMusic", "components": [{"type": "AudioSource", "output": "music", "clip": "audio/music_menu.wav", "loop": True}]},
-        {"name": "BossMusic", "components": [{"type": "AudioSource", "output": "music", "clip": "audio/music_boss.wav", "loop": True}]}]}
+# The music player is shared with the levels' base scene (prefabs/menus/MuzikCalar.json).
+music = {"name": "MuzikCalar", "prefab": "prefabs/menus/MuzikCalar.json"}
 
-scene = {"properties": {"music": "menu"}, "objects": [
+scene = {"properties": {"music": "audio/music_menu.wav"}, "objects": [
     {"name": "PlayerBilgiler", "components": [{"type": "PlayerBilgiler"}]},
     bg, ball_anchor, canvas, menu, music,
     {"name": "Notification", "components": [{"type": "Notification"}]},
     {"name": "LoadingScreen", "prefab": "prefabs/ui/LoadingScreen.json"},
     {"name": "WarningManager", "prefab": "prefabs/ui/WarningBanner.json"}]}
-json.dump(scene, open("/work/main/assets/scenes/menu.json", "w"), indent=1)
+json.dump(scene, open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../assets/scenes/menu.json"), "w"), indent=1)
