@@ -58,6 +58,7 @@ private:
     // The panel's next-level button: the level manager goes on.
     void SiradakiLeveliAc();
     void Play(const eng::AssetPath& clip);
+    std::vector<eng::Ref<eng::SceneObject>> playerHuds_;  // hidden with CanvasUIBilgi
     bool credited_ = false;
     int shownCoins_ = 0;
 };

@@ -100,4 +100,5 @@ private:
     eng::Routine OdulKapatildi();
     void PlayClip(const eng::AssetPath& clip);
     bool playerCreated_ = false;
+    bool failedPanelShowing_ = false;  // slid in and not yet sent away
 };

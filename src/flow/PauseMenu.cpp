@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/Store.h"
 #include "engine/core/Time.h"
-#include "flow/FlowTweens.h"
+#include "engine/core/TransformTweens.h"
 #include "flow/LevelComplete.h"
 #include "flow/LoadingScreen.h"
 #include "player/Player.h"
@@ -19,7 +19,6 @@ ROLLIVAN_REGISTER(PauseMenu)
 using eng::Store;
 
 namespace {
-constexpr int kEscape = 27;
 constexpr float kOnDb = 0.0f;
 constexpr float kOffDb = eng::AudioMixer::kSilentDb;
 }  // namespace
@@ -63,7 +62,7 @@ bool PauseMenu::InvokeMethod(const std::string& name) {
 }
 
 void PauseMenu::PauseMenuOpenClose() {
-    if (!eng::Input::GetKeyDown(kEscape) && !eng::Input::GetButtonDown("Cancel")) return;
+    if (!eng::Input::GetKeyDown(eng::KeyCode::Escape) && !eng::Input::GetButtonDown("Cancel")) return;
     if (!isPaused && PauseRefused()) return;
     bool wasPaused = isPaused;
     isPaused = !isPaused;
@@ -71,20 +70,27 @@ void PauseMenu::PauseMenuOpenClose() {
     else Close();
 }
 
-// Once the exit has taken the ball the completion runs to its end: a pause menu opened
-// then could leave the level before its panel has credited it.
+// No pause while the loading cover is up: the scene is being left and its cover would
+// hide the menu. Once the exit has taken the ball the completion runs to its end: a pause
+// menu opened then could leave the level before its panel has credited it.
 bool PauseMenu::PauseRefused() const {
+    if (LoadingScreen::loading && LoadingScreen::loading->isLoading) return true;
     auto* exit = eng::FindObjectOfType<LevelComplete>();
     return exit && exit->islemOkey;
 }
 
 void PauseMenu::Open() {
     eng::Time::setTimeScale(0);
+    // A reopening during the slide-out finds the controller already held by the pause.
+    if (!holdingPlayer_) {
+        holdingPlayer_ = true;
+        playerWasEnabled_ = player && player->enabled();
+    }
     if (player) player->setEnabled(false);
     if (pauseMenuCanvas) pauseMenuCanvas->SetActive(true);
     if (SesCal) SesCal->PlayOneShot(FastTransation1);
     if (PauseMenuTransform)
-        flow::LocalMoveY(PauseMenuTransform.get(), kOpenY, 0.9f).Ease(eng::Ease::OutBounce).Unscaled();
+        eng::tween::LocalMoveY(PauseMenuTransform.get(), kOpenY, 0.9f).Ease(eng::Ease::OutBounce).Unscaled();
 }
 
 // The game stays paused until the panel has slid out; a toggle meanwhile reopens it.
@@ -94,7 +100,7 @@ void PauseMenu::Close() {
         return;
     }
     eng::Ref<PauseMenu> self(this);
-    flow::LocalMoveY(PauseMenuTransform.get(), kClosedY, 0.9f)
+    eng::tween::LocalMoveY(PauseMenuTransform.get(), kClosedY, 0.9f)
         .Ease(eng::Ease::InOutBack)
         .Unscaled()
         .OnStart([self] {
@@ -105,8 +111,11 @@ void PauseMenu::Close() {
         });
 }
 
+// Resuming gives the controller back only if the pause took it: a ball that was dying
+// when the game was paused stays still.
 void PauseMenu::PauseMenuKapat() {
-    if (player) player->setEnabled(true);
+    if (player && holdingPlayer_ && playerWasEnabled_) player->setEnabled(true);
+    holdingPlayer_ = false;
     eng::Time::setTimeScale(1);
     isPaused = false;
     if (pauseMenuCanvas) pauseMenuCanvas->SetActive(false);

@@ -54,6 +54,8 @@ private:
     enum Switch { kSound = 0, kVibrate = 1, kMusic = 2 };
     void ShowSwitch(Switch which, bool on);
     bool PauseRefused() const;
+    bool holdingPlayer_ = false;     // the open pause has taken the ball's controller
+    bool playerWasEnabled_ = false;  // and the controller was on when it did
     void Open();
     void Close();
 };

@@ -50,11 +50,6 @@ bool IsBoxTag(const std::string& tag) { return tag == "Boxes" || tag == "MetalBo
 
 SceneObject* HitObject(const RaycastHit& h) { return h.collider ? h.collider->gameObject() : nullptr; }
 
-Component* FindInParents(SceneObject* o, const char* className) {
-    for (Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
-        if (Component* c = t->gameObject()->GetComponentByName(className)) return c;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -84,6 +79,7 @@ void Player::Reflect(FieldTable<Player>& t) {
 
 void Player::Awake() {
     player = this;
+    BecomeCurrent();
     Animator = GetComponent<eng::Animator>();
     Rb = GetComponent<Rigidbody>();
     Coll = GetComponent<CircleCollider>();
@@ -102,6 +98,7 @@ void Player::Start() {
 
 void Player::OnDestroy() {
     if (player == this) player = nullptr;
+    StopBeingCurrent();
 }
 
 void Player::Update() {
@@ -173,7 +170,7 @@ void Player::PlayerJump() {
     EnemyKill();
 
     if (DustTimer > 0) DustTimer -= Time::deltaTime();
-    bool jumpKey = Input::GetKeyDown(273) || Input::GetKeyDown(32) || Input::GetKeyDown(119);
+    bool jumpKey = Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::W);
     if (grounded() && jumpKey) {
         DustPuff();
         if (SesCal && !JumpSesi.empty())
@@ -192,7 +189,7 @@ void Player::PlayerJump() {
 // rays (0.56 and 0.59 long), which would leave the puff out of every jump: ground hits
 // ("Zemin") do not hold it back, anything else under the ball (an enemy, a box) does.
 void Player::DustPuff() {
-    auto blocks = [this](const RaycastHit& ray) {
+    auto blocks = [](const RaycastHit& ray) {
         SceneObject* o = ray ? HitObject(ray) : nullptr;
         return o && !o->CompareTag("Zemin");
     };
@@ -203,7 +200,8 @@ void Player::DustPuff() {
     Scene::Current().Instantiate(DustEffect.path, {p.x, p.y - 0.5f, p.z}, 0);
 }
 
-// Only the first stomp ray that hits is examined: middle, back, front.
+// Only the first stomp ray that hits is examined: middle, back, front. The enemy contract
+// decides which tags are stomped; only a caged captive is the ball's own business.
 void Player::EnemyKill() {
     const RaycastHit* ray = DusmanControlRayOrta ? &DusmanControlRayOrta
                             : DusmanControlRayBas ? &DusmanControlRayBas
@@ -211,36 +209,12 @@ void Player::EnemyKill() {
                                                   : nullptr;
     SceneObject* hit = ray ? HitObject(*ray) : nullptr;
     if (!hit) return;
-    const std::string& tag = hit->tag;
-    struct Row { const char* tag; const char* enemy; bool parents; };
-    static const Row rows[] = {
-        {"TurtleEnemy", "TurtleEnemy", false},     {"SnailEnemy", "SnailEnemy", true},
-        {"HedgehogEnemy", "HedgehogEnemy", true},  {"CentipedeEnemy", "CentipedeEnemy", true},
-        {"MushroomEnemy", "MushroomEnemy", true},  {"BatEnemy", "BatEnemy", true},
-        {"SnakeEnemy", "SnakeEnemy", true},
-    };
-    for (const Row& r : rows) {
-        if (tag != r.tag) continue;
-        // The cheer and bounce come first, so they happen even without an enemy behind the tag.
-        StompBounce(true);
-        KillEnemyOf(hit, r.enemy, r.parents);
-        return;
-    }
-    if (tag == "PlantEnemy") {
-        if (hit->GetComponentByName("CanonPlantEnemy")) KillEnemyOf(hit, "CanonPlantEnemy", false);
-        else KillEnemyOf(hit, "CarnivorPlantEnemy", true);
-        StompBounce(true);
-    } else if (tag == "CaptiveBall") {
+    if (hit->CompareTag("CaptiveBall")) {
         StompBounce(false);
         if (Component* cage = hit->GetComponentByName("CaptiveCage")) cage->InvokeMethod("CageBroken");
+        return;
     }
-}
-
-void Player::KillEnemyOf(SceneObject* hit, const char* enemyClass, bool searchParents) {
-    Component* enemy = searchParents ? FindInParents(hit, enemyClass) : hit->GetComponentByName(enemyClass);
-    if (!enemy) return;
-    // 0 marks a kill by the ball; the enemy decides what a repeated stomp does.
-    if (const enemies::EnemyHooks* hooks = enemies::HooksOf(enemyClass); hooks && hooks->kill) hooks->kill(*enemy, 0);
+    enemies::StompEnemy(hit, [this] { StompBounce(true); });
 }
 
 void Player::StompBounce(bool celebrate) {
@@ -335,6 +309,14 @@ void Player::AddForce(float PowerX, float PowerY) {
     if (Rb) Rb->setVelocity({PowerX, PowerY});
 }
 
+void Player::HealthDamage() {
+    if (PlayerHealth::playerHealth) PlayerHealth::playerHealth->HealthDamage();
+}
+
+Vec3 Player::Position() const { return transform()->position(); }
+
+bool Player::IsDead() const { return PlayerHealth::playerHealth && PlayerHealth::playerHealth->isDead; }
+
 void Player::TrambolinAddForce(Vec3 target, Vec3 pos, float force) {
     if (!Rb) return;
     Vec2 d = target.xy() - pos.xy();
@@ -346,7 +328,7 @@ void Player::TrambolinAddForce(Vec3 target, Vec3 pos, float force) {
 }
 
 void Player::PlayerColliderKapatAc(bool value) {
-    if (Coll) Coll->isTrigger = !value;
+    if (Coll) Coll->setIsTrigger(!value);
 }
 
 void Player::PlayerRigibodyAcKapat(bool value) {

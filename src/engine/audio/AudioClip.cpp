@@ -95,6 +95,7 @@ AudioClip* AudioClip::Get(const std::string& path) {
     std::string error;
     double length = -1;
     if (!Assets::Exists(path)) error = "no such file";
+    else if (!Assets::IsRegularFile(Assets::Resolve(path))) error = "not a regular file";
     else length = WavLength(Assets::Resolve(path), error);
     if (length < 0) {
         LogError(path + ": cannot load sound clip: " + error);

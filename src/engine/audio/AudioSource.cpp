@@ -40,6 +40,8 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() { AudioSystem::Get().StopAll(this); }
 
+void AudioSource::StopOwnClip() { AudioSystem::Get().StopMain(this); }
+
 bool AudioSource::isPlaying() const { return AudioSystem::Get().IsPlaying(this); }
 
 void AudioSource::PlayOneShot(const AssetPath& oneShot, float volumeScale) {

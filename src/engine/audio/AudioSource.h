@@ -28,6 +28,8 @@ public:
     void Play();
     // Stops the own clip and every one-shot of this source.
     void Stop();
+    // Stops the own clip only (what Play started, a loop for instance); one-shots play out.
+    void StopOwnClip();
     // True while the own clip or a one-shot of this source is playing.
     bool isPlaying() const;
     // Plays a clip once on top of whatever plays; volumeScale multiplies `volume`.

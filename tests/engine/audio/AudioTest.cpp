@@ -197,6 +197,13 @@ TEST_F(AudioTest, SourceLifecycle) {
     ASSERT_EQ(sounds.size(), 2u);
     EXPECT_EQ(Find("hit.wav")->time, 0);
 
+    // StopOwnClip ends the own clip only; the one-shot plays on.
+    s->StopOwnClip();
+    sounds = AudioSystem::Get().Playing();
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_NE(sounds[0].clip.find("music.wav"), std::string::npos);
+    s->Play();
+
     // Stop ends the own clip and the one-shots.
     s->Stop();
     EXPECT_FALSE(s->isPlaying());
