@@ -1,7 +1,5 @@
 // rollivan: the game's command line and frame loop.
 //   initialise -> load the first scene -> run frames (window or headless) -> report -> shut down
-#include <SDL.h>
-
 #include <cstdio>
 #include <cerrno>
 #include <csignal>

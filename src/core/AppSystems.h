@@ -3,16 +3,10 @@
 #pragma once
 #include <string>
 
-// Real or fixed frame time, and pacing to the target frame rate.
-class GameWindow {
-public:
-    double FrameSeconds(bool headless);
-    void Pace(bool headless);
+#include "engine/core/App.h"
 
-private:
-    unsigned long long last_ = 0;
-    unsigned long long frameStart_ = 0;
-};
+// Real or fixed frame time, and pacing to the target frame rate.
+using GameWindow = eng::FramePacer;
 
 bool InstallSystems(bool headless, int width, int height, bool fullscreen, GameWindow& window);
 void ShutdownSystems();

@@ -68,13 +68,16 @@ public:
     void isWhatDownMeterControl();
     void DuvarVeKutuKontrol();
 
-    bool grounded() const { return bool(ZeminControlRay); }
+    // On the ground: the ground ray hit, or the ball rests on a slope too steep for it.
+    bool grounded() const { return bool(ZeminControlRay) || onSlope_; }
 
 private:
     void CastProbes();
+    bool RestsOnSlope(eng::Vec2 centre) const;
     void DustPuff();
     void StompBounce(bool celebrate);
     eng::Routine PlayerCherry();
+    bool onSlope_ = false;
     eng::Routine CharacterCompleteLevelAnimation();
 
     float axis_ = 0;  // this frame's horizontal input

@@ -3,6 +3,10 @@
 #include "core/PlayerBilgiler.h"
 #include "core/StoreKeys.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/physics/Physics.h"
+#include "enemies/SnailEnemy.h"
+#include "enemies/TurtleEnemy.h"
+#include "player/Player.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/ui/Text.h"
 #include "flow/CoinScript.h"
@@ -66,6 +70,20 @@ TEST_F(CoinTest, OnlyTheBallOrAVehicleCollectsAndOnlyTheTallyGrows) {
     bool popupSaysValue = false;
     for (auto* t : eng::FindObjectsOfType<eng::Text>()) popupSaysValue = popupSaysValue || t->text == "+120";
     EXPECT_TRUE(popupSaysValue);
+}
+
+TEST_F(CoinTest, NoProbeRaySeesACoin) {
+    // A walker that took a coin for a wall or for ground turned about in front of it.
+    int turtle = scene().Instantiate("prefabs/enemies/TurtleEnemy.json", {20, 0, 0})->GetComponent<TurtleEnemy>()->WallLayer;
+    int snail = scene().Instantiate("prefabs/enemies/SnailEnemy.json", {30, 0, 0})->GetComponent<SnailEnemy>()->WallLayer;
+    SceneObject* pellino = scene().Instantiate("prefabs/balls/Pellino.json", {40, 0, 0});
+    int ball = pellino->GetComponent<Player>()->ZeminObjeLayer;
+    Frames(1);
+    for (int mask : {turtle, snail, ball}) {
+        EXPECT_FALSE(eng::Physics::Raycast({0, 0}, {1, 0}, 6, mask)) << mask;
+        EXPECT_FALSE(eng::Physics::Raycast({3, 2}, {0, -1}, 4, mask)) << mask;
+    }
+    EXPECT_TRUE(eng::Physics::Raycast({0, 0}, {1, 0}, 6, ~0)) << "the coin is there for a ray that asks for every layer";
 }
 
 TEST_F(CoinTest, EachPickupIsHeardAtAPitchOfItsOwn) {

@@ -111,7 +111,7 @@ struct Tileset {
 
 class MapReader {
 public:
-    MapReader(const std::string& path, int buildIndex) : path_(path), buildIndex_(buildIndex) {}
+    explicit MapReader(const std::string& path) : path_(path) {}
 
     ScenePrototype Read() {
         map_ = ParseJsonFile(path_);
@@ -578,7 +578,6 @@ private:
     };
 
     std::string path_;
-    int buildIndex_;
     json map_;
     fs::path mapDir_;
     int tileW_ = 0, tileH_ = 0, mapH_ = 0, mapW_ = 0;
@@ -592,9 +591,10 @@ private:
 
 namespace tiled {
 
-ScenePrototype LoadMap(const std::string& path, int buildIndex) {
+// The scene manager numbers the scene itself; a map needs no build index to be read.
+ScenePrototype LoadMap(const std::string& path, int /*buildIndex*/) {
     try {
-        return MapReader(path, buildIndex).Read();
+        return MapReader(path).Read();
     } catch (const json::exception& e) {
         // A value of the wrong JSON type deep in the map.
         throw DataError(path + ": malformed map: " + e.what());
