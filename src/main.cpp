@@ -1,26 +1,28 @@
 // rollivan: the game's command line and frame loop.
 //   initialise -> load the first scene -> run frames (window or headless) -> report -> shut down
+#include <algorithm>
 #include <cstdio>
+#include <cerrno>
+#include <csignal>
+#include <chrono>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <optional>
 #include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/AppSystems.h"
+#include "core/ArgumentChecks.h"
+#include "core/StopSignals.h"
 #include "core/RunReport.h"
+#include "core/RunReportWriter.h"
 #include "engine/data/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/data/Prefabs.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/Store.h"
 #include "engine/core/Time.h"
 
-using json = nlohmann::json;
 using namespace eng;
 
 namespace {
@@ -28,8 +30,8 @@ namespace {
 const char* kUsage =
     "usage: rollivan [--level N|FILE.tmj] [--headless] [--seconds S | --frames N] [--input FILE]\n"
     "                [--seed N] [--store PATH] [--screenshot FILE [--at S]] [--trace Class.field,...]\n"
-    "                [--report FILE] [--window WxH] [--fullscreen] [--assets DIR] [--list-reminders]\n"
-    "                [--draw-every-frame]\n";
+    "                [--report FILE] [--exit-on-complete] [--window WxH] [--fullscreen] [--assets DIR]\n"
+    "                [--list-reminders] [--draw-every-frame]\n";
 
 struct Options {
     std::string level;  // number or map file; empty = main menu
@@ -38,23 +40,23 @@ struct Options {
     long frames = -1;
     std::string input, store, screenshot, report, trace, assets;
     double screenshotAt = -1;
-    unsigned seed = 1;
+    std::optional<unsigned> seed;  // unset: fixed for a headless run, the clock for a window
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool listReminders = false;
+    bool exitOnComplete = false;
     bool drawEveryFrame = false;  // headless runs otherwise draw only for their screenshot
 };
+
+// How long a run with --exit-on-complete goes on after the completion panel has credited
+// the level's coins: the panel's last sounds and the saved store settle in this time.
+constexpr double kSecondsAfterCredit = 1.0;
 
 [[noreturn]] void BadArguments(const std::string& why) {
     std::fprintf(stderr, "rollivan: %s\n%s", why.c_str(), kUsage);
     std::exit(2);
 }
 
-bool ParseNumber(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
-}
 
 Options ParseOptions(int argc, char** argv) {
     Options o;
@@ -62,25 +64,27 @@ Options ParseOptions(int argc, char** argv) {
         if (i + 1 >= argc) BadArguments(std::string(argv[i]) + " needs a value");
         return argv[++i];
     };
-    auto number = [&](int& i, double lo) {
-        std::string flag = argv[i];
+    auto number = [&](int& i, double hi, bool whole = false) {
+        std::string flag = argv[i], text = value(i);
         double v;
-        if (!ParseNumber(value(i), v) || v < lo) BadArguments(flag + " needs a number >= " + std::to_string(int(lo)));
+        if (!(whole ? ParseBoundedWhole(text, 0, hi, v) : ParseBoundedNumber(text, 0, hi, v)))
+            BadArguments(NumberRangeMessage(flag, 0, hi) + ", got '" + text + "'");
         return v;
     };
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--level") o.level = value(i);
         else if (a == "--headless") o.headless = true;
-        else if (a == "--seconds") o.seconds = number(i, 0);
-        else if (a == "--frames") o.frames = long(number(i, 0));
+        else if (a == "--seconds") o.seconds = number(i, arg_limits::kMaxSeconds);
+        else if (a == "--frames") o.frames = long(number(i, arg_limits::kMaxFrames, true));
         else if (a == "--input") o.input = value(i);
-        else if (a == "--seed") o.seed = unsigned(number(i, 0));
+        else if (a == "--seed") o.seed = unsigned(number(i, arg_limits::kMaxSeed, true));
         else if (a == "--store") o.store = value(i);
         else if (a == "--screenshot") o.screenshot = value(i);
-        else if (a == "--at") o.screenshotAt = number(i, 0);
+        else if (a == "--at") o.screenshotAt = number(i, arg_limits::kMaxSeconds);
         else if (a == "--trace") o.trace = value(i);
         else if (a == "--report") o.report = value(i);
+        else if (a == "--exit-on-complete") o.exitOnComplete = true;
         else if (a == "--assets") o.assets = value(i);
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--list-reminders") o.listReminders = true;
@@ -99,83 +103,14 @@ Options ParseOptions(int argc, char** argv) {
     return o;
 }
 
-// "A.b,C.d" -> {{"A","b"},{"C","d"}}
-std::vector<std::pair<std::string, std::string>> ParseTrace(const std::string& spec) {
-    std::vector<std::pair<std::string, std::string>> out;
-    size_t start = 0;
-    while (start < spec.size()) {
-        size_t comma = spec.find(',', start);
-        std::string item = spec.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        size_t dot = item.find('.');
-        if (dot == std::string::npos || dot == 0 || dot + 1 == item.size())
-            BadArguments("--trace needs Class.field items, got '" + item + "'");
-        out.emplace_back(item.substr(0, dot), item.substr(dot + 1));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return out;
-}
-
-// A listed field of the live instance; "position" (when the class lists no such field)
-// is where the instance's object is in the world.
-json FieldOf(const std::string& typeName, const std::string& field) {
-    Component* c = Scene::Current().FindObjectOfTypeName(typeName);
-    if (!c) return nullptr;
-    json value = loader::ReadField(*c, field);
-    if (value.is_null() && field == "position") {
-        Vec3 p = c->transform()->position();
-        return json::array({p.x, p.y});
-    }
-    return value;
-}
-
-void PrintTrace(const std::vector<std::pair<std::string, std::string>>& items) {
-    json line;
-    line["frame"] = Time::frameCount();
-    line["t"] = Time::time();
-    for (auto& [cls, field] : items) line[cls + "." + field] = FieldOf(cls, field);
-    std::printf("%s\n", line.dump().c_str());
-}
-
-json PlayerState() {
-    Component* player = Scene::Current().FindObjectOfTypeName("Player");
-    if (!player) return nullptr;
-    json p;
-    Vec3 pos = player->transform()->position();
-    p["x"] = pos.x;
-    p["y"] = pos.y;
-    Component* health = player->gameObject()->GetComponentByName("PlayerHealth");
-    p["currentHealth"] = health ? loader::ReadField(*health, "currentHealth") : json(nullptr);
-    p["HealthCount"] = health ? loader::ReadField(*health, "HealthCount") : json(nullptr);
-    return p;
-}
-
-void WriteReport(const std::string& path) {
-    json r;
-    r["scene"] = Scene::Current().buildIndex;
-    r["frames"] = Time::frameCount();
-    r["time"] = Time::time();
-    r["completed"] = RunReport::Get().completed;
-    r["failedPanel"] = RunReport::Get().failedPanel;
-    r["coins"] = FieldOf("PlayerBilgiler", "bolumdetoplanancoin");
-    r["stars"] = FieldOf("PlayerBilgiler", "bolumdetoplananstar");
-    r["starsInLevel"] = FieldOf("LevelManager", "CollectStarsValue");
-    r["captivesLeft"] = FieldOf("LevelManager", "captiveBallCount");
-    r["player"] = PlayerState();
-    json store = json::object();
-    for (auto& [key, value] : Store::Get().Entries()) {
-        if (auto* i = std::get_if<int>(&value)) store[key] = *i;
-        else if (auto* f = std::get_if<float>(&value)) store[key] = *f;
-        else if (auto* s = std::get_if<std::string>(&value)) store[key] = *s;
-    }
-    r["store"] = store;
-    r["errors"] = RunReport::Get().errors;
-    std::ofstream out(path);
-    if (!out) {
-        std::fprintf(stderr, "rollivan: cannot write report %s\n", path.c_str());
-        return;
-    }
-    out << r.dump(2) << "\n";
+// A headless run repeats exactly without --seed; a windowed game differs from run to run
+// (reminder texts, walker speeds, sort orders).
+unsigned RunSeed(const Options& o) {
+    constexpr unsigned kHeadlessSeed = 1;
+    if (o.seed) return *o.seed;
+    if (o.headless) return kHeadlessSeed;
+    auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    return unsigned(uint64_t(ticks) ^ (uint64_t(ticks) >> 32));
 }
 
 // Loads the first scene: a level number, a map file, or the main menu.
@@ -185,20 +120,26 @@ void LoadFirstScene(const Options& o) {
         return;
     }
     double n;
-    if (ParseNumber(o.level, n)) {
-        if (n < 0 || n != int(n)) BadArguments("--level needs a level number or a .tmj file");
+    if (LooksLikeNumber(o.level)) {
+        if (!ParseBoundedWhole(o.level, 0, arg_limits::kMaxLevel, n))
+            BadArguments(NumberRangeMessage("--level", 0, arg_limits::kMaxLevel) + " or a .tmj file, got '" + o.level + "'");
         SceneManager::LoadSceneNow(int(n));
     } else {
         SceneManager::LoadSceneFileNow(o.level, -1);
     }
 }
 
-// `clock` is the run's game time, on real time while paused, so a paused run still ends.
-bool RunFinished(const Options& o, double clock) {
-    if (Engine::Get().quitRequested) return true;
-    if (o.frames >= 0) return Time::frameCount() >= o.frames;
-    if (o.seconds >= 0) return clock + 1e-9 >= o.seconds;
-    return o.headless && false;
+// Why the run stops now ("" while it goes on). `clock` is the run's game time, on real
+// time while paused, so a paused run still ends; `creditedAt` is that clock when the
+// completion panel credited the coins (negative before).
+std::string ExitReason(const Options& o, double clock, double creditedAt) {
+    if (Engine::Get().quitRequested) return "quit";
+    if (StopSignal()) return StopSignal() == SIGINT ? "interrupted" : "terminated";
+    if (o.exitOnComplete && RunReport::Get().failedPanel) return "failed";
+    if (o.exitOnComplete && creditedAt >= 0 && clock + 1e-9 >= creditedAt + kSecondsAfterCredit) return "completed";
+    if (o.frames >= 0 && Time::frameCount() >= o.frames) return "frames";
+    if (o.seconds >= 0 && clock + 1e-9 >= o.seconds) return "seconds";
+    return "";
 }
 
 }  // namespace
@@ -212,15 +153,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", line.c_str());
         if (line.rfind("error: ", 0) == 0) RunReport::Get().errors.push_back(line.substr(7));
     });
-    Random::SetSeed(opt.seed);
+    Random::SetSeed(RunSeed(opt));
     Store::Open(opt.store.empty() ? Store::DefaultPath() : opt.store);
     if (opt.listReminders) return ListReminders();
 
     Engine::Get().headless = opt.headless;
     GameWindow window;
     if (!InstallSystems(opt.headless, opt.width, opt.height, opt.fullscreen, window)) return 1;
+    InstallStopSignals();  // after the systems, so ours replace SDL's
     if (!opt.input.empty() && !LoadInputScript(opt.input)) return 2;
-    auto trace = ParseTrace(opt.trace);
+    runreport::TraceItems trace;
+    if (std::string bad; !runreport::ParseTrace(opt.trace, trace, bad))
+        BadArguments("--trace needs Class.field items, got '" + bad + "'");
 
     // ---- load the first scene ----
     try {
@@ -231,30 +175,42 @@ int main(int argc, char** argv) {
     }
 
     // ---- run ----
-    bool shotTaken = false;
+    bool shotTried = false, outputsOk = true;
     // The run's clock is game time since the start, running on real time while the game
     // is paused (as input scripts do): a paused screen can be captured, a paused run ends.
-    double shotClock = 0;
-    while (!RunFinished(opt, shotClock)) {
-        double shotDue = opt.screenshotAt >= 0 ? opt.screenshotAt : opt.seconds >= 0 ? opt.seconds : 1e300;
+    double shotClock = 0, creditedAt = -1;
+    std::string exitReason;
+    while ((exitReason = ExitReason(opt, shotClock, creditedAt)).empty()) {
+        double endDue = opt.exitOnComplete && creditedAt >= 0 ? creditedAt + kSecondsAfterCredit : 1e300;
+        if (opt.seconds >= 0) endDue = std::min(endDue, opt.seconds);
+        double shotDue = opt.screenshotAt >= 0 ? opt.screenshotAt : endDue;
         long framesDue = opt.screenshotAt < 0 && opt.frames >= 0 ? opt.frames - Time::frameCount() : 1L << 60;
-        PlanDrawing(opt.headless, opt.drawEveryFrame, !opt.screenshot.empty() && !shotTaken, shotDue - shotClock, framesDue);
+        PlanDrawing(opt.headless, opt.drawEveryFrame, !opt.screenshot.empty() && !shotTried, shotDue - shotClock, framesDue);
         double dt = window.FrameSeconds(opt.headless);
         Engine::Get().Frame(dt);
         shotClock += Time::timeScale() > 0 ? double(Time::deltaTime()) : double(Time::unscaledDeltaTime());
-        if (!trace.empty()) PrintTrace(trace);
-        if (!opt.screenshot.empty() && !shotTaken && opt.screenshotAt >= 0 && shotClock + 1e-9 >= opt.screenshotAt)
-            shotTaken = TakeScreenshot(opt.screenshot);
+        if (creditedAt < 0 && RunReport::Get().coinsCredited) creditedAt = shotClock;
+        if (!trace.empty()) runreport::PrintTraceLine(trace);
+        if (!opt.screenshot.empty() && !shotTried && opt.screenshotAt >= 0 && shotClock + 1e-9 >= opt.screenshotAt) {
+            shotTried = true;
+            outputsOk = TakeScreenshot(opt.screenshot) && outputsOk;
+        }
         window.Pace(opt.headless);
     }
-    if (!opt.screenshot.empty() && !shotTaken) TakeScreenshot(opt.screenshot);
+    if (!opt.screenshot.empty() && !shotTried) outputsOk = TakeScreenshot(opt.screenshot) && outputsOk;
 
     // ---- report and shut down ----
     Engine::Get().ApplicationQuit();
-    if (!opt.report.empty()) WriteReport(opt.report);
+    if (!opt.report.empty()) outputsOk = runreport::WriteReport(opt.report, exitReason) && outputsOk;
     Store::Get().Save();
     // Tear the world down while the systems it talks to still exist.
     Engine::Get().ResetWorld();
     ShutdownSystems();
-    return 0;
+    // Traces go to stdout: a pipe or disk that refused them is a failed output too.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "rollivan: cannot write the standard output (%s)\n", std::strerror(errno));
+        outputsOk = false;
+    }
+    if (!outputsOk) return 1;
+    return StopSignalStatus();
 }

@@ -35,3 +35,9 @@ foreach(map ${LEVEL_MAPS})
   set_tests_properties(tiled_renders_${stem} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                        SKIP_REGULAR_EXPRESSION "tmxrasterizer is not installed")
 endforeach()
+
+add_test(NAME level_run_ends_at_the_failure_panel
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DWORK=${CMAKE_BINARY_DIR}/level_runs/failure
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/exit_at_failure.cmake)
+set_tests_properties(level_run_ends_at_the_failure_panel PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 600)

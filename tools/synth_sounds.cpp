@@ -9,8 +9,8 @@
 //                                (for music) jumps at the loop point, or is not
 //                                byte for byte what this tool renders now
 //
-// Sound effects are 16-bit mono 44.1 kHz; music loops are 16-bit stereo 22.05 kHz
-// (rendered at 44.1 kHz and decimated), which keeps each loop under 3 MB.
+// Sound effects are 16-bit mono 44.1 kHz; music loops are 16-bit stereo 44.1 kHz, the
+// device's own rate, so nothing is resampled on the way to the speakers.
 
 #include <algorithm>
 #include <array>
@@ -1498,7 +1498,7 @@ class Loop {
 public:
     Loop(double bpm, int beats) : spb_(60.0 / bpm * kRate) {
         size_t n = size_t(std::llround(beats * spb_));
-        length_ = n + (n & 1);  // even, so the 2:1 decimation lands on the loop point
+        length_ = n + (n & 1);
     }
     double seconds(double beats) const { return beats * spb_ / kRate; }
     size_t length() const { return length_; }
@@ -1529,34 +1529,7 @@ Buffer echoWet(const Buffer& dry, size_t delay, double feedback) {
     return out;
 }
 
-// Half-band low-pass and 2:1 decimation of samples [from, from + count) of `x`.
-Buffer decimate(const Buffer& x, size_t from, size_t count) {
-    constexpr int kTaps = 95;
-    constexpr int kHalf = kTaps / 2;
-    std::array<double, kTaps> h{};
-    double sum = 0.0;
-    for (int j = 0; j < kTaps; ++j) {
-        double n = j - kHalf;
-        double fc = 10000.0 / kRate;
-        double sinc = n == 0 ? 2.0 * fc : std::sin(kTwoPi * fc * n) / (kPi * n);
-        double w = 0.42 - 0.5 * std::cos(kTwoPi * j / (kTaps - 1)) + 0.08 * std::cos(2.0 * kTwoPi * j / (kTaps - 1));
-        h[size_t(j)] = sinc * w;
-        sum += h[size_t(j)];
-    }
-    Buffer out(count / 2);
-    for (size_t k = 0; k < out.size(); ++k) {
-        size_t c = from + 2 * k;
-        double acc = 0.0;
-        for (int j = 0; j < kTaps; ++j) {
-            size_t idx = c + size_t(j) - size_t(kHalf);
-            if (idx < x.size()) acc += h[size_t(j)] * x[idx];
-        }
-        out[k] = float(acc / sum);
-    }
-    return out;
-}
-
-// Pans and sums the tracks, adds a stereo reverb, cuts the middle pass and halves the rate.
+// Pans and sums the tracks, adds a stereo reverb and cuts the middle pass.
 Stereo mixdown(std::vector<Track>& tracks, const Loop& loop, double reverbWet) {
     size_t n = 3 * loop.length() + samples(4.0);
     Buffer l(n, 0.0f), r(n, 0.0f), send(n, 0.0f);
@@ -1576,7 +1549,10 @@ Stereo mixdown(std::vector<Track>& tracks, const Loop& loop, double reverbWet) {
     }
     dcBlock(l);
     dcBlock(r);
-    Stereo out{decimate(l, loop.length(), loop.length()), decimate(r, loop.length(), loop.length())};
+    auto middle = [&](const Buffer& x) {
+        return Buffer(x.begin() + std::ptrdiff_t(loop.length()), x.begin() + std::ptrdiff_t(2 * loop.length()));
+    };
+    Stereo out{middle(l), middle(r)};
     double peak = 0.0;
     for (size_t i = 0; i < out.l.size(); ++i) peak = std::max({peak, double(std::fabs(out.l[i])), double(std::fabs(out.r[i]))});
     double g = dbGain(-1.0) / peak;
@@ -1882,7 +1858,7 @@ const Music kMusic[] = {
     {"music_boss", bossMusic},
 };
 
-constexpr int kMusicRate = 22050;
+constexpr int kMusicRate = int(kRate);
 
 // ---------------------------------------------------------------- WAV files
 

@@ -1,5 +1,6 @@
 #include "core/PlayerBilgiler.h"
 
+#include "core/LevelExits.h"
 #include "core/SceneLoadRequest.h"
 #include "core/StoreKeys.h"
 #include "engine/core/Scene.h"
@@ -69,6 +70,5 @@ void PlayerBilgiler::SkipLevel() {
         return;
     }
     if (eng::SceneManager::ActiveSceneIndex() == 0) return;
-    if (eng::Component* pause = eng::Scene::Current().FindObjectOfTypeName("PauseMenu"))
-        pause->InvokeMethod("GoToHome");
+    if (LevelExits* exits = LevelExits::InScene()) exits->GoToHome();
 }

@@ -4,17 +4,19 @@
 #pragma once
 #include <functional>
 
+#include "core/RewardKind.h"
+
 class RewardedVideoRequest {
 public:
     // The handler returns false when it cannot show a video now.
-    static void SetHandler(std::function<bool(int kind)> h) { Handler() = std::move(h); }
+    static void SetHandler(std::function<bool(RewardKind kind)> h) { Handler() = std::move(h); }
     static void ClearHandler() { Handler() = nullptr; }
-    // True when a video of reward kind `kind` (1..11) is on its way.
-    static bool Show(int kind) { return Handler() ? Handler()(kind) : false; }
+    // True when a video of this reward kind is on its way.
+    static bool Show(RewardKind kind) { return Handler() ? Handler()(kind) : false; }
 
 private:
-    static std::function<bool(int)>& Handler() {
-        static std::function<bool(int)> h;
+    static std::function<bool(RewardKind)>& Handler() {
+        static std::function<bool(RewardKind)> h;
         return h;
     }
 };

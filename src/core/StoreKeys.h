@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "core/RewardKind.h"
+
 namespace keys {
 
 // ---- progress -------------------------------------------------------------------------------
@@ -31,11 +33,10 @@ inline constexpr const char* isfreetry = "isfreetry";
 
 // ---- rewarded videos ------------------------------------------------------------------------
 
-// Reward kinds run from 1 to OdulKindCount.
-inline constexpr int OdulKindCount = 11;
-// int: 1 = the reward of this kind was earned and not yet granted: "Odul<kind>". The mere
-// presence of "Odul11" also means the reward wheel's free first spin has been used.
-inline std::string Odul(int kind) { return "Odul" + std::to_string(kind); }
+// int: 1 = the reward of this kind was earned and not yet granted: "Odul<number>", the
+// kind's number in decimal. The mere presence of "Odul11" (the wheel spin) also means the
+// reward wheel's free first spin has been used.
+inline std::string Odul(RewardKind kind) { return "Odul" + std::to_string(RewardNumber(kind)); }
 
 // ---- settings -------------------------------------------------------------------------------
 

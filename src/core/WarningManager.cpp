@@ -104,9 +104,3 @@ void WarningManager::WarningIslemBitir() {
 void WarningManager::Play(const eng::AssetPath& clip) {
     if (SesCal && !clip.empty()) SesCal->PlayOneShot(clip);
 }
-
-bool WarningManager::InvokeMethod(const std::string& name) {
-    if (name == "WarningKapat") { WarningKapat(); return true; }
-    if (name == "WarningIslemBitir") { WarningIslemBitir(); return true; }
-    return false;
-}

@@ -39,7 +39,6 @@ public:
 
     void WarningKapat();
     void WarningIslemBitir();
-    bool InvokeMethod(const std::string& name) override;
 
 private:
     eng::Routine UyariRoutine(std::string uyari, float time);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/LevelHost.h"
 #include "core/PlayerBilgiler.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -23,7 +24,7 @@ void CoinScript::Reflect(eng::FieldTable<CoinScript>& t) {
 
 void CoinScript::Start() {
     player = eng::Scene::Current().FindWithTag("Player");
-    bossActive = eng::Scene::Current().FindObjectOfTypeName("BossLevelManager") != nullptr;
+    bossActive = LevelHost::BossLevelInScene();
 }
 
 void CoinScript::Update() {

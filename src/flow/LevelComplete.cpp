@@ -1,9 +1,12 @@
 #include "flow/LevelComplete.h"
 
+#include "core/LevelExits.h"
+#include "core/LevelHost.h"
 #include "core/PlayerBilgiler.h"
 #include "core/RunReport.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/CameraRig.h"
+#include "engine/core/BoundMethods.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/core/Random.h"
@@ -12,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Tween.h"
 #include "flow/DisplayBall.h"
-#include "flow/FlowTweens.h"
+#include "engine/core/TransformTweens.h"
 #include "flow/LevelManager.h"
 #include "flow/LevelRules.h"
 #include "objects/SwitchBlock.h"
@@ -52,22 +55,15 @@ void LevelComplete::Reflect(eng::FieldTable<LevelComplete>& t) {
         .field("islemOkey", &LevelComplete::islemOkey);
 }
 
-namespace {
-bool BossLevel() { return eng::Scene::Current().FindObjectOfTypeName("BossLevelManager") != nullptr; }
-
-// A field of another class by name, when it has the expected kind.
-template <class T>
-T* FieldOf(eng::Component* c, const char* name, eng::FieldKind kind) {
-    const eng::FieldInfo* f = c->type().fields->Find(name);
-    return f && f->kind == kind ? static_cast<T*>(f->access(c)) : nullptr;
-}
-}  // namespace
-
 void LevelComplete::Start() {
     if (!SesCal) SesCal = GetComponent<eng::AudioSource>();
     if (!Animator) Animator = GetComponent<eng::Animator>();
     // The head-up display belongs to the level manager's set; found by name when unset.
     if (!CanvasUIBilgi) CanvasUIBilgi = eng::Scene::Current().Find("LevelHud");
+    // The ball's hearts and lives and the pause button sit on canvases of their own in the
+    // level's base scene; they go with the level's display when the panel opens.
+    for (const char* name : {"PlayerHud", "PauseMenu/PauseButtonCanvas"})
+        if (SceneObject* hud = eng::Scene::Current().Find(name)) playerHuds_.emplace_back(hud);
 }
 
 eng::Routine LevelComplete::KapiAc() {
@@ -80,13 +76,9 @@ void LevelComplete::OnTriggerEnter2D(eng::Collider* other) {
     if (islemOkey || !other) return;
     SceneObject* o = other->gameObject();
     if (!o->CompareTag("Player")) return;
-    if (!BossLevel()) {
-        // An early visit (stars or captives missing) is ignored; the ball may come back.
-        PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
-        LevelManager* lm = LevelManager::level;
-        if (!pb || !lm) return;
-        if (pb->bolumdetoplananstar < lm->CollectStarsValue || lm->captiveBall != 0) return;
-    }
+    // The level's host decides: a normal level waits for its stars and captives.
+    LevelHost* host = LevelHost::Current();
+    if (!host || !host->ExitTakesBall()) return;
     if (Player::player) Player::player->isComplete = true;
     islemOkey = true;
 }
@@ -94,13 +86,17 @@ void LevelComplete::OnTriggerEnter2D(eng::Collider* other) {
 void LevelComplete::CompletePanelAc() {
     RunReport::Get().completed = true;
     if (CanvasUIBilgi) CanvasUIBilgi->SetActive(false);
+    for (auto& hud : playerHuds_)
+        if (hud) hud->SetActive(false);
     if (AnaCanvas) AnaCanvas->SetActive(true);
-    ManagerSound(true);
+    if (LevelHost* host = LevelHost::Current()) host->PlayPanelSlide(PanelSlide::In);
     PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
     int c = flow::CoinPacks(pb ? pb->bolumdetoplanancoin : 0);
+    shownCoins_ = pb ? pb->Coins : 0;
+    CreditLevel(c);
     std::weak_ptr<void> me = lifetime();
     if (CompletePanelTransform)
-        flow::LocalMoveY(CompletePanelTransform.get(), -191, 0.8f)
+        eng::tween::LocalMoveY(CompletePanelTransform.get(), -191, 0.8f)
             .Ease(Ease::OutBounce)
             .Unscaled()
             .OnComplete([this, me, c] { if (!me.expired()) StartRoutine(LevelCompleteScreen(c)); });
@@ -109,20 +105,28 @@ void LevelComplete::CompletePanelAc() {
     ShowBalance();
 }
 
-eng::Routine LevelComplete::LevelCompleteScreen(int c) {
-    // The progress object is read afresh after every wait: nothing is held across them.
-    auto credit = [] {
-        if (PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi) pb->CoinsEkle(flow::kCoinsPerIcon);
-    };
+// The level's packs of coins and the next level are stored the moment the panel opens:
+// its buttons work long before the coin icons have flown, and leaving by any of them (or
+// through a pause) must not lose what the level earned. The icons only count the shown
+// balance up to it.
+void LevelComplete::CreditLevel(int c) {
+    if (credited_) return;
+    credited_ = true;
     PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
+    if (!pb) return;
     int scenes = eng::SceneManager::sceneCountInBuildSettings();
-    if (pb && pb->currentLevel <= scenes - 1) pb->LevelAtamasiYap(eng::SceneManager::ActiveSceneIndex() + 1);
+    if (pb->currentLevel <= scenes - 1) pb->LevelAtamasiYap(eng::SceneManager::ActiveSceneIndex() + 1);
+    if (c > 0) pb->CoinsEkle(c * flow::kCoinsPerIcon);
+}
+
+eng::Routine LevelComplete::LevelCompleteScreen(int c) {
+    auto credit = [this] { shownCoins_ += flow::kCoinsPerIcon; };
     Play(WinClip);
     co_await eng::EndOfFrame();
 
-    if (StarsTransform) flow::ScaleTo(StarsTransform.get(), 1, 1.0f).Ease(Ease::OutBack);
+    if (StarsTransform) eng::tween::ScaleTo(StarsTransform.get(), 1, 1.0f).Ease(Ease::OutBack);
     co_await eng::Wait(0.18);
-    if (ButonsTransform) flow::ScaleTo(ButonsTransform.get(), 1, 0.85f).Ease(Ease::InOutQuint);
+    if (ButonsTransform) eng::tween::ScaleTo(ButonsTransform.get(), 1, 0.85f).Ease(Ease::InOutQuint);
     co_await eng::Wait(0.15);
     co_await eng::Wait(0.25);
 
@@ -140,7 +144,7 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
             .Ease(Ease::Flash)
             .Link(g->gameObject()->lifetime());
     }
-    if (LvlCompleteTxt) flow::ScaleTo(LvlCompleteTxt.get(), 1, 0.75f).Ease(Ease::InOutQuart);
+    if (LvlCompleteTxt) eng::tween::ScaleTo(LvlCompleteTxt.get(), 1, 0.75f).Ease(Ease::InOutQuart);
 
     // One flying icon per 50 coins, at most 25; the rest is credited silently.
     int n = flow::CoinIconCount(c);
@@ -153,7 +157,7 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
         Play(CoinClip1);
         if (icon) {
             float x = float(eng::Random::Range(-360, -39)), y = float(eng::Random::Range(270, 314));
-            flow::LocalMove(icon, {x, y, 0}, 0.75f).Ease(Ease::InOutCirc);
+            eng::tween::LocalMove(icon, {x, y, 0}, 0.75f).Ease(Ease::InOutCirc);
         }
         co_await eng::Wait(0.045);
     }
@@ -168,15 +172,15 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
     if (CoinTXT) {
         SceneObject* label = CoinTXT->gameObject();
         eng::Ref<SceneObject> ref = label;
-        flow::PunchScale(label, {0.08f, 0.08f, 0}, 0.2f, 14, 1).Loops(n, eng::LoopType::Yoyo).OnKill([ref] {
-            if (ref) flow::ScaleTo(ref.get(), 1, 0.3f);
+        eng::tween::PunchScale(label, {0.08f, 0.08f, 0}, 0.2f, 14, 1).Loops(n, eng::LoopType::Yoyo).OnKill([ref] {
+            if (ref) eng::tween::ScaleTo(ref.get(), 1, 0.3f);
         });
     }
 
     for (auto& icon : icons) {
         if (icon) {
-            flow::LocalMove(icon.get(), {-124, 517, 0}, 0.33f).Ease(Ease::InOutQuad);
-            flow::ScaleTo(icon.get(), 0.36f, 0.4f).Ease(Ease::InOutQuint);
+            eng::tween::LocalMove(icon.get(), {-124, 517, 0}, 0.33f).Ease(Ease::InOutQuad);
+            eng::tween::ScaleTo(icon.get(), 0.36f, 0.4f).Ease(Ease::InOutQuint);
         }
         credit();
         Play(CoinClip2);
@@ -184,6 +188,7 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
         co_await eng::Wait(eng::Random::Range(0.03f, 0.05f));
     }
     for (int i = n; i < c; ++i) credit();
+    RunReport::Get().coinsCredited = true;
     ShowBalance();
     if (CoinTXT) eng::tween::KillTweensOf(CoinTXT->gameObject());
     co_await eng::Wait(0.4);
@@ -195,7 +200,7 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
 
     if (LvlCompleteTxt) {
         eng::Ref<SceneObject> caption = LvlCompleteTxt;
-        flow::ScaleTo(caption.get(), 0, 0.75f).Ease(Ease::InOutQuart).OnComplete([caption] {
+        eng::tween::ScaleTo(caption.get(), 0, 0.75f).Ease(Ease::InOutQuart).OnComplete([caption] {
             if (caption) caption->SetActive(false);
         });
     }
@@ -206,12 +211,13 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
     if (CompletePanelTransform)
         if (eng::Transform* second = CompletePanelTransform->transform().GetChild(1)) holder = second->GetChild(0);
     if (!holder) co_return;
-    CanvasPlayer = flow::CreateDisplayBall(ManagerBalls(), holder->GetChild(9), holder, 303);
+    LevelHost* host = LevelHost::Current();
+    CanvasPlayer = host ? flow::CreateDisplayBall(host->BallTemplates(), holder->GetChild(9), holder, 303) : nullptr;
     if (auto* rig = eng::CameraRig::Main()) rig->RemoveAllCameraTargets(0);
     if (!CanvasPlayer) co_return;
     eng::Ref<SceneObject> ball = CanvasPlayer;
     std::weak_ptr<void> me = lifetime();
-    flow::ScaleTo(ball.get(), 330, 1.0f).Ease(Ease::InOutCubic).OnComplete([this, me, ball] {
+    eng::tween::ScaleTo(ball.get(), 330, 1.0f).Ease(Ease::InOutCubic).OnComplete([this, me, ball] {
         // The face cycle runs on the door, so the ball's own smile does not stop it.
         if (me.expired() || !ball) return;
         if (auto* face = ball->GetComponent<PlayerAnimatorManager>()) StartRoutine(face->UpdateCompleteScreenAnim());
@@ -219,61 +225,35 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
 }
 
 void LevelComplete::CompletePanelKapat() {
-    ManagerSound(false);
-    if (CompletePanelTransform) flow::LocalMoveY(CompletePanelTransform.get(), 1200, 0.4f).Ease(Ease::InQuint).Unscaled();
+    if (LevelHost* host = LevelHost::Current()) host->PlayPanelSlide(PanelSlide::Out);
+    if (CompletePanelTransform) eng::tween::LocalMoveY(CompletePanelTransform.get(), 1200, 0.4f).Ease(Ease::InQuint).Unscaled();
 }
 
 void LevelComplete::TapinakTasKapiSesiCal() { Play(TapinakSlideKapiSes); }
 
 void LevelComplete::ShowBalance() {
-    PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
-    coins = flow::FormatCoinBalance(pb ? pb->Coins : 0);
+    coins = flow::FormatCoinBalance(shownCoins_);
     if (CoinTXT) CoinTXT->text = coins;
 }
 
-// In a boss level the boss level manager holds the panel sounds and the ball skins, under
-// the same field names as the level manager; they are read through its field table.
-eng::Component* LevelComplete::BossManager() { return eng::Scene::Current().FindObjectOfTypeName("BossLevelManager"); }
-
-void LevelComplete::ManagerSound(bool in) {
-    const char* clipField = in ? "FastTransation1" : "FastTransation2";
-    if (eng::Component* boss = BossManager()) {
-        auto* source = FieldOf<eng::RefBase>(boss, "SesCal", eng::FieldKind::ComponentRef);
-        auto* clip = FieldOf<eng::AssetPath>(boss, clipField, eng::FieldKind::Asset);
-        auto* audio = source ? dynamic_cast<eng::AudioSource*>(source->GetObject()) : nullptr;
-        if (audio && clip && !clip->empty()) audio->PlayOneShot(*clip);
-        return;
-    }
-    LevelManager* lm = LevelManager::level;
-    if (!lm || !lm->SesCal) return;
-    const eng::AssetPath& clip = in ? lm->FastTransation1 : lm->FastTransation2;
-    if (!clip.empty()) lm->SesCal->PlayOneShot(clip);
+void LevelComplete::SiradakiLeveliAc() {
+    if (LevelManager::level) LevelManager::level->SiradakiLeveliAc();
 }
 
-std::vector<eng::AssetPath> LevelComplete::ManagerBalls() const {
-    if (eng::Component* boss = BossManager()) {
-        const eng::FieldInfo* f = boss->type().fields->Find("Balls");
-        if (f && f->kind == eng::FieldKind::List && f->element && f->element->kind == eng::FieldKind::Asset)
-            return *static_cast<const std::vector<eng::AssetPath>*>(f->access(boss));
-    }
-    if (LevelManager* lm = LevelManager::level) return lm->Balls;
-    return {};
-}
+bool LevelComplete::PanelShowing() const { return AnaCanvas && AnaCanvas->activeInHierarchy(); }
 
 void LevelComplete::Play(const eng::AssetPath& clip) {
     if (SesCal && !clip.empty()) SesCal->PlayOneShot(clip);
 }
 
+// The door's animation and the panel's buttons: going on is the level manager's, leaving
+// and retrying the pause menu's.
 bool LevelComplete::InvokeMethod(const std::string& name) {
-    if (name == "CompletePanelAc") CompletePanelAc();
-    else if (name == "CompletePanelKapat") CompletePanelKapat();
-    else if (name == "TapinakTasKapiSesiCal") TapinakTasKapiSesiCal();
-    else if (name == "SiradakiLeveliAc") {
-        // The panel's buttons: going on is the level manager's, leaving the pause menu's.
-        if (LevelManager::level) LevelManager::level->SiradakiLeveliAc();
-    } else if (name == "GoToHome" || name == "RestartLevel") {
-        eng::Component* pause = eng::Scene::Current().FindObjectOfTypeName("PauseMenu");
-        return pause && pause->InvokeMethod(name);
-    } else return false;
-    return true;
+    static constexpr eng::BoundMethod<LevelComplete> kBound[] = {
+        {"CompletePanelAc", &LevelComplete::CompletePanelAc},
+        {"CompletePanelKapat", &LevelComplete::CompletePanelKapat},
+        {"TapinakTasKapiSesiCal", &LevelComplete::TapinakTasKapiSesiCal},
+        {"SiradakiLeveliAc", &LevelComplete::SiradakiLeveliAc},
+    };
+    return eng::CallBound(*this, kBound, name) || LevelExits::CallByName(name);
 }

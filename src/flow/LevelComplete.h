@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CompletionScreen.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 
@@ -15,7 +16,7 @@ class Text;
 }  // namespace eng
 class SwitchBlock;
 
-class LevelComplete : public eng::Behaviour {
+class LevelComplete : public eng::Behaviour, public CompletionScreen {
     ROLLIVAN_COMPONENT(LevelComplete)
 public:
     eng::Ref<eng::SceneObject> CompletePanelTransform;
@@ -43,18 +44,21 @@ public:
     void OnTriggerEnter2D(eng::Collider* other) override;
 
     eng::Routine KapiAc();
-    void CompletePanelAc();
+    void CompletePanelAc() override;
     void CompletePanelKapat();
     void TapinakTasKapiSesiCal();
     bool InvokeMethod(const std::string& name) override;
+    bool PanelShowing() const override;
 
 private:
+    void CreditLevel(int c);
     eng::Routine LevelCompleteScreen(int c);
+    // Shows `shownCoins_`, the balance as the flying icons have counted it so far.
     void ShowBalance();
-    // The level manager of a boss level when there is one, else the level's: its audio
-    // source, panel sounds and ball skins.
-    void ManagerSound(bool in);
-    std::vector<eng::AssetPath> ManagerBalls() const;
-    static eng::Component* BossManager();
+    // The panel's next-level button: the level manager goes on.
+    void SiradakiLeveliAc();
     void Play(const eng::AssetPath& clip);
+    std::vector<eng::Ref<eng::SceneObject>> playerHuds_;  // hidden with CanvasUIBilgi
+    bool credited_ = false;
+    int shownCoins_ = 0;
 };

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Captive.h"
+#include "core/LevelExits.h"
+#include "core/LevelKinds.h"
+#include "core/MusicPlayer.h"
 #include "core/PlayerBilgiler.h"
 #include "core/RewardedVideoRequest.h"
 #include "core/RunReport.h"
@@ -12,6 +16,7 @@
 #include "engine/physics/CompositeCollider.h"
 #include "engine/ui/Image.h"
 #include "engine/input/Input.h"
+#include "engine/core/BoundMethods.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/Scene.h"
@@ -22,7 +27,7 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Time.h"
 #include "flow/DisplayBall.h"
-#include "flow/FlowTweens.h"
+#include "engine/core/TransformTweens.h"
 #include "flow/LevelComplete.h"
 #include "flow/LevelRules.h"
 #include "flow/LoadingScreen.h"
@@ -77,17 +82,6 @@ void LevelManager::Reflect(eng::FieldTable<LevelManager>& t) {
         .field("isFirstFailed", &LevelManager::isFirstFailed);
 }
 
-namespace {
-
-int CountComponentsNamed(const std::string& typeName) {
-    int n = 0;
-    for (auto& o : eng::Scene::Current().objects())
-        if (o->activeInHierarchy() && o->GetComponentByName(typeName)) ++n;
-    return n;
-}
-
-}  // namespace
-
 // ---- creation --------------------------------------------------------------------------
 
 void LevelManager::Awake() {
@@ -124,15 +118,15 @@ void LevelManager::SetUpGround() {
         Zemins.emplace_back(z);
         auto* composite = z->GetComponent<eng::CompositeCollider>();
         if (!composite) continue;
-        composite->offset = {0, -0.07f};
-        composite->vertexDistance = 0.06f;
-        composite->offsetDistance = 0.01f;
-        composite->edgeRadius = 0.02f;
-        if (!ZeminMetarial.empty()) composite->sharedMaterial = ZeminMetarial;
+        composite->setOffset({0, -0.07f});
+        composite->setVertexDistance(0.06f);
+        composite->setOffsetDistance(0.01f);
+        composite->setEdgeRadius(0.02f);
+        if (!ZeminMetarial.empty()) composite->setSharedMaterial(ZeminMetarial);
     }
 }
 
-void LevelManager::LevelTurKontrol() { normalLevel = eng::Scene::Current().FindObjectOfTypeName("BossLevelManager") == nullptr; }
+void LevelManager::LevelTurKontrol() { normalLevel = !LevelHost::BossLevelInScene(); }
 
 void LevelManager::Start() {
     level = this;
@@ -149,10 +143,9 @@ void LevelManager::Start() {
     CollectStarsValue = int(eng::FindObjectsOfType<StarScript>().size());
     int b = eng::SceneManager::ActiveSceneIndex();
     if (TahtaLvlTxt) TahtaLvlTxt->text = flow::SignboardCaption(b);
-    captiveBall = CountComponentsNamed("CaptiveBall");
-    if (b != 14 && b != 27 && b != 40 && b != 80)
-        if (eng::Component* music = eng::Scene::Current().FindObjectOfTypeName("MuzikCalar"))
-            music->InvokeMethod("BossMuzikAciksaKapat");
+    captiveBall = int(eng::FindObjectsOfType<Captive>().size());
+    if (!levels::KeepsBossMusic(b))
+        if (MusicPlayer* music = MusicPlayer::InScene()) music->BossMuzikAciksaKapat();
 }
 
 void LevelManager::OnDestroy() {
@@ -206,7 +199,7 @@ void LevelManager::UpdateExit() {
             if (SceneObject* icon = CompStarUI ? CompStarUI->gameObject() : nullptr) {
                 eng::Ref<eng::Image> image = CompStarUI;
                 eng::AssetPath full = StarComp;
-                flow::ShakeRotation(icon, 40, 0.8f, 8, 70)
+                eng::tween::ShakeRotation(icon, 40, 0.8f, 8, 70)
                     .Delay(0.7f)
                     .Ease(Ease::OutElastic)
                     .OnComplete([image, full] { if (image && !full.empty()) image->sprite = full; });
@@ -244,7 +237,7 @@ eng::Routine LevelManager::RevivePanel() {
     }
     std::weak_ptr<void> me = lifetime();
     if (ReviveScreenTransform)
-        flow::LocalMoveY(ReviveScreenTransform.get(), -198.5f, 0.9f)
+        eng::tween::LocalMoveY(ReviveScreenTransform.get(), -198.5f, 0.9f)
             .Ease(Ease::OutBounce)
             .OnStart([this, me] { if (!me.expired()) PlayClip(FastTransation1); })
             .OnComplete([this, me] { if (!me.expired()) isRevive = true; });
@@ -252,12 +245,12 @@ eng::Routine LevelManager::RevivePanel() {
 
     if (RevivePlayerTransform) {
         eng::Ref<SceneObject> ball = RevivePlayerTransform;
-        flow::ScaleTo(ball.get(), 340, 1.0f).Ease(Ease::OutBack).OnStart([ball] {
+        eng::tween::ScaleTo(ball.get(), 340, 1.0f).Ease(Ease::OutBack).OnStart([ball] {
             if (auto* face = ball ? ball->GetComponent<PlayerAnimatorManager>() : nullptr) face->UpdateAnimSad();
         });
     }
     co_await eng::Wait(0.18);
-    if (ReviveButton) flow::ScaleTo(ReviveButton.get(), 1.7f, 0.85f).Ease(Ease::InOutQuint);
+    if (ReviveButton) eng::tween::ScaleTo(ReviveButton.get(), 1.7f, 0.85f).Ease(Ease::InOutQuint);
 }
 
 void LevelManager::RevivePanelKapatFailedAc() {
@@ -268,7 +261,7 @@ void LevelManager::RevivePanelKapatFailedAc() {
         FailedPanelAc();
         return;
     }
-    flow::LocalMoveY(ReviveScreenTransform.get(), 1200, 0.7f)
+    eng::tween::LocalMoveY(ReviveScreenTransform.get(), 1200, 0.7f)
         .Ease(Ease::InOutBack)
         .OnStart([this, me] { if (!me.expired()) PlayClip(FastTransation2); })
         .OnComplete([this, me] { if (!me.expired()) FailedPanelAc(); });
@@ -280,6 +273,7 @@ eng::Routine LevelManager::FailedPanel() {
     RunReport::Get().failedPanel = true;
     PlayClip(FastTransation1);
     if (!FailedScreenTransform) co_return;
+    failedPanelShowing_ = true;
     if (isFirstFailed) {
         isFirstFailed = false;
         eng::Transform* holder = nullptr;
@@ -289,19 +283,19 @@ eng::Routine LevelManager::FailedPanel() {
         }
         if (auto* rig = eng::CameraRig::Main()) rig->RemoveAllCameraTargets(0);
     }
-    flow::LocalMoveY(FailedScreenTransform.get(), -200, 0.8f).Ease(Ease::OutBounce).Unscaled();
+    eng::tween::LocalMoveY(FailedScreenTransform.get(), -200, 0.8f).Ease(Ease::OutBounce).Unscaled();
     co_await eng::Wait(0.45);
 
     if (FailedPlayerTransform) {
         eng::Ref<SceneObject> ball = FailedPlayerTransform;
-        flow::ScaleTo(ball.get(), 345, 1.0f).Ease(Ease::OutBack).OnStart([ball] {
+        eng::tween::ScaleTo(ball.get(), 345, 1.0f).Ease(Ease::OutBack).OnStart([ball] {
             if (auto* face = ball ? ball->GetComponent<PlayerAnimatorManager>() : nullptr) face->UpdateAnimSad();
         });
     }
     co_await eng::Wait(0.2);
-    if (FailedTxt) flow::ScaleTo(FailedTxt.get(), 1, 0.9f).Ease(Ease::OutQuint);
+    if (FailedTxt) eng::tween::ScaleTo(FailedTxt.get(), 1, 0.9f).Ease(Ease::OutQuint);
     co_await eng::EndOfFrame();
-    if (FailedButtons) flow::ScaleTo(FailedButtons.get(), 1, 0.9f).Ease(Ease::OutQuad);
+    if (FailedButtons) eng::tween::ScaleTo(FailedButtons.get(), 1, 0.9f).Ease(Ease::OutQuad);
     co_await eng::Wait(1.25);
 }
 
@@ -311,38 +305,42 @@ void LevelManager::RevivePanelKapat() {
     if (ReviveFailedScreenCanvas) ReviveFailedScreenCanvas->SetActive(false);
     std::weak_ptr<void> me = lifetime();
     if (ReviveScreenTransform)
-        flow::LocalMoveY(ReviveScreenTransform.get(), 1200, 0.7f)
+        eng::tween::LocalMoveY(ReviveScreenTransform.get(), 1200, 0.7f)
             .Ease(Ease::InOutBack)
             .OnStart([this, me] { if (!me.expired()) PlayClip(FastTransation2); });
 }
 
 void LevelManager::FailedPanelKapat() {
+    failedPanelShowing_ = false;
     if (ReviveFailedScreenCanvas) ReviveFailedScreenCanvas->SetActive(false);
-    if (FailedScreenTransform) flow::LocalMoveY(FailedScreenTransform.get(), 1600, 0.4f).Ease(Ease::InQuint).Unscaled();
+    if (FailedScreenTransform) eng::tween::LocalMoveY(FailedScreenTransform.get(), 1600, 0.4f).Ease(Ease::InQuint).Unscaled();
 }
 
 // ---- rewards and going on ----------------------------------------------------------------
 
-void LevelManager::RequestVideo(int kind) {
+void LevelManager::RequestVideo(RewardKind kind) {
     // With no ad service in the game no video can be earned: take the "not complete" path.
     if (!RewardedVideoRequest::Show(kind)) isOdulPasif = true;
 }
 
-void LevelManager::ReviveIcinReklamGoster() { RequestVideo(8); }
-void LevelManager::SkipLevelIcinReklamGoster() { RequestVideo(3); }
+void LevelManager::ReviveIcinReklamGoster() { RequestVideo(RewardKind::Revive); }
+void LevelManager::SkipLevelIcinReklamGoster() { RequestVideo(RewardKind::SkipLevel); }
 
 eng::Routine LevelManager::OdulKontrol() {
     co_await eng::EndOfFrame();
     Store& s = Store::Get();
-    if (s.GetInt(keys::Odul(8)) == 1) {
-        s.SetInt(keys::Odul(8), 0);
-        s.SetInt(keys::Odul(3), 0);
+    if (s.GetInt(keys::Odul(RewardKind::Revive)) == 1) {
+        s.SetInt(keys::Odul(RewardKind::Revive), 0);
+        s.SetInt(keys::Odul(RewardKind::SkipLevel), 0);
+        // Closing the revive panel hides the canvas both panels share, so whether the
+        // failure panel is up is what it was before that, not its activity after.
+        bool failedShowing = failedPanelShowing_;
         RevivePanelKapat();
         if (PlayerHealth::playerHealth) StartRoutine(PlayerHealth::playerHealth->PlayerRevive());
-        if (FailedScreenTransform && FailedScreenTransform->activeInHierarchy()) FailedPanelKapat();
-    } else if (s.GetInt(keys::Odul(3)) == 1) {
-        s.SetInt(keys::Odul(8), 0);
-        s.SetInt(keys::Odul(3), 0);
+        if (failedShowing) FailedPanelKapat();
+    } else if (s.GetInt(keys::Odul(RewardKind::SkipLevel)) == 1) {
+        s.SetInt(keys::Odul(RewardKind::Revive), 0);
+        s.SetInt(keys::Odul(RewardKind::SkipLevel), 0);
         if (PlayerBilgiler::playerbilgisi) PlayerBilgiler::playerbilgisi->SkipLevel();
     }
 }
@@ -358,30 +356,36 @@ void LevelManager::SiradakiLeveliAc() {
     PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
     if (pb && pb->currentLevel < b) return;
     if (b + 1 > eng::SceneManager::sceneCountInBuildSettings() - 1) {
-        if (eng::Component* pause = eng::Scene::Current().FindObjectOfTypeName("PauseMenu")) pause->InvokeMethod("GoToHome");
+        if (LevelExits* exits = LevelExits::InScene()) exits->GoToHome();
         return;
     }
     if (LoadingScreen::loading) LoadingScreen::loading->LoadScene(b + 1);
 }
 
+bool LevelManager::ExitTakesBall() const {
+    // An early visit (stars or captives missing) is turned away; the ball may come back.
+    PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
+    return pb && pb->bolumdetoplananstar >= CollectStarsValue && captiveBall == 0;
+}
+
+void LevelManager::PlayPanelSlide(PanelSlide slide) { PlayClip(slide == PanelSlide::In ? FastTransation1 : FastTransation2); }
+
 void LevelManager::PlayClip(const eng::AssetPath& clip) {
     if (SesCal && !clip.empty()) SesCal->PlayOneShot(clip);
 }
 
+// The panels' buttons; their leave and retry buttons are the pause menu's operations.
 bool LevelManager::InvokeMethod(const std::string& name) {
-    if (name == "RevivePanelAc" || name == "RevivePanel") RevivePanelAc();
-    else if (name == "ReviveIcinReklamGoster") ReviveIcinReklamGoster();
-    else if (name == "RevivePanelKapatFailedAc") RevivePanelKapatFailedAc();
-    else if (name == "RevivePanelKapat") RevivePanelKapat();
-    else if (name == "FailedPanelAc") FailedPanelAc();
-    else if (name == "FailedPanelKapat") FailedPanelKapat();
-    else if (name == "SkipLevelIcinReklamGoster") SkipLevelIcinReklamGoster();
-    else if (name == "SiradakiLeveliAc") SiradakiLeveliAc();
-    else if (name == "LevelTurKontrol") LevelTurKontrol();
-    else if (name == "GoToHome" || name == "RestartLevel") {
-        // The panels' leave and retry buttons are the pause menu's operations.
-        eng::Component* pause = eng::Scene::Current().FindObjectOfTypeName("PauseMenu");
-        return pause && pause->InvokeMethod(name);
-    } else return false;
-    return true;
+    static constexpr eng::BoundMethod<LevelManager> kBound[] = {
+        {"RevivePanelAc", &LevelManager::RevivePanelAc},
+        {"ReviveIcinReklamGoster", &LevelManager::ReviveIcinReklamGoster},
+        {"RevivePanelKapatFailedAc", &LevelManager::RevivePanelKapatFailedAc},
+        {"RevivePanelKapat", &LevelManager::RevivePanelKapat},
+        {"FailedPanelAc", &LevelManager::FailedPanelAc},
+        {"FailedPanelKapat", &LevelManager::FailedPanelKapat},
+        {"SkipLevelIcinReklamGoster", &LevelManager::SkipLevelIcinReklamGoster},
+        {"SiradakiLeveliAc", &LevelManager::SiradakiLeveliAc},
+        {"LevelTurKontrol", &LevelManager::LevelTurKontrol},
+    };
+    return eng::CallBound(*this, kBound, name) || LevelExits::CallByName(name);
 }

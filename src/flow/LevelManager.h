@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/LevelHost.h"
+#include "core/RewardKind.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 
@@ -15,7 +17,7 @@ class Slider;
 class Text;
 }  // namespace eng
 
-class LevelManager : public eng::Behaviour {
+class LevelManager : public eng::Behaviour, public LevelHost, public ReviveHost {
     ROLLIVAN_COMPONENT(LevelManager)
 public:
     int CollectStarsValue = 0;
@@ -78,15 +80,25 @@ public:
     void LevelTurKontrol();
     bool InvokeMethod(const std::string& name) override;
 
+    // The level's end, for the exit door and its panel.
+    bool HostsBossLevel() const override { return false; }
+    bool ExitTakesBall() const override;
+    const std::vector<eng::AssetPath>& BallTemplates() const override { return Balls; }
+    void PlayPanelSlide(PanelSlide slide) override;
+    // The ball's death with no lives left, and the camera's climb after it.
+    void OfferRevive() override { RevivePanelAc(); }
+    CameraStop CameraStopAfterDeath() const override { return {CameraMovementStop, CameraStopValueY}; }
+
 private:
     void CreatePlayer();
     void SetUpGround();
     void UpdateStarBar();
     void UpdateExit();
     void UpdateReviveCountdown();
-    void RequestVideo(int kind);
+    void RequestVideo(RewardKind kind);
     eng::Routine OdulKontrol();
     eng::Routine OdulKapatildi();
     void PlayClip(const eng::AssetPath& clip);
     bool playerCreated_ = false;
+    bool failedPanelShowing_ = false;  // slid in and not yet sent away
 };

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/LevelKinds.h"
+
 namespace flow {
 
 int CoinIconCount(int packs) {
@@ -26,17 +28,14 @@ std::string FormatCoinBalance(int coins) {
     return std::string(" ") + (coins < 0 ? "-" : "") + grouped;
 }
 
-bool IsBonusLevel(int b) { return b == 10 || b == 20 || b == 30; }
-bool IsBossLevel(int b) { return b == 14 || b == 27 || b == 40; }
-
 std::string SignboardCaption(int b) {
-    if (IsBonusLevel(b)) return "LEVEL BONUS";
+    if (levels::IsBonusLevel(b)) return "LEVEL BONUS";
     return "LEVEL " + std::to_string(b);
 }
 
 std::string LevelLabelCaption(int b) {
-    if (IsBonusLevel(b)) return "LEVEL BONUS";
-    if (IsBossLevel(b)) return "LEVEL BOSS";
+    if (levels::IsBonusLevel(b)) return "LEVEL BONUS";
+    if (levels::IsBossLevel(b)) return "LEVEL BOSS";
     return "LEVEL " + std::to_string(b);
 }
 

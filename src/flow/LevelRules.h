@@ -25,9 +25,6 @@ std::string SignboardCaption(int buildIndex);
 // Caption of a stand-alone level label: bonus and boss levels have their own.
 std::string LevelLabelCaption(int buildIndex);
 
-bool IsBonusLevel(int buildIndex);
-bool IsBossLevel(int buildIndex);
-
 // One frame of a counting label: the next number shown on the way to `target`.
 int CountStep(int current, int target, float deltaTime, float speed);
 

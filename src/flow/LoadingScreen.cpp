@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "flow/FlowTweens.h"
+#include "engine/core/TransformTweens.h"
 
 ROLLIVAN_REGISTER(LoadingScreen)
 
@@ -46,7 +46,7 @@ void LoadingScreen::OnDestroy() {
 }
 
 void LoadingScreen::LoadScene(int index) {
-    eng::Log("loada girdi");
+    eng::LogDebug("loada girdi");
     if (isLoading) return;  // one transition at a time; the request is dropped
     StartRoutine(WaitForEffectSceneLoad(index));
 }
@@ -56,7 +56,9 @@ eng::Routine LoadingScreen::WaitForEffectSceneLoad(int index) {
     isLoading = true;
     loadingIslem.reset();
     TransationEffectBaslat(AcilisTime);
-    co_await eng::Wait(1.12);
+    // The transition waits on real time, as its slides run: a pause that slips in while
+    // the cover moves must not freeze the screen under it.
+    co_await eng::WaitRealtime(1.12);
 
     auto op = eng::SceneManager::LoadSceneAsync(index);
     op->allowSceneActivation = false;
@@ -73,14 +75,14 @@ void LoadingScreen::TransationEffectBaslat(float EffectTimeValue) {
     islemTamamsol = islemTamamsag = false;
     std::weak_ptr<void> me = lifetime();
     if (LoadingBGSol)
-        flow::LocalMoveX(LoadingBGSol.get(), kClosedX, EffectTimeValue)
+        eng::tween::LocalMoveX(LoadingBGSol.get(), kClosedX, EffectTimeValue)
             .Ease(AcilisEase)
             .Unscaled()
             .OnComplete([this, me] { if (!me.expired()) islemTamamsol = true; });
     else
         islemTamamsol = true;
     if (LoadingBGSag)
-        flow::LocalMoveX(LoadingBGSag.get(), -kClosedX, EffectTimeValue)
+        eng::tween::LocalMoveX(LoadingBGSag.get(), -kClosedX, EffectTimeValue)
             .Ease(AcilisEase)
             .Unscaled()
             .OnComplete([this, me] { if (!me.expired()) islemTamamsag = true; });
@@ -96,18 +98,18 @@ void LoadingScreen::Update() {
 }
 
 eng::Routine LoadingScreen::TransationEffectKapat(float EffectTimeValue) {
-    co_await eng::Wait(0.05);
+    co_await eng::WaitRealtime(0.05);
     // A slide-in shorter than the load's 1.12 s start would get here before the load
     // exists; activation is released once both have happened.
     auto loadExists = eng::WaitUntil([this] { return loadingIslem != nullptr || !isLoading; });
     co_await loadExists;
     if (loadingIslem) loadingIslem->allowSceneActivation = true;
-    co_await eng::Wait(0.95);
+    co_await eng::WaitRealtime(0.95);
 
     std::weak_ptr<void> me = lifetime();
-    if (LoadingBGSag) flow::LocalMoveX(LoadingBGSag.get(), kOpenX, EffectTimeValue).Ease(KapanisEase).Unscaled();
+    if (LoadingBGSag) eng::tween::LocalMoveX(LoadingBGSag.get(), kOpenX, EffectTimeValue).Ease(KapanisEase).Unscaled();
     if (LoadingBGSol)
-        flow::LocalMoveX(LoadingBGSol.get(), -kOpenX, EffectTimeValue)
+        eng::tween::LocalMoveX(LoadingBGSol.get(), -kOpenX, EffectTimeValue)
             .Ease(KapanisEase)
             .Unscaled()
             .OnComplete([this, me] { if (!me.expired()) LoadingIslemleriTamamla(); });
@@ -126,9 +128,4 @@ void LoadingScreen::SetCovering(bool on) {
         if (panel) panel->SetActive(on);
     for (auto* image : {LoadingImageSag.get(), LoadingImageSol.get()})
         if (image) image->raycastTarget = on;
-}
-
-bool LoadingScreen::InvokeMethod(const std::string& name) {
-    if (name == "LoadingIslemleriTamamla") { LoadingIslemleriTamamla(); return true; }
-    return false;
 }

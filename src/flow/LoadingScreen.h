@@ -40,7 +40,6 @@ public:
 
     // Starts a transition to scene `index`; ignored while one is under way.
     void LoadScene(int index);
-    bool InvokeMethod(const std::string& name) override;
 
 private:
     eng::Routine WaitForEffectSceneLoad(int index);

@@ -1,13 +1,15 @@
 #include "flow/PauseMenu.h"
 
 #include "core/StoreKeys.h"
+#include "engine/core/BoundMethods.h"
 #include "engine/ui/Image.h"
 #include "engine/input/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Store.h"
 #include "engine/core/Time.h"
-#include "flow/FlowTweens.h"
+#include "engine/core/TransformTweens.h"
+#include "flow/LevelComplete.h"
 #include "flow/LoadingScreen.h"
 #include "player/Player.h"
 #include "player/VibrateManager.h"
@@ -17,7 +19,6 @@ ROLLIVAN_REGISTER(PauseMenu)
 using eng::Store;
 
 namespace {
-constexpr int kEscape = 27;
 constexpr float kOnDb = 0.0f;
 constexpr float kOffDb = eng::AudioMixer::kSilentDb;
 }  // namespace
@@ -45,34 +46,51 @@ void PauseMenu::Start() {
 
 void PauseMenu::Update() { PauseMenuOpenClose(); }
 
+// The panel's switches and actions.
 bool PauseMenu::InvokeMethod(const std::string& name) {
-    if (name == "PauseMenuOpenClose") PauseMenuOpenClose();
-    else if (name == "PauseMenuKapat") PauseMenuKapat();
-    else if (name == "MusicOpenClose") MusicOpenClose();
-    else if (name == "SoundOpenClose") SoundOpenClose();
-    else if (name == "VibrateOpenClose") VibrateOpenClose();
-    else if (name == "RestartLevel") RestartLevel();
-    else if (name == "GoToHome") GoToHome();
-    else if (name == "SettingsUpdate") SettingsUpdate();
-    else return false;
-    return true;
+    static constexpr eng::BoundMethod<PauseMenu> kBound[] = {
+        {"PauseMenuOpenClose", &PauseMenu::PauseMenuOpenClose},
+        {"PauseMenuKapat", &PauseMenu::PauseMenuKapat},
+        {"MusicOpenClose", &PauseMenu::MusicOpenClose},
+        {"SoundOpenClose", &PauseMenu::SoundOpenClose},
+        {"VibrateOpenClose", &PauseMenu::VibrateOpenClose},
+        {"RestartLevel", &PauseMenu::RestartLevel},
+        {"GoToHome", &PauseMenu::GoToHome},
+        {"SettingsUpdate", &PauseMenu::SettingsUpdate},
+    };
+    return eng::CallBound(*this, kBound, name);
 }
 
 void PauseMenu::PauseMenuOpenClose() {
-    if (!eng::Input::GetKeyDown(kEscape) && !eng::Input::GetButtonDown("Cancel")) return;
+    if (!eng::Input::GetKeyDown(eng::KeyCode::Escape) && !eng::Input::GetButtonDown("Cancel")) return;
+    if (!isPaused && PauseRefused()) return;
     bool wasPaused = isPaused;
     isPaused = !isPaused;
     if (!wasPaused) Open();
     else Close();
 }
 
+// No pause while the loading cover is up: the scene is being left and its cover would
+// hide the menu. Once the exit has taken the ball the completion runs to its end: a pause
+// menu opened then could leave the level before its panel has credited it.
+bool PauseMenu::PauseRefused() const {
+    if (LoadingScreen::loading && LoadingScreen::loading->isLoading) return true;
+    auto* exit = eng::FindObjectOfType<LevelComplete>();
+    return exit && exit->islemOkey;
+}
+
 void PauseMenu::Open() {
     eng::Time::setTimeScale(0);
+    // A reopening during the slide-out finds the controller already held by the pause.
+    if (!holdingPlayer_) {
+        holdingPlayer_ = true;
+        playerWasEnabled_ = player && player->enabled();
+    }
     if (player) player->setEnabled(false);
     if (pauseMenuCanvas) pauseMenuCanvas->SetActive(true);
     if (SesCal) SesCal->PlayOneShot(FastTransation1);
     if (PauseMenuTransform)
-        flow::LocalMoveY(PauseMenuTransform.get(), kOpenY, 0.9f).Ease(eng::Ease::OutBounce).Unscaled();
+        eng::tween::LocalMoveY(PauseMenuTransform.get(), kOpenY, 0.9f).Ease(eng::Ease::OutBounce).Unscaled();
 }
 
 // The game stays paused until the panel has slid out; a toggle meanwhile reopens it.
@@ -82,7 +100,7 @@ void PauseMenu::Close() {
         return;
     }
     eng::Ref<PauseMenu> self(this);
-    flow::LocalMoveY(PauseMenuTransform.get(), kClosedY, 0.9f)
+    eng::tween::LocalMoveY(PauseMenuTransform.get(), kClosedY, 0.9f)
         .Ease(eng::Ease::InOutBack)
         .Unscaled()
         .OnStart([self] {
@@ -93,8 +111,11 @@ void PauseMenu::Close() {
         });
 }
 
+// Resuming gives the controller back only if the pause took it: a ball that was dying
+// when the game was paused stays still.
 void PauseMenu::PauseMenuKapat() {
-    if (player) player->setEnabled(true);
+    if (player && holdingPlayer_ && playerWasEnabled_) player->setEnabled(true);
+    holdingPlayer_ = false;
     eng::Time::setTimeScale(1);
     isPaused = false;
     if (pauseMenuCanvas) pauseMenuCanvas->SetActive(false);

@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "core/LevelExits.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -12,7 +13,7 @@
 namespace eng { class Image; class Canvas; }
 class Player;
 
-class PauseMenu : public eng::Behaviour {
+class PauseMenu : public eng::Behaviour, public LevelExits {
     ROLLIVAN_COMPONENT(PauseMenu)
 public:
     bool isPaused = false;
@@ -45,13 +46,16 @@ public:
     void MusicOpenClose();
     void SoundOpenClose();
     void VibrateOpenClose();
-    void RestartLevel();
-    void GoToHome();
+    void RestartLevel() override;
+    void GoToHome() override;
     void SettingsUpdate();
 
 private:
     enum Switch { kSound = 0, kVibrate = 1, kMusic = 2 };
     void ShowSwitch(Switch which, bool on);
+    bool PauseRefused() const;
+    bool holdingPlayer_ = false;     // the open pause has taken the ball's controller
+    bool playerWasEnabled_ = false;  // and the controller was on when it did
     void Open();
     void Close();
 };

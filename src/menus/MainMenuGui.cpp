@@ -1,9 +1,11 @@
 #include "menus/MainMenuGui.h"
 
+#include "core/LevelKinds.h"
 #include "core/PlayerBilgiler.h"
 #include "core/StoreKeys.h"
 #include "core/WarningManager.h"
 #include "effects/EntityRenderer.h"
+#include "engine/core/BoundMethods.h"
 #include "engine/data/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/data/Prefabs.h"
@@ -17,7 +19,6 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/TransformTweens.h"
-#include "flow/FlowTweens.h"
 #include "flow/LevelRules.h"
 #include "flow/LoadingScreen.h"
 #include "menus/MenuLinks.h"
@@ -75,7 +76,7 @@ void MainMenuGui::Reflect(eng::FieldTable<MainMenuGui>& t) {
 }
 
 bool MainMenuGui::InvokeMethod(const std::string& name) {
-    static const std::pair<const char*, void (MainMenuGui::*)()> kBound[] = {
+    static constexpr eng::BoundMethod<MainMenuGui> kBound[] = {
         {"OyunaBasla", &MainMenuGui::OyunaBasla},
         {"LevelMapActive", &MainMenuGui::LevelMapActive},
         {"LevelMapKapat", &MainMenuGui::LevelMapKapat},
@@ -91,12 +92,7 @@ bool MainMenuGui::InvokeMethod(const std::string& name) {
         {"UpdateBallRotation", &MainMenuGui::UpdateBallRotation},
         {"SettingsUpdate", &MainMenuGui::SettingsUpdate},
     };
-    for (auto& [n, fn] : kBound)
-        if (name == n) {
-            (this->*fn)();
-            return true;
-        }
-    return false;
+    return eng::CallBound(*this, kBound, name);
 }
 
 // ---- creation -------------------------------------------------------------------
@@ -120,7 +116,7 @@ void MainMenuGui::OyunBaslangiciAtamlari() {
     }
     int n = s.GetInt(keys::currentLevel);
     LevelTxt->text = flow::LevelLabelCaption(n);
-    if (flow::IsBossLevel(n)) LevelTxt->color = eng::Color{1, 0, 0, 1};
+    if (levels::IsBossLevel(n)) LevelTxt->color = eng::Color{1, 0, 0, 1};
     if (n > LastLevel()) LevelTxt->setEnabled(false);
 }
 
@@ -159,7 +155,7 @@ void MainMenuGui::Start() {
     Store& s = Store::Get();
     if (s.GetInt(keys::currentLevel, 1) == 41 && StarSystem) StarSystem->SetActive(false);
     if (SpinWheelButton)
-        flow::ScaleTo(SpinWheelButton.get(), 0.56f, 0.7f).Ease(Ease::OutBack).Delay(0.35f);
+        eng::tween::ScaleTo(SpinWheelButton.get(), 0.56f, 0.7f).Ease(Ease::OutBack).Delay(0.35f);
     RateCountAtama();
     eng::Time::setTimeScale(1);
     gameResetCount = 0;
@@ -216,8 +212,8 @@ void MainMenuGui::Update() {
 eng::Routine MainMenuGui::OdulKontrol() {
     co_await eng::EndOfFrame();
     Store& s = Store::Get();
-    if (s.GetInt(keys::Odul(7)) == 1) {
-        s.SetInt(keys::Odul(7), 0);
+    if (s.GetInt(keys::Odul(RewardKind::MenuSkipLevel)) == 1) {
+        s.SetInt(keys::Odul(RewardKind::MenuSkipLevel), 0);
         if (PlayerBilgiler::playerbilgisi) PlayerBilgiler::playerbilgisi->SkipLevel();
     }
 }
@@ -242,7 +238,7 @@ void MainMenuGui::GameResetScreenAc() {
     if (!GameResetTransform) return;
     GameResetTransform->SetActive(true);
     eng::Ref<MainMenuGui> self(this);
-    flow::LocalMoveY(GameResetTransform.get(), 0, 0.8f).Ease(Ease::OutBounce).OnStart([self] {
+    eng::tween::LocalMoveY(GameResetTransform.get(), 0, 0.8f).Ease(Ease::OutBounce).OnStart([self] {
         if (self) self->FastQuick1Cal();
     });
 }
@@ -252,7 +248,7 @@ void MainMenuGui::GameResetScreenKapat() {
     if (!GameResetTransform) return;
     eng::Ref<MainMenuGui> self(this);
     eng::Ref<eng::SceneObject> screen = GameResetTransform;
-    flow::LocalMoveY(GameResetTransform.get(), 1400, 0.45f)
+    eng::tween::LocalMoveY(GameResetTransform.get(), 1400, 0.45f)
         .Ease(Ease::InQuint)
         .OnStart([self] {
             if (self) self->FastQuick2Cal();
@@ -273,7 +269,7 @@ void MainMenuGui::ShopMenuAc() {
     if (!ShopMenuTransform) return;
     ShopMenuTransform->SetActive(true);
     eng::Ref<MainMenuGui> self(this);
-    flow::LocalMoveY(ShopMenuTransform.get(), 0, 0.8f).Ease(Ease::OutBounce).OnStart([self] {
+    eng::tween::LocalMoveY(ShopMenuTransform.get(), 0, 0.8f).Ease(Ease::OutBounce).OnStart([self] {
         if (self) self->FastQuick1Cal();
     });
 }
@@ -281,7 +277,7 @@ void MainMenuGui::ShopMenuAc() {
 void MainMenuGui::ShopKapat() {
     if (!ShopMenuTransform) return;
     eng::Ref<MainMenuGui> self(this);
-    flow::LocalMoveY(ShopMenuTransform.get(), 1500, 0.4f).Ease(Ease::InQuint).OnStart([self] {
+    eng::tween::LocalMoveY(ShopMenuTransform.get(), 1500, 0.4f).Ease(Ease::InQuint).OnStart([self] {
         if (self) self->FastQuick2Cal();
     });
 }
@@ -289,13 +285,13 @@ void MainMenuGui::ShopKapat() {
 void MainMenuGui::LevelMapActive() {
     if (!LevelMapTransform) return;
     LevelMapTransform->SetActive(true);
-    flow::ScaleTo(LevelMapTransform.get(), 1, 0.36f).Ease(Ease::OutBack);
+    eng::tween::ScaleTo(LevelMapTransform.get(), 1, 0.36f).Ease(Ease::OutBack);
 }
 
 void MainMenuGui::LevelMapKapat() {
     if (!LevelMapTransform) return;
     eng::Ref<eng::SceneObject> map = LevelMapTransform;
-    flow::ScaleTo(LevelMapTransform.get(), 0, 0.2f).Ease(Ease::InQuint).OnComplete([map] {
+    eng::tween::ScaleTo(LevelMapTransform.get(), 0, 0.2f).Ease(Ease::InQuint).OnComplete([map] {
         if (map) map->SetActive(false);
     });
 }
@@ -316,7 +312,7 @@ void MainMenuGui::FastQuick2Cal() {
 // ---- progress bar, entrance, righting the ball ----------------------------------
 
 int MainMenuGui::ProgressMilestone(int level) {
-    for (int m : {10, 14, 20, 27, 30, 40})
+    for (int m : levels::Milestones())
         if (level <= m) return m;
     return 0;
 }
@@ -329,10 +325,10 @@ void MainMenuGui::StarSystemSliderSet() {
 
 eng::Routine MainMenuGui::ButtonStartScale() {
     for (size_t i = 0; i + 2 < Buttons.size(); ++i) {
-        if (Buttons[i]) flow::ScaleTo(Buttons[i].get(), 1, 0.8f).Ease(Ease::OutBack);
+        if (Buttons[i]) eng::tween::ScaleTo(Buttons[i].get(), 1, 0.8f).Ease(Ease::OutBack);
         co_await eng::EndOfFrame();
     }
-    if (LevelTxt) flow::ScaleTo(LevelTxt->gameObject(), 1, 1.0f).Ease(Ease::OutExpo);
+    if (LevelTxt) eng::tween::ScaleTo(LevelTxt->gameObject(), 1, 1.0f).Ease(Ease::OutExpo);
     co_await eng::Wait(0.25);
     for (size_t k = 0; k < 2; ++k) {
         size_t b = 3 + k;

@@ -4,13 +4,14 @@
 
 #include "core/PlayerBilgiler.h"
 #include "core/StoreKeys.h"
+#include "engine/core/BoundMethods.h"
 #include "engine/ui/Button.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/services/Services.h"
 #include "engine/data/Store.h"
 #include "engine/ui/Text.h"
-#include "flow/FlowTweens.h"
+#include "engine/core/TransformTweens.h"
 #include "menus/MenuLinks.h"
 
 ROLLIVAN_REGISTER(StarsPopup)
@@ -42,12 +43,13 @@ void StarsPopup::Start() {
 }
 
 bool StarsPopup::InvokeMethod(const std::string& name) {
-    if (name == "RateUIAc") RateUIAc();
-    else if (name == "RateUIKapat") RateUIKapat();
-    else if (name == "SendButtonClick") SendButtonClick();
-    else if (name == "ClosePopup") ClosePopup();
-    else return false;
-    return true;
+    static constexpr eng::BoundMethod<StarsPopup> kBound[] = {
+        {"RateUIAc", &StarsPopup::RateUIAc},
+        {"RateUIKapat", &StarsPopup::RateUIKapat},
+        {"SendButtonClick", &StarsPopup::SendButtonClick},
+        {"ClosePopup", &StarsPopup::ClosePopup},
+    };
+    return eng::CallBound(*this, kBound, name);
 }
 
 bool StarsPopup::InvokeMethodWithArgument(const std::string& name, const eng::MethodArgument& arg) {
@@ -60,7 +62,7 @@ void StarsPopup::RateUIAc() {
     if (!RateUI) return;
     RateUI->SetActive(true);
     eng::Ref<StarsPopup> self(this);
-    flow::LocalMoveY(RateUI.get(), 0, 0.8f).Ease(Ease::OutBounce).OnStart([self] {
+    eng::tween::LocalMoveY(RateUI.get(), 0, 0.8f).Ease(Ease::OutBounce).OnStart([self] {
         if (self && self->SesCal) self->SesCal->PlayOneShot(self->FastQuickClip1);
     });
 }
@@ -68,7 +70,7 @@ void StarsPopup::RateUIAc() {
 void StarsPopup::RateUIKapat() {
     if (!RateUI) return;
     eng::Ref<StarsPopup> self(this);
-    flow::LocalMoveY(RateUI.get(), 1600, 0.45f)
+    eng::tween::LocalMoveY(RateUI.get(), 1600, 0.45f)
         .Ease(Ease::InQuint)
         .OnStart([self] {
             if (self && self->SesCal) self->SesCal->PlayOneShot(self->FastQuickClip2);

@@ -9,10 +9,14 @@ constexpr int kPresserLayer = 14;
 constexpr int kHeavyPresserLayer = 15;  // presses floor buttons only
 constexpr int kBallLayer = 10;
 
-// The ball, a pushable box, or an object on layer 14 (or 15, when `heavyCounts`).
+// A box the ball can push: wooden ("Boxes") or metal ("MetalBox").
+inline bool IsPushableBox(const eng::SceneObject* o) { return o && (o->CompareTag("Boxes") || o->CompareTag("MetalBox")); }
+
+// The ball, a pushable box of either kind, or an object on layer 14 (or 15, when
+// `heavyCounts`). A metal box counts like a wooden one: it is as pushable and heavier.
 inline bool IsButtonPresser(const eng::SceneObject* o, bool heavyCounts) {
     if (!o) return false;
-    if (o->CompareTag("Player") || o->CompareTag("Boxes")) return true;
+    if (o->CompareTag("Player") || IsPushableBox(o)) return true;
     return o->layer == kPresserLayer || (heavyCounts && o->layer == kHeavyPresserLayer);
 }
 

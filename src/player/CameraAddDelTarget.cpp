@@ -23,11 +23,11 @@ void CameraAddDelTarget::Update() {
     CameraRig* rig = CameraRig::Main();
     float d = Vec3::Distance(Player->transform().position(), transform()->position());
     if (d <= eklenecekMesafe && isAddTarget) {
-        Log("camera eklendi.");
+        LogDebug("camera eklendi.");
         if (rig) rig->AddCameraTarget(transform(), 1, 1, 0, {0, 0});
         isAddTarget = false;
     } else if (d > eklenecekMesafe && !isAddTarget) {
-        Log("camera silindi.");
+        LogDebug("camera silindi.");
         isAddTarget = true;
         if (rig) rig->RemoveCameraTarget(transform(), 0);
     }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Boss.h"
+#include "core/CompletionScreen.h"
+#include "core/LevelHost.h"
 #include "core/StoreKeys.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/physics/Collider.h"
@@ -29,16 +32,6 @@ SceneObject* FindAnyByName(const std::string& name) {
     for (auto& o : Scene::Current().objects())
         if (o->name == name && !o->destroyQueued()) return o.get();
     return nullptr;
-}
-
-// A field of another behaviour by its scene name, when that behaviour has it.
-template <class T>
-bool ReadField(Component* c, const char* name, FieldKind kind, T& out) {
-    if (!c) return false;
-    const FieldInfo* f = c->type().fields->Find(name);
-    if (!f || f->kind != kind) return false;
-    out = *static_cast<T*>(f->access(c));
-    return true;
 }
 
 void PlayOnBall(const AssetPath& clip, float volume) {
@@ -96,14 +89,8 @@ void PlayerHealth::Awake() {
     }
     startTransform = scene.FindWithTag("StartPosition");
     // Once the level is finished its panel covers the hearts; they are no longer touched.
-    bool completeShowing = false;
-    if (Component* done = scene.FindObjectOfTypeName("LevelComplete")) {
-        Ref<SceneObject> panel;
-        const FieldInfo* f = done->type().fields->Find("AnaCanvas");
-        if (f && f->kind == FieldKind::ObjectRef) panel = *static_cast<Ref<SceneObject>*>(f->access(done));
-        completeShowing = panel && panel->activeInHierarchy();
-    }
-    if (!completeShowing) {
+    CompletionScreen* done = CompletionScreen::InScene();
+    if (!done || !done->PanelShowing()) {
         HealthBarImage.clear();
         for (int i = 1; i <= 3; ++i) {
             SceneObject* heart = FindAnyByName("Heart" + std::to_string(i));
@@ -121,10 +108,11 @@ void PlayerHealth::Start() {
     currentHealth = 3;
     balllook::SetSortingOrder(gameObject(), 25);
     balllook::RemoveMasking(gameObject());
-    Component* level = Scene::Current().FindObjectOfTypeName("LevelManager");
-    ReadField(level, "CameraMovementStop", FieldKind::Bool, isCameraMovementStop);
-    float stopY = 0;
-    if (ReadField(level, "CameraStopValueY", FieldKind::Float, stopY)) CameraStop = stopY - 8;
+    if (ReviveHost* level = ReviveHost::InScene()) {
+        ReviveHost::CameraStop stop = level->CameraStopAfterDeath();
+        isCameraMovementStop = stop.active;
+        CameraStop = stop.localY - 8;
+    }
 }
 
 void PlayerHealth::OnDestroy() {
@@ -274,7 +262,7 @@ Routine PlayerHealth::HideHeartsOnePerFrame() {
 // No lives left: the level manager offers a revive; otherwise the ball comes back by itself.
 Routine PlayerHealth::DeathOutcome() {
     if (HealthCount < 1) {
-        if (Component* level = Scene::Current().FindObjectOfTypeName("LevelManager")) level->InvokeMethod("RevivePanel");
+        if (ReviveHost* level = ReviveHost::InScene()) level->OfferRevive();
         if (CameraRig* rig = CameraRig::Main()) {
             rig->RemoveAllCameraTargets(0);
             rig->OffsetY = 0.04f;
@@ -385,15 +373,4 @@ void PlayerHealth::Vibrate() {
     if (VibrateManager::vibrate) VibrateManager::vibrate->DoVibrate();
 }
 
-bool PlayerHealth::BossInScene() const {
-    Scene& s = Scene::Current();
-    return s.FindObjectOfTypeName("LevelBoss") || s.FindObjectOfTypeName("LevelBoss2") || s.FindObjectOfTypeName("LevelBoss3");
-}
-
-bool PlayerHealth::InvokeMethod(const std::string& name) {
-    if (name == "HealthDamage") HealthDamage();
-    else if (name == "DoubleHealthActive") DoubleHealthActive();
-    else if (name == "PlayerRevive") StartRoutine(PlayerRevive());
-    else return false;
-    return true;
-}
+bool PlayerHealth::BossInScene() const { return Boss::InScene() != nullptr; }

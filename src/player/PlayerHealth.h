@@ -53,7 +53,6 @@ public:
     void DoubleHealthActive();
     eng::Routine PlayerDeathisMeterDown();
     eng::Routine PlayerRevive();
-    bool InvokeMethod(const std::string& name) override;
 
 private:
     eng::Routine DamageAnim();

@@ -15,9 +15,3 @@ void VibrateManager::OnDestroy() {
 void VibrateManager::DoVibrate() {
     if (eng::Store::Get().GetInt(keys::vibrateOnOff) == 1) eng::Services::Vibrate();
 }
-
-bool VibrateManager::InvokeMethod(const std::string& name) {
-    if (name != "DoVibrate") return false;
-    DoVibrate();
-    return true;
-}

@@ -11,5 +11,4 @@ public:
     void OnDestroy() override;
     // Once, only when the stored "vibrateOnOff" is 1.
     void DoVibrate();
-    bool InvokeMethod(const std::string& name) override;
 };

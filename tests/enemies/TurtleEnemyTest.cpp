@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/Boss.h"
 #include "enemies/EnemyContract.h"
 #include "enemies/EnemyWorld.h"
 #include "enemies/SnailEnemy.h"
@@ -128,9 +129,10 @@ TEST_F(WalkerTest, TwoStompsInConsecutiveFramesShellThenKillAndPay) {
     EXPECT_FALSE(obj);
 }
 
-// A stand-in for the first boss: the walkers only look for a component of that name.
-class FakeLevelBoss : public eng::Behaviour {
+// A stand-in for the first boss: the walkers only ask whether the first boss is there.
+class FakeLevelBoss : public eng::Behaviour, public Boss {
 public:
+    int BossNumber() const override { return 1; }
     const eng::TypeInfo& type() const override {
         static eng::TypeInfo info = [] {
             eng::TypeInfo i;

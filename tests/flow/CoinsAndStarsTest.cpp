@@ -2,6 +2,11 @@
 #include "FlowWorld.h"
 #include "core/PlayerBilgiler.h"
 #include "core/StoreKeys.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/Physics.h"
+#include "enemies/SnailEnemy.h"
+#include "enemies/TurtleEnemy.h"
+#include "player/Player.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/ui/Text.h"
 #include "flow/CoinScript.h"
@@ -65,6 +70,41 @@ TEST_F(CoinTest, OnlyTheBallOrAVehicleCollectsAndOnlyTheTallyGrows) {
     bool popupSaysValue = false;
     for (auto* t : eng::FindObjectsOfType<eng::Text>()) popupSaysValue = popupSaysValue || t->text == "+120";
     EXPECT_TRUE(popupSaysValue);
+}
+
+TEST_F(CoinTest, NoProbeRaySeesACoin) {
+    // A walker that took a coin for a wall or for ground turned about in front of it.
+    int turtle = scene().Instantiate("prefabs/enemies/TurtleEnemy.json", {20, 0, 0})->GetComponent<TurtleEnemy>()->WallLayer;
+    int snail = scene().Instantiate("prefabs/enemies/SnailEnemy.json", {30, 0, 0})->GetComponent<SnailEnemy>()->WallLayer;
+    SceneObject* pellino = scene().Instantiate("prefabs/balls/Pellino.json", {40, 0, 0});
+    int ball = pellino->GetComponent<Player>()->ZeminObjeLayer;
+    Frames(1);
+    for (int mask : {turtle, snail, ball}) {
+        EXPECT_FALSE(eng::Physics::Raycast({0, 0}, {1, 0}, 6, mask)) << mask;
+        EXPECT_FALSE(eng::Physics::Raycast({3, 2}, {0, -1}, 4, mask)) << mask;
+    }
+    EXPECT_TRUE(eng::Physics::Raycast({0, 0}, {1, 0}, 6, ~0)) << "the coin is there for a ray that asks for every layer";
+}
+
+TEST_F(CoinTest, EachPickupIsHeardAtAPitchOfItsOwn) {
+    eng::AudioSystem::Install(eng::AudioDevice::None);
+    std::vector<float> pitches;
+    for (int i = 0; i < 6; ++i) {
+        SceneObject* o = scene().Instantiate("prefabs/flow/Coin.json", {5.0f + i, 0, 0});
+        Frames(1);
+        o->GetComponent<CoinScript>()->OnTriggerEnter2D(ballCollider);
+        Frames(1);
+    }
+    for (const auto& p : eng::AudioSystem::Get().Playing())
+        if (p.clip == "audio/coin.wav") pitches.push_back(p.pitch);
+    eng::AudioSystem::Shutdown();
+    ASSERT_EQ(pitches.size(), 6u) << "the sparkle of every coin rings";
+    for (float p : pitches) {
+        EXPECT_GE(p, 0.9f);
+        EXPECT_LE(p, 1.15f);
+    }
+    EXPECT_NE(*std::min_element(pitches.begin(), pitches.end()), *std::max_element(pitches.begin(), pitches.end()))
+        << "a trail of coins does not repeat one note";
 }
 
 TEST_F(CoinTest, CoinsMoveAndMeasureOnlyInBossLevels) {

@@ -230,12 +230,12 @@ TEST_F(PanelTest, AReviveRewardClosesBothPanelsAndClearsTheKeys) {
     lm->RevivePanelAc();
     RunFor(6.5);  // the failure panel is showing
     ASSERT_TRUE(failed->activeInHierarchy());
-    Store::Get().SetInt(keys::Odul(8), 1);
-    Store::Get().SetInt(keys::Odul(3), 1);
+    Store::Get().SetInt(keys::Odul(RewardKind::Revive), 1);
+    Store::Get().SetInt(keys::Odul(RewardKind::SkipLevel), 1);
     lm->isOdul = true;
     Frames(2);
-    EXPECT_EQ(Store::Get().GetInt(keys::Odul(8)), 0);
-    EXPECT_EQ(Store::Get().GetInt(keys::Odul(3)), 0);
+    EXPECT_EQ(Store::Get().GetInt(keys::Odul(RewardKind::Revive)), 0);
+    EXPECT_EQ(Store::Get().GetInt(keys::Odul(RewardKind::SkipLevel)), 0);
     EXPECT_FALSE(canvas->activeSelf());
     EXPECT_FALSE(lm->isRevive);
 }
@@ -243,10 +243,10 @@ TEST_F(PanelTest, AReviveRewardClosesBothPanelsAndClearsTheKeys) {
 TEST_F(PanelTest, ASkipRewardSkipsFromTheHighestLevelReached) {
     UseLevels(5);
     info->currentLevel = 2;
-    Store::Get().SetInt(keys::Odul(3), 1);
+    Store::Get().SetInt(keys::Odul(RewardKind::SkipLevel), 1);
     lm->isOdul = true;
     Frames(2);
-    EXPECT_EQ(Store::Get().GetInt(keys::Odul(3)), 0);
+    EXPECT_EQ(Store::Get().GetInt(keys::Odul(RewardKind::SkipLevel)), 0);
     EXPECT_EQ(Store::Get().GetInt(keys::currentLevel), 3);
 }
 
@@ -262,7 +262,7 @@ TEST_F(PanelTest, AVideoWithoutAnAdServiceShowsItIsNotComplete) {
     Frames(2);
     EXPECT_TRUE(banner->isWarningActive);
     EXPECT_EQ(text->text, "Rewarded video is not complete.");
-    EXPECT_EQ(Store::Get().GetInt(keys::Odul(8)), 0);
+    EXPECT_EQ(Store::Get().GetInt(keys::Odul(RewardKind::Revive)), 0);
 }
 
 }  // namespace

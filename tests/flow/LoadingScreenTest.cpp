@@ -1,6 +1,7 @@
 // The loading transition: covered load with held activation, dropped requests,
 // resumed time and the single surviving instance.
 #include "FlowWorld.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/data/SceneManager.h"
 #include "flow/LoadingScreen.h"
@@ -36,6 +37,23 @@ protected:
     SceneObject* right = nullptr;
     SceneObject* left = nullptr;
 };
+
+// The load request's line is a developer's: off in a normal run, there when asked for.
+TEST_F(LoadingTest, TheLoadRequestLineIsADebugLineOffByDefault) {
+    std::vector<std::string> lines;
+    eng::SetLogSink([&](const std::string& line) { lines.push_back(line); });
+    bool was = eng::DebugLogOn();
+    eng::SetDebugLog(false);
+    screen->LoadScene(2);
+    EXPECT_TRUE(lines.empty()) << lines.front();
+    RunFor(3);
+    eng::SetDebugLog(true);
+    screen->LoadScene(1);
+    eng::SetDebugLog(was);
+    eng::SetLogSink({});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "debug: loada girdi");
+}
 
 TEST_F(LoadingTest, CoversLoadsBehindThePanelsAndUncovers) {
     double t0 = eng::Time::time();

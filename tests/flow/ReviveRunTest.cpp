@@ -52,10 +52,10 @@ TEST_F(ReviveRun, AVideoReviveWhileTheFailurePanelShowsBringsTheBallBack) {
     EXPECT_EQ(PlayerHealth::playerHealth, live->GetComponent<PlayerHealth>());
 
     // The ad service marks the reward and raises the flag.
-    eng::Store::Get().SetInt(keys::Odul(8), 1);
+    eng::Store::Get().SetInt(keys::Odul(RewardKind::Revive), 1);
     lm->isOdul = true;
     RunFor(5);
-    EXPECT_EQ(eng::Store::Get().GetInt(keys::Odul(8)), 0);
+    EXPECT_EQ(eng::Store::Get().GetInt(keys::Odul(RewardKind::Revive)), 0);
     EXPECT_FALSE(lm->ReviveFailedScreenCanvas->activeSelf());
     EXPECT_GE(PlayerHealth::playerHealth->HealthCount, 1) << "the revive gives a life back";
     EXPECT_NEAR(live->transform()->position().x, 0, 0.5f) << "back at the start";

@@ -2,7 +2,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/check_report.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${GAME} --level ${LEVEL} --headless --window 320x180 --seconds 90 --input ${SCRIPT}
+execute_process(COMMAND ${GAME} --level ${LEVEL} --headless --window 320x180 --seconds 90 --exit-on-complete --input ${SCRIPT}
                         --report ${WORK}/r.json --store ${WORK}/store.db
                 RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
 if(NOT rc EQUAL 0)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -61,4 +62,68 @@ TEST_F(MuzikCalarTest, ACopyInALaterSceneRemovesItself) {
     EXPECT_EQ(MuzikCalar::instance, first);
     EXPECT_EQ(eng::Scene::Current().FindObjectsOfType<MuzikCalar>().size(), 1u);
     EXPECT_TRUE(menu->isPlaying());
+}
+
+// The shipped music player, carried from scene to scene as the game does.
+TEST_F(MuzikCalarTest, EachSceneCrossFadesToTheMusicItsMapNames) {
+    eng::AudioSystem::Install(eng::AudioDevice::None);
+    auto& scene = eng::Scene::Current();
+    auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) eng::Engine::Get().Frame(1.0 / 60.0);
+    };
+    scene.properties = {{"music", "audio/music_menu.wav"}};
+    scene.Instantiate("prefabs/menus/MuzikCalar.json", {0, 0, 0});
+    frames(1);
+    MuzikCalar* m = MuzikCalar::instance;
+    ASSERT_NE(m, nullptr);
+    eng::AudioSource *menu = m->AnaMenuMuz.get(), *level = m->LevelMuz.get();
+    ASSERT_TRUE(menu && level && m->BossLevelMuz);
+    EXPECT_TRUE(menu->isPlaying());
+    frames(90);
+    EXPECT_FLOAT_EQ(menu->volume, 1.0f);
+
+    // A level: its map's music fades in while the menu's fades out, then the menu's stops.
+    scene.UnloadNonSurviving();
+    scene.properties = {{"music", "audio/music_level.wav"}};
+    scene.Instantiate("prefabs/menus/MuzikCalar.json", {0, 0, 0});  // the level's copy
+    frames(1);
+    EXPECT_EQ(MuzikCalar::instance, m);
+    EXPECT_EQ(level->clip.path, "audio/music_level.wav");
+    EXPECT_TRUE(level->isPlaying());
+    frames(30);
+    EXPECT_TRUE(menu->isPlaying());
+    EXPECT_GT(menu->volume, 0.2f);
+    EXPECT_LT(menu->volume, 0.8f);
+    EXPECT_NEAR(menu->volume + level->volume, 1.0f, 0.05f);
+    frames(60);
+    EXPECT_FALSE(menu->isPlaying());
+    EXPECT_FLOAT_EQ(level->volume, 1.0f);
+
+    // The next level of the same world: the loop goes on where it was.
+    double played = 0;
+    for (auto& p : eng::AudioSystem::Get().Playing())
+        if (p.clip == "audio/music_level.wav") played = p.time;
+    scene.UnloadNonSurviving();
+    scene.Instantiate("prefabs/menus/MuzikCalar.json", {0, 0, 0});
+    frames(1);
+    ASSERT_GT(played, 1.0);
+    for (auto& p : eng::AudioSystem::Get().Playing())
+        if (p.clip == "audio/music_level.wav") EXPECT_GT(p.time, played);
+    EXPECT_FLOAT_EQ(level->volume, 1.0f);
+
+    // Back in the menu: the menu music returns.
+    scene.UnloadNonSurviving();
+    scene.properties = {{"music", "audio/music_menu.wav"}};
+    scene.Instantiate("prefabs/menus/MuzikCalar.json", {0, 0, 0});
+    frames(90);
+    EXPECT_TRUE(menu->isPlaying());
+    EXPECT_FALSE(level->isPlaying());
+
+    // Once the boss flow has started the boss music, a scene change leaves it to the flow.
+    m->BossLevelMuzikAyari(true);
+    scene.Instantiate("prefabs/menus/MuzikCalar.json", {0, 0, 0});
+    frames(90);
+    EXPECT_TRUE(m->BossLevelMuz->isPlaying());
+    EXPECT_FALSE(menu->isPlaying());
+    eng::AudioSystem::Shutdown();
 }

@@ -1,5 +1,6 @@
 // Hits, hearts, deaths, revives, checkpoints and vibration of the ball.
 #include "BallWorld.h"
+#include "core/Boss.h"
 #include "core/StoreKeys.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/CameraRig.h"
@@ -13,9 +14,11 @@ using namespace eng;
 
 namespace {
 
-// Stands in for a boss: the double-health rule only looks for a boss class by name.
-class BossStandIn : public Behaviour {
+// Stands in for a boss: the double-health rule only asks whether a boss is there.
+class BossStandIn : public Behaviour, public Boss {
     ROLLIVAN_COMPONENT(BossStandIn)
+public:
+    int BossNumber() const override { return 1; }
 };
 const TypeInfo& BossStandIn::StaticType() {
     static const TypeInfo& info = MakeTypeInfo<BossStandIn>("LevelBoss");

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
+#include "engine/audio/internal/MasterLimiter.h"
 #include "engine/data/Assets.h"
 #include "engine/core/Log.h"
 
@@ -41,6 +44,48 @@ double WavLength(const std::string& full, std::string& error) {
     return len / frameBytes / spec.freq;
 }
 
+bool DeviceIsStereo16(int& channels) {
+    int freq = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&freq, &format, &channels) && format == AUDIO_S16SYS && channels > 0;
+}
+
+// Scales a chunk's samples in place to the mix's headroom.
+void ApplyHeadroom(Mix_Chunk* c) {
+    int channels = 0;
+    if (!DeviceIsStereo16(channels)) return;
+    auto* s = reinterpret_cast<Sint16*>(c->abuf);
+    for (Uint32 i = 0; i < c->alen / 2; ++i) s[i] = Sint16(std::lround(s[i] * MasterLimiter::kHeadroom));
+}
+
+// A copy of `base` resampled (linear interpolation) to play `pitch` times as fast.
+Mix_Chunk* Resampled(const Mix_Chunk* base, float pitch) {
+    int channels = 0;
+    if (!DeviceIsStereo16(channels)) return nullptr;
+    const auto* in = reinterpret_cast<const Sint16*>(base->abuf);
+    size_t inFrames = base->alen / 2 / size_t(channels);
+    size_t outFrames = std::max<size_t>(1, size_t(double(inFrames) / pitch));
+    auto* out = static_cast<Sint16*>(SDL_malloc(outFrames * channels * 2));
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    if (!out || !chunk) {
+        SDL_free(out);
+        SDL_free(chunk);
+        return nullptr;
+    }
+    for (size_t f = 0; f < outFrames; ++f) {
+        double x = double(f) * pitch;
+        size_t i = std::min(size_t(x), inFrames - 1), j = std::min(i + 1, inFrames - 1);
+        float t = float(x - double(i));
+        for (int c = 0; c < channels; ++c)
+            out[f * channels + c] = Sint16(std::lround(in[i * channels + c] * (1 - t) + in[j * channels + c] * t));
+    }
+    chunk->allocated = 1;  // Mix_FreeChunk frees the samples with the chunk
+    chunk->abuf = reinterpret_cast<Uint8*>(out);
+    chunk->alen = Uint32(outFrames * channels * 2);
+    chunk->volume = MIX_MAX_VOLUME;
+    return chunk;
+}
+
 }  // namespace
 
 AudioClip* AudioClip::Get(const std::string& path) {
@@ -50,6 +95,7 @@ AudioClip* AudioClip::Get(const std::string& path) {
     std::string error;
     double length = -1;
     if (!Assets::Exists(path)) error = "no such file";
+    else if (!Assets::IsRegularFile(Assets::Resolve(path))) error = "not a regular file";
     else length = WavLength(Assets::Resolve(path), error);
     if (length < 0) {
         LogError(path + ": cannot load sound clip: " + error);
@@ -65,6 +111,8 @@ AudioClip* AudioClip::Get(const std::string& path) {
 void AudioClip::FreeDeviceSamples() {
     for (auto& [_, clip] : Cache()) {
         if (clip->chunk_) Mix_FreeChunk(clip->chunk_);
+        for (auto& [_, c] : clip->pitched_) Mix_FreeChunk(c);
+        clip->pitched_.clear();
         clip->chunk_ = nullptr;
         clip->chunkFailed_ = false;
     }
@@ -72,19 +120,30 @@ void AudioClip::FreeDeviceSamples() {
 
 AudioClip::~AudioClip() {
     if (chunk_) Mix_FreeChunk(chunk_);
+    for (auto& [_, c] : pitched_) Mix_FreeChunk(c);
 }
 
-Mix_Chunk* AudioClip::chunk() {
-    if (chunk_ || chunkFailed_) return chunk_;
-    int freq = 0, channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&freq, &format, &channels)) return nullptr;  // no device open
-    chunk_ = Mix_LoadWAV(Assets::Resolve(path_).c_str());
-    if (!chunk_) {
-        chunkFailed_ = true;
-        LogError(path_ + ": the sound device cannot decode the clip: " + Mix_GetError());
+Mix_Chunk* AudioClip::chunk(float pitch) {
+    if (!chunk_ && !chunkFailed_) {
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        if (!Mix_QuerySpec(&freq, &format, &channels)) return nullptr;  // no device open
+        chunk_ = Mix_LoadWAV(Assets::Resolve(path_).c_str());
+        if (!chunk_) {
+            chunkFailed_ = true;
+            LogError(path_ + ": the sound device cannot decode the clip: " + Mix_GetError());
+        } else {
+            ApplyHeadroom(chunk_);
+        }
     }
-    return chunk_;
+    int hundredths = int(std::lround(pitch * 100));
+    if (!chunk_ || hundredths == 100 || hundredths <= 0) return chunk_;
+    auto it = pitched_.find(hundredths);
+    if (it != pitched_.end()) return it->second;
+    Mix_Chunk* c = Resampled(chunk_, hundredths / 100.0f);
+    if (!c) return chunk_;
+    pitched_[hundredths] = c;
+    return c;
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // sound device (the logical mixer needs it to tell when a one-shot has finished);
 // the device's copy of the samples is made the first time it is played with a device.
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 
@@ -27,8 +28,10 @@ public:
     const std::string& path() const { return path_; }
     // Seconds of sound at normal pitch.
     double length() const { return length_; }
-    // The device's samples, loaded on first use; null without an open device.
-    Mix_Chunk* chunk();
+    // The device's samples, loaded on first use; null without an open device. They are
+    // kept at the mix's headroom (see MasterLimiter). A pitch other than 1 gives a copy
+    // resampled to play that much faster (and higher), made once per pitch in 1/100 steps.
+    Mix_Chunk* chunk(float pitch = 1);
 
 private:
     AudioClip(std::string path, double length) : path_(std::move(path)), length_(length) {}
@@ -36,6 +39,7 @@ private:
     double length_;
     Mix_Chunk* chunk_ = nullptr;
     bool chunkFailed_ = false;
+    std::map<int, Mix_Chunk*> pitched_;  // by pitch in hundredths
 };
 
 }  // namespace eng

@@ -12,6 +12,7 @@ ROLLIVAN_REGISTER(AudioSource)
 void AudioSource::Reflect(FieldTable<AudioSource>& t) {
     t.field("clip", &AudioSource::clip)
         .field("volume", &AudioSource::volume)
+        .field("pitch", &AudioSource::pitch)
         .field("loop", &AudioSource::loop)
         .field("playOnAwake", &AudioSource::playOnAwake)
         .field("mute", &AudioSource::mute)
@@ -38,6 +39,8 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() { AudioSystem::Get().StopAll(this); }
+
+void AudioSource::StopOwnClip() { AudioSystem::Get().StopMain(this); }
 
 bool AudioSource::isPlaying() const { return AudioSystem::Get().IsPlaying(this); }
 

@@ -18,6 +18,7 @@ public:
 
     AssetPath clip;              // the source's own clip, for Play
     float volume = 1;            // scales everything the source plays
+    float pitch = 1;             // speed (and pitch) of what starts from now on, 0.25 to 4
     bool loop = false;           // the own clip starts over when it ends
     bool playOnAwake = false;    // play the own clip whenever the source becomes active
     bool mute = false;           // plays on, silently
@@ -27,6 +28,8 @@ public:
     void Play();
     // Stops the own clip and every one-shot of this source.
     void Stop();
+    // Stops the own clip only (what Play started, a loop for instance); one-shots play out.
+    void StopOwnClip();
     // True while the own clip or a one-shot of this source is playing.
     bool isPlaying() const;
     // Plays a clip once on top of whatever plays; volumeScale multiplies `volume`.

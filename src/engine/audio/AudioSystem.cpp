@@ -17,6 +17,7 @@ namespace eng {
 namespace {
 constexpr int kChannels = 32;
 constexpr double kEndSlack = 1e-9;  // a clip of n frames' length ends after exactly n frames
+constexpr float kMinPitch = 0.25f, kMaxPitch = 4.0f;
 }  // namespace
 
 AudioSystem& AudioSystem::Get() {
@@ -57,13 +58,28 @@ bool AudioSystem::OpenDevice(AudioDevice device) {
     }
     Mix_AllocateChannels(kChannels);
     channelOwner_.assign(kChannels, 0);
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    // Clips are loaded at the limiter's headroom only for 16-bit output (AudioClip), and
+    // the limiter brings that sum back up: the two go together.
+    if (Mix_QuerySpec(&freq, &format, &channels) && format == AUDIO_S16SYS) {
+        limiter_ = MasterLimiter(channels, freq);
+        Mix_SetPostMix(&AudioSystem::PostMix, this);
+    }
     deviceOpen_ = true;
     // Sounds already in the model go on silently; new ones reach the device.
     return true;
 }
 
+void AudioSystem::PostMix(void* self, unsigned char* stream, int bytes) {
+    // Runs on the device's thread; the limiter is only touched here once installed.
+    auto* s = static_cast<AudioSystem*>(self);
+    s->limiter_.Process(reinterpret_cast<int16_t*>(stream), bytes / 2 / s->limiter_.channels());
+}
+
 void AudioSystem::CloseDevice() {
     if (!deviceOpen_) return;
+    Mix_SetPostMix(nullptr, nullptr);
     for (Voice& v : voices_) v.channel = -1;
     Mix_HaltChannel(-1);
     // Device samples belong to the device's format: drop them with it.
@@ -87,8 +103,9 @@ float AudioSystem::Effective(const Voice& v) const {
 
 void AudioSystem::Start(AudioSource* source, AudioClip* clip, float volumeScale, bool loop, bool oneShot) {
     Voice v{nextId_++, source, source, clip, volumeScale, loop, oneShot};
+    v.pitch = std::isfinite(source->pitch) ? std::clamp(source->pitch, kMinPitch, kMaxPitch) : 1.0f;
     if (deviceOpen_) {
-        if (Mix_Chunk* chunk = clip->chunk()) {
+        if (Mix_Chunk* chunk = clip->chunk(v.pitch)) {
             v.channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
             if (v.channel >= 0 && size_t(v.channel) < channelOwner_.size()) {
                 channelOwner_[v.channel] = v.id;
@@ -138,7 +155,7 @@ void AudioSystem::BeginFrame() {
     double dt = Time::unscaledDeltaTime();
     for (Voice& v : voices_) {
         v.time += dt;
-        bool ended = !v.loop && v.time + kEndSlack >= v.clip->length();
+        bool ended = !v.loop && v.time * v.pitch + kEndSlack >= v.clip->length();
         // A source destroyed without its callbacks (a world reset) takes its sounds with it.
         if (ended || !v.source) {
             Halt(v);
@@ -160,7 +177,7 @@ std::vector<PlayingSound> AudioSystem::Playing() const {
     for (const Voice& v : voices_) {
         const AudioSource* s = v.source.get();
         if (!s) continue;
-        out.push_back({v.clip->path(), s, s->output, Requested(v), Effective(v), v.loop, v.oneShot, v.time, v.channel});
+        out.push_back({v.clip->path(), s, s->output, Requested(v), Effective(v), v.loop, v.oneShot, v.time, v.pitch, v.channel});
     }
     return out;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/internal/MasterLimiter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
@@ -34,6 +35,7 @@ struct PlayingSound {
     bool loop;
     bool oneShot;
     double time;               // seconds played
+    float pitch;               // playback speed it started with
     int channel;               // SDL_mixer channel, -1 without one
 };
 
@@ -72,6 +74,7 @@ private:
         float volumeScale;
         bool loop;
         bool oneShot;
+        float pitch = 1;
         double time = 0;
         int channel = -1;
     };
@@ -81,7 +84,10 @@ private:
     bool OpenDevice(AudioDevice device);
     void CloseDevice();
 
+    static void PostMix(void* self, unsigned char* stream, int bytes);
+
     std::vector<Voice> voices_;
+    MasterLimiter limiter_;
     std::vector<uint64_t> channelOwner_;  // voice id per device channel
     uint64_t nextId_ = 1;
     bool deviceOpen_ = false;

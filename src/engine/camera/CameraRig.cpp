@@ -270,10 +270,13 @@ void CameraRig::StopShaking() {
     Apply();
 }
 
+uint64_t CameraRig::NextShakeSeed() {
+    static uint32_t n = 0;
+    return Random::DerivedSeed(Random::kCameraShakeStream, ++n);
+}
+
 Vec2 CameraRig::NextShakeDirection(const RunningShake& s, Vec2 previous) {
-    // A small private generator: shakes must not use up the game's random numbers.
-    shakeSeed_ = shakeSeed_ * 1664525u + 1013904223u;
-    float r = float(shakeSeed_ >> 8) / float(1u << 24);  // 0..1
+    float r = shakeRandom_.Range(0.0f, 1.0f);
     float angle;
     if (previous.SqrLength() < 1e-8f) angle = r * 2 * kPi;
     else angle = std::atan2(-previous.y, -previous.x) + (r - 0.5f) * s.preset.Randomness * kDeg2Rad;

@@ -18,6 +18,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 
 namespace eng {
 
@@ -124,13 +125,15 @@ private:
     void AdvanceShakes();
     void Apply();  // writes the transform and CameraView
     Vec2 NextShakeDirection(const RunningShake& s, Vec2 previous);
+    // Each rig's shake stream, from the run's seed and the rig's creation order.
+    static uint64_t NextShakeSeed();
 
     std::vector<CameraTarget> targets_;
     std::vector<RunningShake> shakes_;
     Vec2 follow_{0, 0};
     Vec2 shakeOffset_{0, 0};
     bool everFollowed_ = false;  // the first target snaps the view instead of sliding there
-    unsigned shakeSeed_ = 0x5eed;
+    RandomStream shakeRandom_{NextShakeSeed()};  // own stream: shakes never shift the game's draws
     bool presetsLoaded_ = false;
     bool badIndexLogged_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace eng {
 
@@ -15,6 +16,21 @@ void Log(const std::string& line) {
 }
 
 void LogError(const std::string& line) { Log("error: " + line); }
+
+static bool& DebugFlag() {
+    static bool on = [] {
+        const char* env = std::getenv("ROLLIVAN_DEBUG_LOG");
+        return env && *env && std::string(env) != "0";
+    }();
+    return on;
+}
+
+void LogDebug(const std::string& line) {
+    if (DebugFlag()) Log("debug: " + line);
+}
+
+void SetDebugLog(bool on) { DebugFlag() = on; }
+bool DebugLogOn() { return DebugFlag(); }
 
 void SetLogSink(std::function<void(const std::string&)> sink) { Sink() = std::move(sink); }
 

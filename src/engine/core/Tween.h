@@ -19,11 +19,11 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "engine/core/Ease.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 
 namespace eng {
 
@@ -140,7 +140,7 @@ public:
 
     int ActiveCount() const { return live_; }
     // Seeds the generator that punches and shakes draw from.
-    void SetSeed(uint32_t seed) { rng_.seed(seed); }
+    void SetSeed(uint64_t seed) { rng_.Seed(seed); }
 
 private:
     friend class Tween;
@@ -175,7 +175,7 @@ private:
     std::vector<uint32_t> freeSlots_;
     int live_ = 0, dead_ = 0, guard_ = 0;
     bool updating_ = false;
-    std::mt19937 rng_{12345};
+    RandomStream rng_{Random::DerivedSeed(Random::kTweenStream)};
 };
 
 // Shorthands for game code: tween::To(getter, setter, end, duration) and friends.

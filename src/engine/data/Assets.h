@@ -21,6 +21,21 @@ public:
     static bool Exists(const std::string& relative);
     // Whole file as text; throws DataError naming the file when it can't be read.
     static std::string ReadText(const std::string& relative);
+    // True for a regular file: folders, FIFOs and devices are never opened (a FIFO would hang).
+    static bool IsRegularFile(const std::string& fullPath);
+    // A path named inside a data file. Relative paths stay under assets/ (no ".." steps);
+    // absolute ones (the map loader makes them) must lie under assets/ or a folder allowed
+    // for the load under way. "" when the path is fine, else why not.
+    static std::string CheckDataPath(const std::string& path);
+    // While one lives, files under `dir` count as data too: a map passed on the command line
+    // may use the pictures beside it.
+    class AllowFolder {
+    public:
+        explicit AllowFolder(const std::string& dir);
+        ~AllowFolder();
+        AllowFolder(const AllowFolder&) = delete;
+        AllowFolder& operator=(const AllowFolder&) = delete;
+    };
 };
 
 }  // namespace eng

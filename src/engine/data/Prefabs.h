@@ -33,6 +33,8 @@ struct ScenePrototype {
 using RefResolver = std::function<SceneObject*(const std::string& path)>;
 
 namespace loader {
+// Parses JSON text read from path, refusing nesting too deep to walk safely. Throws DataError.
+nlohmann::json ParseJsonText(const std::string& text, const std::string& path);
 // A JSON scene or template file (see docs/scenes.md). Throws DataError.
 std::unique_ptr<SceneObject> LoadObjectFile(const std::string& path);
 ScenePrototype LoadSceneFile(const std::string& path);

@@ -2,9 +2,11 @@
 // them, so the JSON library stays out of every header.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/data/Assets.h"
+#include "engine/data/NumberLimits.h"
 #include "engine/core/Log.h"
 #include "engine/data/Prefabs.h"
 #include "engine/core/Scene.h"
@@ -26,6 +28,17 @@ struct PendingRef {
 // Collects reference fields while a file is built; they resolve once the whole tree exists.
 thread_local std::vector<PendingRef>* g_pending = nullptr;
 
+// Templates being read right now, outermost first: a template met again inside itself is a cycle.
+thread_local std::vector<std::string> g_templateChain;
+// How deep the object being built sits below its file's root (children, and templates inside templates).
+thread_local int g_nodeDepth = 0;
+
+// Object trees deeper than this are refused: no level nests so deep, and building,
+// copying and destroying such a tree recurses once per level.
+constexpr int kMaxNodeDepth = 64;
+// JSON nested deeper than this is refused while it is parsed, before anything walks it.
+constexpr int kMaxJsonDepth = 256;
+
 [[noreturn]] void Fail(const std::string& context, const std::string& what) { throw DataError(context + ": " + what); }
 
 const char* KindName(FieldKind k) {
@@ -46,16 +59,24 @@ const char* KindName(FieldKind k) {
     return "?";
 }
 
-float Num(const json& v, const std::string& ctx) {
+// A number that fits the field: finite and at most `magnitude` either way.
+double CheckedNumber(const json& v, const std::string& ctx, double magnitude) {
     if (!v.is_number()) Fail(ctx, "expected a number, got " + v.dump());
-    return v.get<float>();
+    double d = v.get<double>();
+    if (!limits::Within(d, magnitude)) Fail(ctx, limits::OutOfRange(d, magnitude));
+    return d;
 }
 
-Vec3 ReadVec(const json& v, const std::string& ctx, bool three) {
+float Num(const json& v, const std::string& ctx, double magnitude = limits::kFieldMagnitude) {
+    return float(CheckedNumber(v, ctx, magnitude));
+}
+
+Vec3 ReadVec(const json& v, const std::string& ctx, bool three, double magnitude = limits::kFieldMagnitude) {
     if (v.is_array() && (v.size() == 2 || v.size() == 3))
-        return {Num(v[0], ctx), Num(v[1], ctx), v.size() == 3 ? Num(v[2], ctx) : 0.0f};
+        return {Num(v[0], ctx, magnitude), Num(v[1], ctx, magnitude), v.size() == 3 ? Num(v[2], ctx, magnitude) : 0.0f};
     if (v.is_object() && v.contains("x") && v.contains("y"))
-        return {Num(v["x"], ctx), Num(v["y"], ctx), v.contains("z") ? Num(v["z"], ctx) : 0.0f};
+        return {Num(v["x"], ctx, magnitude), Num(v["y"], ctx, magnitude),
+                v.contains("z") ? Num(v["z"], ctx, magnitude) : 0.0f};
     Fail(ctx, std::string("expected ") + (three ? "[x, y, z]" : "[x, y]") + ", got " + v.dump());
 }
 
@@ -90,14 +111,22 @@ void WriteValue(Component& owner, const FieldInfo& f, void* p, const json& v, co
             else if (v.is_number_integer() && (v == 0 || v == 1)) *static_cast<bool*>(p) = v.get<int>() != 0;
             else wrong();
             break;
-        case FieldKind::Int:
-            if (!v.is_number_integer() && !(v.is_number_float() && v.get<double>() == std::floor(v.get<double>()))) wrong();
-            *static_cast<int*>(p) = int(v.get<double>());
+        case FieldKind::Int: {
+            if (!v.is_number()) wrong();
+            double d = CheckedNumber(v, ctx, limits::kIntMagnitude);
+            if (d != std::floor(d)) wrong();
+            *static_cast<int*>(p) = int(d);
             break;
-        case FieldKind::Float: if (!v.is_number()) wrong(); *static_cast<float*>(p) = v.get<float>(); break;
-        case FieldKind::Double: if (!v.is_number()) wrong(); *static_cast<double*>(p) = v.get<double>(); break;
+        }
+        case FieldKind::Float: if (!v.is_number()) wrong(); *static_cast<float*>(p) = Num(v, ctx); break;
+        case FieldKind::Double: if (!v.is_number()) wrong(); *static_cast<double*>(p) = CheckedNumber(v, ctx, limits::kFieldMagnitude); break;
         case FieldKind::String: if (!v.is_string()) wrong(); *static_cast<std::string*>(p) = v.get<std::string>(); break;
-        case FieldKind::Asset: if (!v.is_string()) wrong(); static_cast<AssetPath*>(p)->path = v.get<std::string>(); break;
+        case FieldKind::Asset: {
+            if (!v.is_string()) wrong();
+            if (std::string why = Assets::CheckDataPath(v.get<std::string>()); !why.empty()) Fail(ctx, why);
+            static_cast<AssetPath*>(p)->path = v.get<std::string>();
+            break;
+        }
         case FieldKind::Vec2: { Vec3 r = ReadVec(v, ctx, false); *static_cast<Vec2*>(p) = r.xy(); break; }
         case FieldKind::Vec3: *static_cast<Vec3*>(p) = ReadVec(v, ctx, true); break;
         case FieldKind::Color: *static_cast<Color*>(p) = ReadColor(v, ctx); break;
@@ -113,7 +142,9 @@ void WriteValue(Component& owner, const FieldInfo& f, void* p, const json& v, co
                     Fail(ctx, "unknown value " + v.dump() + " (one of: " + all + ")");
                 }
             } else if (v.is_number_integer()) {
-                value = v.get<int>();
+                double d = v.get<double>();
+                if (d < 0 || d >= double(f.enumNames->names.size())) Fail(ctx, "enum value " + v.dump() + " is out of range");
+                value = int(d);
             } else {
                 wrong();
             }
@@ -263,12 +294,18 @@ void ApplyNodeBody(SceneObject& obj, const json& node, const std::string& file, 
         obj.SetActive(node["active"].get<bool>());
     }
     Transform& t = obj.transform();
-    if (node.contains("position")) t.setLocalPosition(ReadVec(node["position"], ctx + ".position", true));
-    if (node.contains("rotation")) t.setLocalRotation(Num(node["rotation"], ctx + ".rotation"));
+    if (node.contains("position"))
+        t.setLocalPosition(ReadVec(node["position"], ctx + ".position", true, limits::kWorldExtent));
+    if (node.contains("rotation")) t.setLocalRotation(Num(node["rotation"], ctx + ".rotation", limits::kRotationMagnitude));
     if (node.contains("scale")) {
         const json& s = node["scale"];
-        if (s.is_number()) t.setLocalScale({s.get<float>(), s.get<float>(), 1});
-        else { Vec3 v = ReadVec(s, ctx + ".scale", true); t.setLocalScale({v.x, v.y, s.size() == 3 ? v.z : 1.0f}); }
+        if (s.is_number()) {
+            float k = Num(s, ctx + ".scale", limits::kScaleMagnitude);
+            t.setLocalScale({k, k, 1});
+        } else {
+            Vec3 v = ReadVec(s, ctx + ".scale", true, limits::kScaleMagnitude);
+            t.setLocalScale({v.x, v.y, s.size() == 3 ? v.z : 1.0f});
+        }
     }
     if (node.contains("components")) {
         if (!node["components"].is_array()) Fail(ctx + ".components", "expected a list");
@@ -292,13 +329,27 @@ void ApplyNodeBody(SceneObject& obj, const json& node, const std::string& file, 
     }
 }
 
+// Counts one level of object nesting for as long as it lives.
+struct NodeDepth {
+    explicit NodeDepth(const std::string& ctx) {
+        if (++g_nodeDepth > kMaxNodeDepth) {
+            --g_nodeDepth;
+            Fail(ctx, "objects nest deeper than " + std::to_string(kMaxNodeDepth) + " levels");
+        }
+    }
+    ~NodeDepth() { --g_nodeDepth; }
+};
+
 std::unique_ptr<SceneObject> BuildNode(const json& node, const std::string& file, const std::string& parentPath) {
     if (!node.is_object()) Fail(parentPath, "an object node must be a JSON object");
+    NodeDepth depth(parentPath);
     std::string name = node.value("name", std::string("Object"));
     std::string ctx = parentPath + "/" + name;
     std::unique_ptr<SceneObject> obj;
     if (node.contains("prefab")) {
         if (!node["prefab"].is_string()) Fail(ctx + ".prefab", "expected a template path");
+        if (std::string why = Assets::CheckDataPath(node["prefab"].get<std::string>()); !why.empty())
+            Fail(ctx + ".prefab", why);
         std::string err;
         const SceneObject* proto = Prefabs::Get(node["prefab"].get<std::string>(), &err);
         if (!proto) Fail(ctx + ".prefab", err);
@@ -312,16 +363,27 @@ std::unique_ptr<SceneObject> BuildNode(const json& node, const std::string& file
 
 json ParseFile(const std::string& path) {
     std::string text = Assets::ReadText(path);
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw DataError(path + ": bad JSON: " + e.what());
-    }
+    return loader::ParseJsonText(text, path);
 }
 
 }  // namespace
 
 namespace loader {
+
+json ParseJsonText(const std::string& text, const std::string& path) {
+    bool tooDeep = false;
+    auto limitDepth = [&](int depth, json::parse_event_t, json&) {
+        if (depth > kMaxJsonDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    try {
+        json doc = json::parse(text, limitDepth);
+        if (tooDeep) throw DataError(path + ": JSON nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return doc;
+    } catch (const json::parse_error& e) {
+        throw DataError(path + ": bad JSON: " + e.what());
+    }
+}
 
 std::unique_ptr<SceneObject> BuildObject(const json& node, const std::string& context) {
     return BuildNode(node, context, context);
@@ -408,9 +470,22 @@ static std::unordered_map<std::string, std::unique_ptr<SceneObject>>& Cache() {
     return cache;
 }
 
+// "a.json -> b.json -> a.json": the templates that led back to path.
+static std::string ChainTo(const std::string& path) {
+    std::string chain;
+    for (auto& p : g_templateChain) chain += p + " -> ";
+    return chain + path;
+}
+
 const SceneObject* Prefabs::Get(const std::string& path, std::string* error) {
     auto it = Cache().find(path);
     if (it != Cache().end()) return it->second.get();
+    if (std::find(g_templateChain.begin(), g_templateChain.end(), path) != g_templateChain.end()) {
+        if (error) *error = path + ": the template contains itself (" + ChainTo(path) + ")";
+        return nullptr;
+    }
+    g_templateChain.push_back(path);
+    struct PopChain { ~PopChain() { g_templateChain.pop_back(); } } pop;
     try {
         auto obj = loader::LoadObjectFile(path);
         const SceneObject* raw = obj.get();

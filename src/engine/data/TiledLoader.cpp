@@ -1,11 +1,15 @@
 // Reads Tiled JSON maps (Tiled 1.8 writes an object's class as "type", 1.9+ as "class").
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
 
 #include "engine/data/Assets.h"
+#include "engine/data/NumberLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/SceneManager.h"
@@ -28,24 +32,61 @@ constexpr uint32_t kFlipX = 0x80000000u, kFlipY = 0x40000000u, kFlipDiagonal = 0
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) { throw DataError(where + ": " + what); }
 
+// Map sizes we accept: tiles per side, pixels per tile, and gids.
+constexpr int kMaxMapTiles = 10000;
+constexpr int kMaxTilePixels = 4096;
+constexpr int kMaxImagePixels = 65536;
+constexpr int kMaxGid = 0x0fffffff;
+
+// A number of the map: finite and at most `magnitude` either way; `fallback` when absent.
+double NumberAt(const json& o, const char* key, double fallback, double magnitude, const std::string& where) {
+    if (!o.is_object() || !o.contains(key)) return fallback;
+    const json& v = o[key];
+    if (!v.is_number()) Fail(where, std::string("'") + key + "': expected a number, got " + v.dump());
+    double d = v.get<double>();
+    if (!limits::Within(d, magnitude)) Fail(where, std::string("'") + key + "': " + limits::OutOfRange(d, magnitude));
+    return d;
+}
+
+// A whole number of the map in [lo, hi]; `fallback` when absent.
+int WholeAt(const json& o, const char* key, int fallback, int lo, int hi, const std::string& where) {
+    if (!o.is_object() || !o.contains(key)) return fallback;
+    const json& v = o[key];
+    double d = v.is_number() ? v.get<double>() : NAN;
+    if (!(d >= lo && d <= hi) || d != std::floor(d))
+        Fail(where, std::string("'") + key + "': expected a whole number " + std::to_string(lo) + ".." + std::to_string(hi) +
+                        ", got " + v.dump());
+    return int(d);
+}
+
+// A whole number written as text in a layer property ("sortingOrder": "12").
+int WholeText(const std::string& text, int lo, int hi, const std::string& where, const std::string& key) {
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(text.c_str(), &end, 10);
+    if (errno || end == text.c_str() || *end || v < lo || v > hi)
+        Fail(where, "property '" + key + "': expected a whole number " + std::to_string(lo) + ".." + std::to_string(hi) +
+                        ", got \"" + text + "\"");
+    return int(v);
+}
+
 // Paths in a map are relative to the map file; we keep them relative to assets/.
+// Lexically, not through links: a linked folder inside assets/ still counts as inside.
 std::string ToAssetPath(const fs::path& file) {
-    std::error_code ec;
-    fs::path abs = fs::weakly_canonical(file, ec);
-    fs::path root = fs::weakly_canonical(Assets::Root(), ec);
+    fs::path abs = fs::absolute(file).lexically_normal();
+    fs::path root = fs::absolute(Assets::Root()).lexically_normal();
     auto rel = abs.lexically_relative(root);
     if (!rel.empty() && rel.native().rfind("..", 0) != 0) return rel.generic_string();
     return abs.generic_string();
 }
 
-json ParseJsonFile(const std::string& path) {
-    std::string text = Assets::ReadText(path);
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw DataError(path + ": bad JSON: " + e.what());
-    }
+// A file a map names must be under assets/ or beside the map.
+void RequireDataPath(const fs::path& file, const std::string& where) {
+    if (std::string why = Assets::CheckDataPath(fs::absolute(file).lexically_normal().string()); !why.empty())
+        Fail(where, why);
 }
+
+json ParseJsonFile(const std::string& path) { return loader::ParseJsonText(Assets::ReadText(path), path); }
 
 std::string ClassOf(const json& o) {
     if (o.contains("class") && o["class"].is_string() && !o["class"].get<std::string>().empty()) return o["class"];
@@ -70,18 +111,21 @@ struct Tileset {
 
 class MapReader {
 public:
-    MapReader(const std::string& path, int buildIndex) : path_(path), buildIndex_(buildIndex) {}
+    explicit MapReader(const std::string& path) : path_(path) {}
 
     ScenePrototype Read() {
         map_ = ParseJsonFile(path_);
         if (!map_.is_object()) Fail(path_, "not a Tiled map");
         if (map_.value("orientation", "orthogonal") != "orthogonal") Fail(path_, "only orthogonal maps are supported");
         if (map_.value("infinite", false)) Fail(path_, "infinite maps are not supported: save a fixed-size map");
-        tileW_ = map_.value("tilewidth", 0);
-        tileH_ = map_.value("tileheight", 0);
-        mapH_ = map_.value("height", 0);
-        if (tileW_ <= 0 || tileH_ <= 0 || mapH_ <= 0) Fail(path_, "map needs width, height, tilewidth and tileheight");
+        if (!map_.contains("tilewidth") || !map_.contains("tileheight") || !map_.contains("height"))
+            Fail(path_, "map needs width, height, tilewidth and tileheight");
+        tileW_ = WholeAt(map_, "tilewidth", 0, 1, kMaxTilePixels, path_);
+        tileH_ = WholeAt(map_, "tileheight", 0, 1, kMaxTilePixels, path_);
+        mapH_ = WholeAt(map_, "height", 0, 1, kMaxMapTiles, path_);
+        mapW_ = WholeAt(map_, "width", 0, 0, kMaxMapTiles, path_);
         mapDir_ = fs::path(Assets::Resolve(path_)).parent_path();
+        Assets::AllowFolder ownFolder(mapDir_.string());
 
         scene_.path = path_;
         ReadMapProperties();
@@ -138,7 +182,7 @@ private:
         std::string dir = "art/backgrounds/" + name + "/";
         static const char* layers[] = {"sky", "clouds", "hills_far", "hills_near"};
         constexpr float kArtW = 1024 / 64.0f, kArtH = 512 / 64.0f;
-        float mapW = float(map_.value("width", 0)), mapH = float(mapH_);
+        float mapW = float(mapW_), mapH = float(mapH_);
         float scale = std::max(1.0f, mapH / kArtH);
         float w = kArtW * scale, h = kArtH * scale;
         auto root = std::make_unique<SceneObject>("Background");
@@ -176,7 +220,7 @@ private:
         if (!map_.contains("tilesets")) return;
         for (auto& ts : map_["tilesets"]) {
             Tileset set;
-            set.firstGid = ts.value("firstgid", 1);
+            set.firstGid = WholeAt(ts, "firstgid", 1, 1, kMaxGid, path_ + ": tileset");
             json data = ts;
             fs::path dir = mapDir_;
             if (ts.contains("source")) {
@@ -184,6 +228,7 @@ private:
                 if (fs::path(src).extension() == ".tsx")
                     Fail(path_, "tileset " + src + " is XML: save tilesets as JSON (.tsj)");
                 fs::path file = mapDir_ / src;
+                RequireDataPath(file, path_ + ": tileset source");
                 try {
                     data = ParseJsonFile(file.string());
                 } catch (const DataError& e) {
@@ -192,25 +237,27 @@ private:
                 dir = file.parent_path();
             }
             std::string where = path_ + ": tileset '" + data.value("name", "?") + "'";
-            set.tileCount = data.value("tilecount", 0);
-            set.columns = data.value("columns", 0);
-            set.tileWidth = data.value("tilewidth", tileW_);
-            set.tileHeight = data.value("tileheight", tileH_);
-            set.margin = data.value("margin", 0);
-            set.spacing = data.value("spacing", 0);
+            set.tileCount = WholeAt(data, "tilecount", 0, 0, kMaxGid, where);
+            set.columns = WholeAt(data, "columns", 0, 0, kMaxImagePixels, where);
+            set.tileWidth = WholeAt(data, "tilewidth", tileW_, 1, kMaxTilePixels, where);
+            set.tileHeight = WholeAt(data, "tileheight", tileH_, 1, kMaxTilePixels, where);
+            set.margin = WholeAt(data, "margin", 0, 0, kMaxTilePixels, where);
+            set.spacing = WholeAt(data, "spacing", 0, 0, kMaxTilePixels, where);
             set.dir = dir;
             if (data.contains("image")) {
                 fs::path img = dir / data["image"].get<std::string>();
+                RequireDataPath(img, where + ": image");
                 if (!fs::exists(img)) Fail(where, "missing tileset image " + img.string());
                 set.image = ToAssetPath(img);
-                set.imageWidth = data.value("imagewidth", 0);
-                set.imageHeight = data.value("imageheight", 0);
+                set.imageWidth = WholeAt(data, "imagewidth", 0, 0, kMaxImagePixels, where);
+                set.imageHeight = WholeAt(data, "imageheight", 0, 0, kMaxImagePixels, where);
             }
             if (data.contains("tiles"))
                 for (auto& t : data["tiles"]) {
-                    int id = t.value("id", 0);
+                    int id = WholeAt(t, "id", 0, 0, kMaxGid, where);
                     if (t.contains("image")) {
                         fs::path img = dir / t["image"].get<std::string>();
+                        RequireDataPath(img, where + ": tile image");
                         if (!fs::exists(img)) Fail(where, "missing tile image " + img.string());
                     }
                     set.tiles[id] = t;
@@ -241,8 +288,8 @@ private:
         auto it = ts->tiles.find(local);
         if (it != ts->tiles.end() && it->second.contains("image")) {
             t.image = ToAssetPath(ts->dir / it->second["image"].get<std::string>());
-            t.imageWidth = t.sw = it->second.value("imagewidth", ts->tileWidth);
-            t.imageHeight = t.sh = it->second.value("imageheight", ts->tileHeight);
+            t.imageWidth = t.sw = WholeAt(it->second, "imagewidth", ts->tileWidth, 1, kMaxImagePixels, where);
+            t.imageHeight = t.sh = WholeAt(it->second, "imageheight", ts->tileHeight, 1, kMaxImagePixels, where);
         } else {
             if (ts->image.empty() || ts->columns <= 0) Fail(where, "tile " + std::to_string(gid) + " has no image");
             t.image = ts->image;
@@ -256,15 +303,17 @@ private:
         if (it != ts->tiles.end() && it->second.contains("objectgroup")) {
             t.hasCustomShapes = true;
             for (auto& o : it->second["objectgroup"].value("objects", json::array())) {
-                float ox = o.value("x", 0.0f), oy = o.value("y", 0.0f);
+                const double px = kMaxTilePixels;
+                float ox = float(NumberAt(o, "x", 0, px, where)), oy = float(NumberAt(o, "y", 0, px, where));
                 std::vector<Vec2> poly;
                 auto toUnit = [&](float px, float py) {
                     return Vec2{px / ts->tileWidth, 1.0f - py / ts->tileHeight};
                 };
                 if (o.contains("polygon")) {
-                    for (auto& p : o["polygon"]) poly.push_back(toUnit(ox + p.value("x", 0.0f), oy + p.value("y", 0.0f)));
+                    for (auto& p : o["polygon"])
+                        poly.push_back(toUnit(ox + float(NumberAt(p, "x", 0, px, where)), oy + float(NumberAt(p, "y", 0, px, where))));
                 } else {
-                    float w = o.value("width", 0.0f), h = o.value("height", 0.0f);
+                    float w = float(NumberAt(o, "width", 0, px, where)), h = float(NumberAt(o, "height", 0, px, where));
                     poly = {toUnit(ox, oy + h), toUnit(ox + w, oy + h), toUnit(ox + w, oy), toUnit(ox, oy)};
                 }
                 // Tiled is y-down; turning it y-up reverses the winding, so put it back.
@@ -320,21 +369,22 @@ private:
         if (!layer.contains("data") || !layer["data"].is_array()) Fail(where, "tile layer has no data");
         TileLayerData data;
         data.name = layer.value("name", "");
-        data.width = layer.value("width", 0);
-        data.height = layer.value("height", 0);
-        data.opacity = layer.value("opacity", 1.0f);
+        data.width = WholeAt(layer, "width", 0, 0, kMaxMapTiles, where);
+        data.height = WholeAt(layer, "height", 0, 0, kMaxMapTiles, where);
+        data.opacity = float(NumberAt(layer, "opacity", 1, 1, where));
         const json& cells = layer["data"];
         if (data.width <= 0 || data.height <= 0 || int64_t(data.width) * data.height > kMaxLayerCells)
             Fail(where, "tile layer needs a width and height (at most " + std::to_string(kMaxLayerCells) + " cells)");
         if (int64_t(cells.size()) != int64_t(data.width) * data.height) Fail(where, "tile data does not match the layer size");
         std::string tag = LayerProperty(layer, "tag");
         data.ground = tag == "Zemin" || (tag.empty() && data.name == "Zemin");
-        if (std::string o = LayerProperty(layer, "sortingOrder"); !o.empty()) data.sortingOrder = std::atoi(o.c_str());
+        if (std::string o = LayerProperty(layer, "sortingOrder"); !o.empty()) data.sortingOrder = WholeText(o, -32768, 32767, where, "sortingOrder");
         if (std::string l = LayerProperty(layer, "sortingLayer"); !l.empty()) data.sortingLayer = l;
         std::unordered_map<uint32_t, int> index;
         data.cells.assign(cells.size(), -1);
         for (size_t i = 0; i < cells.size(); ++i) {
             if (!cells[i].is_number_unsigned() && !cells[i].is_number_integer()) Fail(where, "bad tile value");
+            if (cells[i].get<double>() < 0 || cells[i].get<double>() > double(UINT32_MAX)) Fail(where, "bad tile value");
             uint32_t gid = cells[i].get<uint32_t>();
             if (gid == 0) continue;
             auto [it, fresh] = index.try_emplace(gid, int(data.tiles.size()));
@@ -343,9 +393,10 @@ private:
         }
         auto obj = std::make_unique<SceneObject>(data.name);
         if (data.ground) obj->tag = "Zemin";
-        if (std::string l = LayerProperty(layer, "layer"); !l.empty()) obj->layer = std::atoi(l.c_str());
+        if (std::string l = LayerProperty(layer, "layer"); !l.empty()) obj->layer = WholeText(l, 0, 31, where, "layer");
         // Layer origin: the map's bottom-left corner is world (0, 0).
-        float ox = layer.value("offsetx", 0.0f) / tileW_, oy = -layer.value("offsety", 0.0f) / tileH_;
+        float ox = float(NumberAt(layer, "offsetx", 0, limits::kWorldExtent * tileW_, where) / tileW_);
+        float oy = float(-NumberAt(layer, "offsety", 0, limits::kWorldExtent * tileH_, where) / tileH_);
         obj->transform().setLocalPosition({ox, oy, 0});
         obj->SetActive(layer.value("visible", true) || data.ground);
         auto& hooks = TiledHooks::Get();
@@ -354,16 +405,22 @@ private:
         scene_.roots.push_back(std::move(obj));
     }
 
-    Vec3 ObjectPosition(const json& o) const {
-        float x = o.value("x", 0.0f), y = o.value("y", 0.0f);
-        float w = o.value("width", 0.0f), h = o.value("height", 0.0f);
+    // Where the object sits in the world; a position outside the world's limits is refused.
+    Vec3 ObjectPosition(const json& o, const std::string& where) const {
+        const double px = limits::kWorldExtent * std::max(tileW_, tileH_);
+        double x = NumberAt(o, "x", 0, px, where), y = NumberAt(o, "y", 0, px, where);
+        double w = NumberAt(o, "width", 0, px, where), h = NumberAt(o, "height", 0, px, where);
         if (o.contains("gid")) y -= h;  // tile objects hang from their bottom-left corner
         if (!o.value("point", false)) { x += w / 2; y += h / 2; }
-        return {x / tileW_, mapH_ - y / tileH_, 0};
+        Vec3 p{float(x / tileW_), float(mapH_ - y / tileH_), 0};
+        if (!limits::Within(p.x, limits::kWorldExtent) || !limits::Within(p.y, limits::kWorldExtent))
+            Fail(where, "'x'/'y': the object lies outside the world (at most " + std::to_string(int(limits::kWorldExtent)) +
+                            " units from the origin)");
+        return p;
     }
 
     void ReadObject(const json& o, const std::string& layerName) {
-        int id = o.value("id", 0);
+        int id = WholeAt(o, "id", 0, 0, kMaxGid, path_ + ": object");
         std::string cls = ClassOf(o);
         std::string name = o.value("name", "");
         std::string where = path_ + ": object " + std::to_string(id) + (name.empty() ? "" : " '" + name + "'") +
@@ -383,19 +440,39 @@ private:
             obj = CloneObjectTree(*proto);
             if (!name.empty()) obj->name = name;
         }
-        obj->transform().setLocalPosition(ObjectPosition(o));
-        if (float r = o.value("rotation", 0.0f); r != 0) obj->transform().setLocalRotation(-r);
+        obj->transform().setLocalPosition(ObjectPosition(o, where));
+        if (float r = float(NumberAt(o, "rotation", 0, limits::kRotationMagnitude, where)); r != 0)
+            obj->transform().setLocalRotation(-r);
+        if (FlippedHorizontally(o, where)) {
+            Vec3 s = obj->transform().localScale();
+            obj->transform().setLocalScale({-s.x, s.y, s.z});
+        }
         if (!o.value("visible", true)) obj->SetActive(false);
         byId_[id] = obj.get();
         pendingProps_.push_back({obj.get(), o.value("properties", json::array()), where});
         scene_.roots.push_back(std::move(obj));
     }
 
+    // A map mirrors a copy of its template left to right with Tiled's own horizontal flip
+    // of a tile object (the flip bit of its gid) or with a bool property "flipX", which
+    // wins over the flip bit. A walker starts walking the way it faces.
+    bool FlippedHorizontally(const json& o, const std::string& where) const {
+        bool flip = o.contains("gid") && (o["gid"].get<uint32_t>() & kFlipX);
+        for (const json& p : o.value("properties", json::array())) {
+            if (p.value("name", "") != "flipX") continue;
+            if (!p.contains("value") || !p["value"].is_boolean()) Fail(where + ": property 'flipX'", "must be a bool");
+            flip = p["value"].get<bool>();
+        }
+        return flip;
+    }
+
     // Properties go on after every object exists, so object references can point anywhere.
     void ResolveReferences() {
         RefResolver resolve = [this](const std::string& p) -> SceneObject* {
             if (p.size() > 1 && p[0] == '#') {
-                auto it = byId_.find(std::atoi(p.c_str() + 1));
+                long long id = std::strtoll(p.c_str() + 1, nullptr, 10);
+                if (id < 0 || id > kMaxGid) return nullptr;
+                auto it = byId_.find(int(id));
                 return it == byId_.end() ? nullptr : it->second;
             }
             return nullptr;
@@ -417,13 +494,26 @@ private:
         std::string ctx = where + ": property '" + name + "'";
         if (name == "tag") { obj.tag = v.get<std::string>(); return; }
         if (name == "layer") {
-            if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 31) Fail(ctx, "layer must be 0..31");
+            if (!v.is_number_integer() || v.get<double>() < 0 || v.get<double>() > 31) Fail(ctx, "layer must be 0..31");
             obj.layer = v.get<int>();
             return;
         }
         if (name == "active") { obj.SetActive(v.get<bool>()); return; }
-        if (name == "z") { Vec3 pos = obj.transform().localPosition(); pos.z = v.get<float>(); obj.transform().setLocalPosition(pos); return; }
-        if (name == "scale") { float s = v.get<float>(); obj.transform().setLocalScale({s, s, 1}); return; }
+        if (name == "z") {
+            Vec3 pos = obj.transform().localPosition();
+            pos.z = float(NumberAt(p, "value", 0, limits::kWorldExtent, ctx));
+            obj.transform().setLocalPosition(pos);
+            return;
+        }
+        if (name == "flipX") return;  // applied with the object's placement
+        if (name == "scale") {
+            // Uniform, keeping a horizontal flip. A negative scale would turn the copy upside
+            // down, not mirror it.
+            float s = float(NumberAt(p, "value", 1, limits::kScaleMagnitude, ctx));
+            if (s < 0) Fail(ctx, "scale must not be negative (mirror an object with flipX or Tiled's horizontal flip)");
+            obj.transform().setLocalScale({obj.transform().localScale().x < 0 ? -s : s, s, 1});
+            return;
+        }
 
         // "Class.field" or "field" (the first component that has it).
         std::string compName, field = name;
@@ -446,15 +536,15 @@ private:
         if (!info) Fail(ctx, "unknown field '" + field + "' of " + target->type().name);
         json value;
         if (type == "object") {
-            int ref = v.get<int>();
+            int ref = WholeAt(p, "value", 0, 0, kMaxGid, ctx);
             value = ref == 0 ? json(nullptr) : json{{"ref", "#" + std::to_string(ref)}};
         } else if (type == "color") {
             value = TiledColor(v.get<std::string>());
         } else if (type == "file") {
             value = v.get<std::string>().empty() ? "" : ToAssetPath(mapDir_ / v.get<std::string>());
-            // Levels only point at the game's own assets.
-            if (fs::path(value.get<std::string>()).is_absolute())
-                Fail(ctx, "file " + v.get<std::string>() + " is outside assets/");
+            // Levels only point at the game's own assets (or, for a map of its own, beside it).
+            if (std::string why = Assets::CheckDataPath(value.get<std::string>()); !why.empty())
+                Fail(ctx, "file " + v.get<std::string>() + ": " + why);
         } else if (type == "string" && info->kind != FieldKind::String && info->kind != FieldKind::Asset &&
                    info->kind != FieldKind::Enum && info->kind != FieldKind::Color) {
             // Vectors and lists are written as JSON text: "[1, 2]".
@@ -488,10 +578,9 @@ private:
     };
 
     std::string path_;
-    int buildIndex_;
     json map_;
     fs::path mapDir_;
-    int tileW_ = 0, tileH_ = 0, mapH_ = 0;
+    int tileW_ = 0, tileH_ = 0, mapH_ = 0, mapW_ = 0;
     std::vector<Tileset> tilesets_;
     ScenePrototype scene_;
     std::unordered_map<int, SceneObject*> byId_;
@@ -502,9 +591,10 @@ private:
 
 namespace tiled {
 
-ScenePrototype LoadMap(const std::string& path, int buildIndex) {
+// The scene manager numbers the scene itself; a map needs no build index to be read.
+ScenePrototype LoadMap(const std::string& path, int /*buildIndex*/) {
     try {
-        return MapReader(path, buildIndex).Read();
+        return MapReader(path).Read();
     } catch (const json::exception& e) {
         // A value of the wrong JSON type deep in the map.
         throw DataError(path + ": malformed map: " + e.what());
@@ -523,7 +613,7 @@ std::string TemplateForClass(const std::string& className) {
         indexedRoot = Assets::Root();
         std::error_code ec;
         fs::path root = fs::path(Assets::Root()) / "prefabs";
-        for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        for (fs::recursive_directory_iterator it(root, fs::directory_options::follow_directory_symlink, ec), end; !ec && it != end; it.increment(ec)) {
             if (it->path().extension() != ".json") continue;
             std::string rel = "prefabs/" + it->path().lexically_relative(root).generic_string();
             index.try_emplace(it->path().stem().string(), rel);

@@ -70,6 +70,8 @@ InputAction ParseAction(const std::vector<std::string>& w) {
 InputScript InputScript::Load(const std::string& path) {
     // A path as given (the command line's, from the working folder), else one under assets/.
     std::string file = std::filesystem::exists(path) ? path : Assets::Resolve(path);
+    if (std::filesystem::exists(file) && !Assets::IsRegularFile(file))
+        throw DataError(path + ": not a regular file, cannot read the input script");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DataError(path + ": cannot read the input script");
     std::stringstream text;

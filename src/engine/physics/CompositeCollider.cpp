@@ -181,6 +181,7 @@ std::vector<Vec2> SimplifyLoop(const std::vector<Vec2>& loop, float minDistance)
 
 void CompositeCollider::SetTiles(const TileLayerData& layer) {
     outlines = MergeOutlines(TilePolygons(layer), 1e-4f);
+    ShapeChanged();
 }
 
 void CompositeCollider::BuildShapes(std::vector<ShapeDesc>& out) const {

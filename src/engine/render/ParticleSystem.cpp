@@ -16,11 +16,11 @@ namespace {
 // World gravity in units per second squared (the physics world uses the same).
 constexpr float kGravity = -9.81f;
 
-// Each system gets its own seed in creation order, so a headless run draws the same
-// particles every time without touching the game's random generator.
-unsigned NextSeed() {
-    static unsigned n = 0;
-    return 0x9e3779b9u * ++n + 1;
+// Each system gets its own stream, seeded from the run's seed and its creation order,
+// so a run draws the same particles every time without touching the game's draws.
+uint64_t NextSeed() {
+    static uint32_t n = 0;
+    return Random::DerivedSeed(Random::kParticleStream, ++n);
 }
 
 // Value of evenly spaced keys at t in 0..1.
@@ -98,7 +98,7 @@ void ParticleSystem::Emit(int count) {
 
 float ParticleSystem::Pick(Vec2 range) {
     if (range.x == range.y) return range.x;
-    return range.x + (range.y - range.x) * std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_);
+    return range.x + (range.y - range.x) * rng_.Range(0.0f, 1.0f);
 }
 
 void ParticleSystem::Spawn() {

@@ -10,10 +10,10 @@
 // `gravityModifier` × world gravity, slows with `drag`, and its colour and size follow
 // the `colorOverLifetime` / `sizeOverLifetime` keys (evenly spaced, start to end).
 #pragma once
-#include <random>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/Renderer.h"
 
@@ -102,7 +102,7 @@ private:
     bool playing_ = false;
     double cycleTime_ = 0;    // seconds into the current emission cycle
     double rateCarry_ = 0;    // fraction of a particle owed by the rate
-    std::minstd_rand rng_;    // own stream: effects never shift the game's random draws
+    RandomStream rng_;      // own stream: effects never shift the game's random draws
     int layerIndex_ = -1;
     std::string layerName_;
 };

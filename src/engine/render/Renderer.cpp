@@ -3,7 +3,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 #include <cstdlib>
 
 #include "engine/camera/CameraView.h"
@@ -470,6 +474,40 @@ SDL_Surface* ReadFrame() {
     return s;
 }
 
+namespace {
+
+// An SDL stream that appends what it is given to a byte vector.
+SDL_RWops* VectorStream(std::vector<unsigned char>& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->write = [](SDL_RWops* ctx, const void* p, size_t size, size_t n) -> size_t {
+        auto* out = static_cast<std::vector<unsigned char>*>(ctx->hidden.unknown.data1);
+        out->insert(out->end(), static_cast<const unsigned char*>(p), static_cast<const unsigned char*>(p) + size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* ctx) { SDL_FreeRW(ctx); return 0; };
+    return rw;
+}
+
+// Encodes in memory, then writes and closes the file with every step checked: a full disk or a
+// missing folder is an error, never a short file passed off as a picture.
+bool WritePng(SDL_Surface* s, const std::string& path, std::string& problem) {
+    std::vector<unsigned char> png;
+    SDL_RWops* rw = VectorStream(png);
+    if (!rw || IMG_SavePNG_RW(s, rw, 1) != 0) {
+        problem = IMG_GetError();
+        return false;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    bool ok = f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    if (f && std::fclose(f) != 0) ok = false;
+    if (!ok) problem = std::strerror(errno);
+    return ok;
+}
+
+}  // namespace
+
 bool Renderer::Screenshot(const std::string& path) {
     if (!isOpen()) {
         LogError(path + ": no renderer is open, no screenshot taken");
@@ -479,8 +517,9 @@ bool Renderer::Screenshot(const std::string& path) {
     if (device_->window) DrawFrame();
     SDL_Surface* s = ReadFrame();
     if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) LogError(path + ": cannot write the screenshot (" + IMG_GetError() + ")");
+    std::string problem;
+    bool ok = WritePng(s, path, problem);
+    if (!ok) LogError(path + ": cannot write the screenshot (" + problem + ")");
     SDL_FreeSurface(s);
     return ok;
 }

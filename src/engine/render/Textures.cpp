@@ -116,6 +116,10 @@ bool ReadSvg(const std::string& path, std::string& text) {
 // Reads the file, or returns null with the file marked broken.
 SDL_Surface* LoadSurface(const std::string& path, int w, int h) {
     SDL_Surface* s = nullptr;
+    if (!Assets::IsRegularFile(Assets::Resolve(path))) {
+        MarkBroken(path, "cannot open file (missing, or not a regular file)");
+        return nullptr;
+    }
     if (IsSvgPath(path)) {
         std::string text;
         if (!ReadSvg(path, text)) return nullptr;

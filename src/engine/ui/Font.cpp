@@ -32,7 +32,8 @@ bool EnsureTtf() {
 // Opens a font file under assets/; logs a missing one once per path.
 TTF_Font* OpenFont(const std::string& path, int px) {
     static std::set<std::string> reported;
-    TTF_Font* f = TTF_OpenFont(Assets::Resolve(path).c_str(), px);
+    std::string full = Assets::Resolve(path);
+    TTF_Font* f = Assets::IsRegularFile(full) ? TTF_OpenFont(full.c_str(), px) : nullptr;
     if (!f && reported.insert(path).second)
         LogError(path + ": cannot open the font (" + TTF_GetError() + "); using the fallback font");
     return f;

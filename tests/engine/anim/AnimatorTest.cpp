@@ -331,6 +331,7 @@ TEST_F(AnimatorTest, CopiesOfATemplateFromDataAnimateOnTheirOwn) {
         {"name": "Arm", "children": [{"name": "Bulb", "components": [{"type": "SpriteRenderer", "sprite": "art/off.svg"}]}]},
         {"name": "Lid"}]})");
     node["components"][2]["controller"] = kLamp;
+    Assets::AllowFolder fixtures(ROLLIVAN_FIXTURE_DIR);  // the controller lives among the fixtures
     std::unique_ptr<SceneObject> proto = loader::BuildObject(node, "lamp template");
     SceneObject* a = scene().Instantiate(*proto);
     SceneObject* b = scene().Instantiate(*proto);

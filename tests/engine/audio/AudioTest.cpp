@@ -97,6 +97,33 @@ TEST_F(AudioTest, OneShotPlaysAtItsVolumeUntilTheClipEnds) {
     EXPECT_EQ(Find("hit.wav"), nullptr);
 }
 
+TEST_F(AudioTest, APitchedSoundPlaysFasterAndEndsSooner) {
+    AudioSystem::Shutdown();
+    ASSERT_TRUE(AudioSystem::Install(AudioDevice::Dummy).deviceOpen());
+    AudioSource* sfx = Source("Coin", AudioGroup::Sfx);
+    sfx->pitch = 1.25f;
+    sfx->PlayOneShot(Clip("hit.wav"));
+    sfx->pitch = 1;
+    sfx->PlayOneShot(Clip("music.wav"));
+    ASSERT_NE(Find("hit.wav"), nullptr);
+    EXPECT_FLOAT_EQ(Find("hit.wav")->pitch, 1.25f);
+    EXPECT_FLOAT_EQ(Find("music.wav")->pitch, 1.0f);
+
+    // On the device the pitched copy is 1/1.25 as long as the clip.
+    AudioClip* clip = AudioClip::Get(Clip("hit.wav"));
+    ASSERT_NE(clip->chunk(1.25f), nullptr);
+    EXPECT_NE(clip->chunk(1.25f), clip->chunk(1.0f));
+    EXPECT_EQ(clip->chunk(1.25f), clip->chunk(1.251f));  // one copy per hundredth
+    EXPECT_NEAR(double(clip->chunk(1.25f)->alen) / clip->chunk(1.0f)->alen, 0.8, 0.001);
+
+    // 0.25 s at 1.25 times the speed: 0.2 s, 12 frames at 60 fps.
+    Frames(11);
+    EXPECT_NE(Find("hit.wav"), nullptr);
+    Frames(1);
+    EXPECT_EQ(Find("hit.wav"), nullptr);
+    EXPECT_NE(Find("music.wav"), nullptr);
+}
+
 TEST_F(AudioTest, EachGroupParameterSilencesOnlyItsOwnGroup) {
     AudioSource* music = Source("Music", AudioGroup::Music);
     music->clip = Clip("music.wav");
@@ -169,6 +196,13 @@ TEST_F(AudioTest, SourceLifecycle) {
     auto sounds = AudioSystem::Get().Playing();
     ASSERT_EQ(sounds.size(), 2u);
     EXPECT_EQ(Find("hit.wav")->time, 0);
+
+    // StopOwnClip ends the own clip only; the one-shot plays on.
+    s->StopOwnClip();
+    sounds = AudioSystem::Get().Playing();
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_NE(sounds[0].clip.find("music.wav"), std::string::npos);
+    s->Play();
 
     // Stop ends the own clip and the one-shots.
     s->Stop();

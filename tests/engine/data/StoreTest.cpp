@@ -458,11 +458,18 @@ TEST_F(StoreTest, KilledWriterKeepsEveryAcknowledgedWrite) {
 
 TEST(StoreKeys, FamiliesBuildTheirNames) {
     const std::pair<std::string, const char*> cases[] = {
-        {keys::Odul(1), "Odul1"},        {keys::Odul(11), "Odul11"},   {keys::LevelStars(0), "0_stars_"},
+        {keys::Odul(RewardKind::ShopCoins), "Odul1"}, {keys::Odul(RewardKind::WheelSpin), "Odul11"},
+        {keys::Odul(RewardKind::SkipLevel), "Odul3"}, {keys::Odul(RewardKind::Revive), "Odul8"}, {keys::LevelStars(0), "0_stars_"},
         {keys::LevelStars(14), "14_stars_"}, {keys::Buton1x(5), "Buton1x5"}, {keys::Buton1y(0), "Buton1y0"},
         {keys::Buton2x(3), "Buton2x3"},  {keys::Buton2y(2), "Buton2y2"},
     };
     for (const auto& [built, expected] : cases) EXPECT_EQ(built, expected);
+}
+
+// Saves keep pending rewards under these numbers: the kinds must stay "Odul1".."Odul11", in order.
+TEST(StoreKeys, EveryRewardKindHasItsOwnKeyInOrder) {
+    ASSERT_EQ(std::size(kRewardKinds), size_t(kRewardKindCount));
+    for (int i = 0; i < kRewardKindCount; ++i) EXPECT_EQ(keys::Odul(kRewardKinds[i]), "Odul" + std::to_string(i + 1));
 }
 
 }  // namespace

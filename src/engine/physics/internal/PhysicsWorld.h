@@ -76,6 +76,7 @@ private:
     void WriteBack(Rigidbody& rb);
     Rigidbody* BodyFor(const Collider& c) const;
     void SyncCollider(Collider& c);
+    static void CheckSetterUsed(Collider& c);
     void BuildFixtures(Collider& c, Rigidbody* rb);
     void DestroyFixtures(Collider& c);
     void MarkSubtreeColliders(SceneObject* root);
@@ -140,6 +141,9 @@ private:
     std::map<uint64_t, PairKey> order_;  // live pairs by age
     std::unordered_set<PairKey, PairKeyHash> manual_;  // pairs the solver ended (not a callback)
     std::vector<Event> events_;
+    std::vector<std::pair<uint64_t, PairKey>> stayItems_;  // reused by every step's stays
+    Collision reportA_, reportB_;  // the outermost dispatch's reports, storage kept
+    int reportsInUse_ = 0;         // dispatches under way (a callback may end another pair)
     bool flushing_ = false;
     bool stepping_ = false;
     uint64_t nextPairId_ = 1;

@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -139,7 +142,9 @@ void ArtCache::Write(std::uint64_t content, int w, int h, SDL_Surface* s) {
         for (int y = 0; y < s->h; ++y) hd.checksum ^= Checksum(static_cast<const Uint8*>(s->pixels) + size_t(y) * s->pitch, row) + y;
     // Written aside and renamed into place, so a reader never sees half an entry.
     std::string path = EntryPath(content, w, h);
-    std::string part = path + ".part" + std::to_string(SDL_GetTicks64()) + "-" + std::to_string(std::rand());
+    // The process id and a counter keep two writers (threads or runs) off each other's part file.
+    static std::atomic<unsigned> partCount{0};
+    std::string part = path + ".part" + std::to_string(getpid()) + "-" + std::to_string(++partCount);
     bool ok = false;
     {
         File out(std::fopen(part.c_str(), "wb"));

@@ -1,0 +1,146 @@
+// Replays every shipped level's solution script headless to its finish (--exit-on-complete),
+// each in a fresh game process, and prints per level the game time simulated, the wall
+// time it took, how many times faster than real time that is, the wall time per frame
+// and the peak memory. Every figure is the median of three runs.
+//
+//   bench_levels [--runs N] [--switch FLAG]...
+//
+// Each --switch adds a second row per level with that game option added (for example a
+// switch that makes a headless run draw its frames), so both ways are timed side by side.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run {
+    bool ok = false;
+    double simulated = 0;  // game seconds the report says were played
+    long frames = 0;
+    double wall = 0;       // seconds
+    long peakKiB = 0;
+};
+
+std::string Work() {
+    fs::path p = fs::temp_directory_path() / ("rollivan-bench-levels-" + std::to_string(getpid()));
+    fs::create_directories(p);
+    return p.string();
+}
+
+// One headless replay of a level's solution on a fresh store.
+Run ReplayOnce(int level, const std::string& solution, const std::vector<std::string>& extra) {
+    std::string work = Work();
+    std::string report = work + "/r.json", store = work + "/store.db";
+    fs::remove(report);
+    fs::remove(store);
+    std::vector<std::string> args = {ROLLIVAN_BINARY, "--level", std::to_string(level), "--headless",
+                                     "--window", "320x180", "--seconds", "90", "--input", solution,
+                                     "--report", report, "--store", store, "--exit-on-complete"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    Run r;
+    r.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.peakKiB = usage.ru_maxrss;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return r;
+    std::ifstream in(report);
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.contains("time") || !j.contains("frames")) return r;
+    r.simulated = j["time"].get<double>();
+    r.frames = j["frames"].get<long>();
+    r.ok = true;
+    return r;
+}
+
+template <class F>
+double Median(std::vector<Run> runs, F field) {
+    std::vector<double> v;
+    for (auto& r : runs) v.push_back(field(r));
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+std::vector<std::pair<int, std::string>> ShippedSolutions() {
+    std::vector<std::pair<int, std::string>> out;
+    for (auto& e : fs::directory_iterator(fs::path(ROLLIVAN_SOURCE_DIR) / "assets/levels/solutions")) {
+        std::string stem = e.path().stem().string();
+        if (stem.rfind("level", 0) != 0 || e.path().extension() != ".txt") continue;
+        out.emplace_back(std::atoi(stem.c_str() + 5), e.path().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void PrintRow(int level, const std::string& mode, const std::vector<Run>& runs) {
+    for (auto& r : runs)
+        if (!r.ok) {
+            std::printf("%5d  %-14s  the game failed or wrote no report\n", level, mode.c_str());
+            return;
+        }
+    double sim = Median(runs, [](const Run& r) { return r.simulated; });
+    double wall = Median(runs, [](const Run& r) { return r.wall; });
+    double perFrame = Median(runs, [](const Run& r) { return r.frames ? r.wall / double(r.frames) * 1e6 : 0.0; });
+    double peak = Median(runs, [](const Run& r) { return double(r.peakKiB) / 1024.0; });
+    std::printf("%5d  %-14s  %9.2f  %8.3f  %9.1f  %10.1f  %8.1f\n", level, mode.c_str(), sim, wall,
+                wall > 0 ? sim / wall : 0.0, perFrame, peak);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int runs = 3;
+    std::vector<std::string> switches;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--switch" && i + 1 < argc) switches.push_back(argv[++i]);
+        else {
+            std::fprintf(stderr, "usage: bench_levels [--runs N] [--switch FLAG]...\n");
+            return 2;
+        }
+    }
+    std::printf("level  mode            sim s      wall s    x real   us/frame    peak MiB   (median of %d)\n",
+                runs);
+    std::vector<std::vector<std::string>> modes = {{}};
+    for (auto& s : switches) modes.push_back({s});
+    for (auto& [level, solution] : ShippedSolutions()) {
+        for (auto& extra : modes) {
+            std::vector<Run> results;
+            for (int i = 0; i < runs; ++i) results.push_back(ReplayOnce(level, solution, extra));
+            PrintRow(level, extra.empty() ? "headless" : extra[0], results);
+            std::fflush(stdout);
+        }
+    }
+    fs::remove_all(Work());
+    return 0;
+}
