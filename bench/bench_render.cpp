@@ -33,7 +33,7 @@ bool Open(bool window = false) {
     o.headless = !window;
     o.vsync = false;
     if (window) o.driver = "opengl";
-    if (!Renderer::Install(o) || (window && !Renderer::Get().window())) return false;
+    if (!Renderer::Install(o) || (window && !Renderer::Get().hasWindow())) return false;
     CameraView::Main().orthographicSize = Renderer::kReferenceOrthoSize;
     CameraView::Main().center = {10, 6};
     return true;

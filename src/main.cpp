@@ -1,7 +1,5 @@
 // rollivan: the game's command line and frame loop.
 //   initialise -> load the first scene -> run frames (window or headless) -> report -> shut down
-#include <SDL.h>
-
 #include <cstdio>
 #include <cerrno>
 #include <csignal>
@@ -33,7 +31,7 @@ const char* kUsage =
     "usage: rollivan [--level N|FILE.tmj] [--headless] [--seconds S | --frames N] [--input FILE]\n"
     "                [--seed N] [--store PATH] [--screenshot FILE [--at S]] [--trace Class.field,...]\n"
     "                [--report FILE] [--exit-on-complete] [--window WxH] [--fullscreen] [--assets DIR]\n"
-    "                [--list-reminders]\n";
+    "                [--list-reminders] [--draw-every-frame]\n";
 
 struct Options {
     std::string level;  // number or map file; empty = main menu
@@ -47,6 +45,7 @@ struct Options {
     bool fullscreen = false;
     bool listReminders = false;
     bool exitOnComplete = false;
+    bool drawEveryFrame = false;  // headless runs otherwise draw only for their screenshot
 };
 
 // How long a run with --exit-on-complete goes on after the completion panel has credited
@@ -89,6 +88,7 @@ Options ParseOptions(int argc, char** argv) {
         else if (a == "--assets") o.assets = value(i);
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--list-reminders") o.listReminders = true;
+        else if (a == "--draw-every-frame") o.drawEveryFrame = true;
         else if (a == "--window") {
             std::string v = value(i);
             if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 160 || o.height < 90)
@@ -191,6 +191,9 @@ int main(int argc, char** argv) {
     double shotClock = 0, creditedAt = -1;
     std::string exitReason;
     while ((exitReason = ExitReason(opt, shotClock, creditedAt)).empty()) {
+        double shotDue = opt.screenshotAt >= 0 ? opt.screenshotAt : opt.seconds >= 0 ? opt.seconds : 1e300;
+        long framesDue = opt.screenshotAt < 0 && opt.frames >= 0 ? opt.frames - Time::frameCount() : 1L << 60;
+        PlanDrawing(opt.headless, opt.drawEveryFrame, !opt.screenshot.empty() && !shotTried, shotDue - shotClock, framesDue);
         double dt = window.FrameSeconds(opt.headless);
         Engine::Get().Frame(dt);
         shotClock += Time::timeScale() > 0 ? double(Time::deltaTime()) : double(Time::unscaledDeltaTime());

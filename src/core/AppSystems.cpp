@@ -1,7 +1,6 @@
 #include "core/AppSystems.h"
 
-#include <SDL.h>
-
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/data/Assets.h"
@@ -17,29 +16,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UISystem.h"
 
-double GameWindow::FrameSeconds(bool headless) {
-    // Headless runs use a fixed 1/60 s so every replay is frame-exact.
-    if (headless) return 1.0 / 60.0;
-    unsigned long long now = SDL_GetPerformanceCounter();
-    double dt = last_ ? double(now - last_) / double(SDL_GetPerformanceFrequency()) : 1.0 / 60.0;
-    last_ = now;
-    frameStart_ = now;
-    return dt;
-}
-
-void GameWindow::Pace(bool headless) {
-    if (headless) return;
-    int fps = eng::Time::targetFrameRate() > 0 ? eng::Time::targetFrameRate() : 60;
-    double budget = 1.0 / fps;
-    double spent = double(SDL_GetPerformanceCounter() - frameStart_) / double(SDL_GetPerformanceFrequency());
-    if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000.0));
-}
-
 bool InstallSystems(bool headless, int width, int height, bool fullscreen, GameWindow& window) {
-    if (headless) {
-        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    }
+    if (headless) eng::app::UseHeadlessDrivers();
     eng::tiled::Install();
     eng::PhysicsSystem::Install();
     eng::TileLayerRenderer::InstallHook();
@@ -76,7 +54,23 @@ bool LoadInputScript(const std::string& path) {
     return true;
 }
 
-bool TakeScreenshot(const std::string& path) { return eng::Renderer::Get().Screenshot(path); }
+bool TakeScreenshot(const std::string& path) {
+    eng::Renderer& r = eng::Renderer::Get();
+    // A run that ended unforeseen (a quit) did not draw its last frame: draw it now.
+    if (!r.drawing()) {
+        r.SetDrawing(true);
+        r.Render();
+    }
+    return r.Screenshot(path);
+}
+
+void PlanDrawing(bool headless, bool always, bool pictureWanted, double secondsLeft, long framesLeft) {
+    // Three frames of game time ahead, at the current time scale.
+    constexpr int kFramesAhead = 3;
+    double ahead = kFramesAhead / 60.0 * std::max(1.0, double(eng::Time::timeScale()));
+    bool due = pictureWanted && (secondsLeft <= ahead + 1e-9 || framesLeft <= kFramesAhead);
+    eng::Renderer::Get().SetDrawing(!headless || always || due);
+}
 
 int ListReminders() {
     auto reminders = eng::Notifications::Recorded();

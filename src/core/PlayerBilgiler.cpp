@@ -3,6 +3,9 @@
 #include "core/LevelExits.h"
 #include "core/SceneLoadRequest.h"
 #include "core/StoreKeys.h"
+#include "core/StoredValues.h"
+
+#include <climits>
 #include "engine/core/Scene.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/Store.h"
@@ -22,13 +25,13 @@ void PlayerBilgiler::Reflect(eng::FieldTable<PlayerBilgiler>& t) {
 void PlayerBilgiler::Awake() {
     // The very first run starts at level 1.
     if (!Store::Get().HasKey(keys::currentLevel)) Store::Get().SetInt(keys::currentLevel, 1);
-    else currentLevel = Store::Get().GetInt(keys::currentLevel);
+    else currentLevel = stored::CurrentLevel();
 }
 
 void PlayerBilgiler::Start() {
     playerbilgisi = this;
-    Coins = Store::Get().GetInt(keys::Coins);
-    TotalStars = Store::Get().GetInt(keys::Stars);
+    Coins = stored::Count(keys::Coins);
+    TotalStars = stored::Count(keys::Stars);
 }
 
 void PlayerBilgiler::OnDestroy() {
@@ -36,27 +39,27 @@ void PlayerBilgiler::OnDestroy() {
 }
 
 void PlayerBilgiler::CoinsEkle(int deger) {
-    Coins += deger;
+    Coins = stored::AddSaturating(Coins, deger);
     Store::Get().SetInt(keys::Coins, Coins);
 }
 
 // No balance check here: the shop asks CoinsTalep first.
 void PlayerBilgiler::CoinsAzalt(int deger) {
-    Coins -= deger;
+    Coins = stored::AddSaturating(Coins, deger == INT_MIN ? INT_MAX : -deger);
     Store::Get().SetInt(keys::Coins, Coins);
 }
 
 void PlayerBilgiler::StarEkle(int deger) {
-    TotalStars += deger;
+    TotalStars = stored::AddCount(TotalStars, deger);
     Store::Get().SetInt(keys::Stars, TotalStars);
 }
 
 void PlayerBilgiler::HealthEkle(int value) {
-    Store::Get().SetInt(keys::HealthCount, Store::Get().GetInt(keys::HealthCount) + value);
+    Store::Get().SetInt(keys::HealthCount, stored::AddCount(stored::Count(keys::HealthCount), value));
 }
 
 void PlayerBilgiler::LevelAtamasiYap(int value) {
-    if (Store::Get().GetInt(keys::currentLevel) >= value) return;
+    if (Store::Get().GetInt(keys::currentLevel) >= value) return;  // the raw value: never lowered
     currentLevel = value;
     Store::Get().SetInt(keys::currentLevel, value);
 }

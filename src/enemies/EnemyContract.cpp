@@ -1,29 +1,23 @@
 #include "enemies/EnemyContract.h"
 
-#include <map>
-
 #include "engine/core/SceneObject.h"
 
 namespace enemies {
 
 namespace {
 
-std::map<std::string, EnemyHooks>& Registry() {
-    static std::map<std::string, EnemyHooks> r;
-    return r;
-}
-
 // Shorthands for the table.
 Candidate Self(const char* c) { return {c, Search::Self}; }
 Candidate Up(const char* c) { return {c, Search::SelfAndParents}; }
 
 eng::Component* Look(eng::SceneObject* o, const Candidate& c) {
-    if (c.search == Search::None || !o) return nullptr;
     if (c.search == Search::Self) return o->GetComponentByName(c.className);
     for (eng::Transform* t = &o->transform(); t; t = t->parent())
         if (eng::Component* found = t->gameObject()->GetComponentByName(c.className)) return found;
     return nullptr;
 }
+
+Enemy* AsEnemy(eng::Component* c) { return dynamic_cast<Enemy*>(c); }
 
 }  // namespace
 
@@ -31,20 +25,23 @@ const std::vector<TagRoute>& TagTable() {
     // Stomps look on the object and its parents (the turtle and the cannon plant on the
     // object only); crushers on the object; water on the object, and a snake's parents
     // too, since its body is made of several parts. The piranha cannot be stomped; only
-    // walkers and snakes drown.
+    // walkers and snakes drown. A plant is first looked for as a cannon plant.
     static const std::vector<TagRoute> table = {
-        {"TurtleEnemy", {Self("TurtleEnemy")}, {Self("TurtleEnemy")}, {Self("TurtleEnemy")}},
-        {"SnailEnemy", {Up("SnailEnemy")}, {Self("SnailEnemy")}, {Self("SnailEnemy")}},
-        {"HedgehogEnemy", {Up("HedgehogEnemy")}, {Self("HedgehogEnemy")}, {Self("HedgehogEnemy")}},
-        {"MushroomEnemy", {Up("MushroomEnemy")}, {Self("MushroomEnemy")}, {Self("MushroomEnemy")}},
-        {"CentipedeEnemy", {Up("CentipedeEnemy")}, {Self("CentipedeEnemy")}, {}},
-        {"BatEnemy", {Up("BatEnemy")}, {Self("BatEnemy")}, {}},
-        {"SnakeEnemy", {Up("SnakeEnemy")}, {Self("SnakeEnemy")}, {Up("SnakeEnemy")}},
+        // tag, stomp, crusher, water, then the exceptions: crushed at any speed, bounce after the kill
+        {"TurtleEnemy",    {Self("TurtleEnemy")},    {Self("TurtleEnemy")},    {Self("TurtleEnemy")}},
+        {"SnailEnemy",     {Up("SnailEnemy")},       {Self("SnailEnemy")},     {Self("SnailEnemy")}},
+        {"HedgehogEnemy",  {Up("HedgehogEnemy")},    {Self("HedgehogEnemy")},  {Self("HedgehogEnemy")}},
+        {"MushroomEnemy",  {Up("MushroomEnemy")},    {Self("MushroomEnemy")},  {Self("MushroomEnemy")}},
+        {"CentipedeEnemy", {Up("CentipedeEnemy")},   {Self("CentipedeEnemy")}, {}, true},
+        {"BatEnemy",       {Up("BatEnemy")},         {Self("BatEnemy")},       {}},
+        {"SnakeEnemy",     {Up("SnakeEnemy")},       {Self("SnakeEnemy")},     {Up("SnakeEnemy")}},
         {"PlantEnemy",
          {Self("CanonPlantEnemy"), Up("CarnivorPlantEnemy")},
          {Self("CanonPlantEnemy"), Self("CarnivorPlantEnemy")},
-         {}},
-        {"Pirana", {}, {Self("PiranaFishEnemy")}, {}},
+         {},
+         false,
+         true},
+        {"Pirana",         {},                       {Self("PiranaFishEnemy")}, {}},
     };
     return table;
 }
@@ -53,13 +50,6 @@ const TagRoute* FindRoute(const std::string& tag) {
     for (const TagRoute& r : TagTable())
         if (r.tag == tag) return &r;
     return nullptr;
-}
-
-void RegisterEnemyClass(const std::string& className, EnemyHooks hooks) { Registry()[className] = std::move(hooks); }
-
-const EnemyHooks* HooksOf(const std::string& className) {
-    auto it = Registry().find(className);
-    return it == Registry().end() ? nullptr : &it->second;
 }
 
 eng::Component* FindEnemy(eng::SceneObject* hit, Caller caller) {
@@ -72,18 +62,36 @@ eng::Component* FindEnemy(eng::SceneObject* hit, Caller caller) {
 }
 
 bool KillEnemy(eng::SceneObject* hit, Caller caller, int i) {
-    eng::Component* e = FindEnemy(hit, caller);
-    const EnemyHooks* h = e ? HooksOf(e->type().name) : nullptr;
-    if (!h || !h->kill) return false;
-    h->kill(*e, i);
+    Enemy* e = AsEnemy(FindEnemy(hit, caller));
+    if (!e) return false;
+    e->EnemyKill(i);
     return true;
 }
 
-bool DrownEnemy(eng::SceneObject* hit, eng::Behaviour& host) {
-    eng::Component* e = FindEnemy(hit, Caller::Water);
-    const EnemyHooks* h = e ? HooksOf(e->type().name) : nullptr;
-    if (!h || !h->drown) return false;
-    host.StartRoutine(h->drown(*e));
+bool StompEnemy(eng::SceneObject* hit, const std::function<void()>& cheerAndBounce) {
+    const TagRoute* route = hit ? FindRoute(hit->tag) : nullptr;
+    if (!route || route->stomp.empty()) return false;
+    if (!route->stompBounceAfterKill) cheerAndBounce();
+    KillEnemy(hit, Caller::Stomp, 0);  // 0: a kill by the ball
+    if (route->stompBounceAfterKill) cheerAndBounce();
+    return true;
+}
+
+bool CrushEnemy(eng::SceneObject* hit, float speedSquared) {
+    const TagRoute* route = hit ? FindRoute(hit->tag) : nullptr;
+    if (!route || (!route->crushedAtAnySpeed && speedSquared < kCrushSpeedSquared)) return false;
+    return KillEnemy(hit, Caller::Crusher, 0);
+}
+
+bool PressEnemy(eng::SceneObject* hit, float normalImpulse) {
+    if (normalImpulse <= kCrushImpulse) return false;
+    return KillEnemy(hit, Caller::Crusher, 0);
+}
+
+bool DrownEnemy(eng::SceneObject* hit, eng::Behaviour& water) {
+    Enemy* e = AsEnemy(FindEnemy(hit, Caller::Water));
+    if (!e) return false;
+    water.StartRoutine(e->EnemyDrown());
     return true;
 }
 

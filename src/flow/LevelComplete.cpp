@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Tween.h"
 #include "flow/DisplayBall.h"
-#include "flow/FlowTweens.h"
+#include "engine/core/TransformTweens.h"
 #include "flow/LevelManager.h"
 #include "flow/LevelRules.h"
 #include "objects/SwitchBlock.h"
@@ -96,7 +96,7 @@ void LevelComplete::CompletePanelAc() {
     CreditLevel(c);
     std::weak_ptr<void> me = lifetime();
     if (CompletePanelTransform)
-        flow::LocalMoveY(CompletePanelTransform.get(), -191, 0.8f)
+        eng::tween::LocalMoveY(CompletePanelTransform.get(), -191, 0.8f)
             .Ease(Ease::OutBounce)
             .Unscaled()
             .OnComplete([this, me, c] { if (!me.expired()) StartRoutine(LevelCompleteScreen(c)); });
@@ -125,9 +125,9 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
     Play(WinClip);
     co_await eng::EndOfFrame();
 
-    if (StarsTransform) flow::ScaleTo(StarsTransform.get(), 1, 1.0f).Ease(Ease::OutBack);
+    if (StarsTransform) eng::tween::ScaleTo(StarsTransform.get(), 1, 1.0f).Ease(Ease::OutBack);
     co_await eng::Wait(0.18);
-    if (ButonsTransform) flow::ScaleTo(ButonsTransform.get(), 1, 0.85f).Ease(Ease::InOutQuint);
+    if (ButonsTransform) eng::tween::ScaleTo(ButonsTransform.get(), 1, 0.85f).Ease(Ease::InOutQuint);
     co_await eng::Wait(0.15);
     co_await eng::Wait(0.25);
 
@@ -145,7 +145,7 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
             .Ease(Ease::Flash)
             .Link(g->gameObject()->lifetime());
     }
-    if (LvlCompleteTxt) flow::ScaleTo(LvlCompleteTxt.get(), 1, 0.75f).Ease(Ease::InOutQuart);
+    if (LvlCompleteTxt) eng::tween::ScaleTo(LvlCompleteTxt.get(), 1, 0.75f).Ease(Ease::InOutQuart);
 
     // One flying icon per 50 coins, at most 25; the rest is credited silently.
     int n = flow::CoinIconCount(c);
@@ -158,7 +158,7 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
         Play(CoinClip1);
         if (icon) {
             float x = float(eng::Random::Range(-360, -39)), y = float(eng::Random::Range(270, 314));
-            flow::LocalMove(icon, {x, y, 0}, 0.75f).Ease(Ease::InOutCirc);
+            eng::tween::LocalMove(icon, {x, y, 0}, 0.75f).Ease(Ease::InOutCirc);
         }
         co_await eng::Wait(0.045);
     }
@@ -173,15 +173,15 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
     if (CoinTXT) {
         SceneObject* label = CoinTXT->gameObject();
         eng::Ref<SceneObject> ref = label;
-        flow::PunchScale(label, {0.08f, 0.08f, 0}, 0.2f, 14, 1).Loops(n, eng::LoopType::Yoyo).OnKill([ref] {
-            if (ref) flow::ScaleTo(ref.get(), 1, 0.3f);
+        eng::tween::PunchScale(label, {0.08f, 0.08f, 0}, 0.2f, 14, 1).Loops(n, eng::LoopType::Yoyo).OnKill([ref] {
+            if (ref) eng::tween::ScaleTo(ref.get(), 1, 0.3f);
         });
     }
 
     for (auto& icon : icons) {
         if (icon) {
-            flow::LocalMove(icon.get(), {-124, 517, 0}, 0.33f).Ease(Ease::InOutQuad);
-            flow::ScaleTo(icon.get(), 0.36f, 0.4f).Ease(Ease::InOutQuint);
+            eng::tween::LocalMove(icon.get(), {-124, 517, 0}, 0.33f).Ease(Ease::InOutQuad);
+            eng::tween::ScaleTo(icon.get(), 0.36f, 0.4f).Ease(Ease::InOutQuint);
         }
         credit();
         Play(CoinClip2);
@@ -200,7 +200,7 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
 
     if (LvlCompleteTxt) {
         eng::Ref<SceneObject> caption = LvlCompleteTxt;
-        flow::ScaleTo(caption.get(), 0, 0.75f).Ease(Ease::InOutQuart).OnComplete([caption] {
+        eng::tween::ScaleTo(caption.get(), 0, 0.75f).Ease(Ease::InOutQuart).OnComplete([caption] {
             if (caption) caption->SetActive(false);
         });
     }
@@ -217,7 +217,7 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
     if (!CanvasPlayer) co_return;
     eng::Ref<SceneObject> ball = CanvasPlayer;
     std::weak_ptr<void> me = lifetime();
-    flow::ScaleTo(ball.get(), 330, 1.0f).Ease(Ease::InOutCubic).OnComplete([this, me, ball] {
+    eng::tween::ScaleTo(ball.get(), 330, 1.0f).Ease(Ease::InOutCubic).OnComplete([this, me, ball] {
         // The face cycle runs on the door, so the ball's own smile does not stop it.
         if (me.expired() || !ball) return;
         if (auto* face = ball->GetComponent<PlayerAnimatorManager>()) StartRoutine(face->UpdateCompleteScreenAnim());
@@ -226,7 +226,7 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
 
 void LevelComplete::CompletePanelKapat() {
     if (LevelHost* host = LevelHost::Current()) host->PlayPanelSlide(PanelSlide::Out);
-    if (CompletePanelTransform) flow::LocalMoveY(CompletePanelTransform.get(), 1200, 0.4f).Ease(Ease::InQuint).Unscaled();
+    if (CompletePanelTransform) eng::tween::LocalMoveY(CompletePanelTransform.get(), 1200, 0.4f).Ease(Ease::InQuint).Unscaled();
 }
 
 void LevelComplete::TapinakTasKapiSesiCal() { Play(TapinakSlideKapiSes); }

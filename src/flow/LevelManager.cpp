@@ -27,7 +27,7 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Time.h"
 #include "flow/DisplayBall.h"
-#include "flow/FlowTweens.h"
+#include "engine/core/TransformTweens.h"
 #include "flow/LevelComplete.h"
 #include "flow/LevelRules.h"
 #include "flow/LoadingScreen.h"
@@ -118,11 +118,11 @@ void LevelManager::SetUpGround() {
         Zemins.emplace_back(z);
         auto* composite = z->GetComponent<eng::CompositeCollider>();
         if (!composite) continue;
-        composite->offset = {0, -0.07f};
-        composite->vertexDistance = 0.06f;
-        composite->offsetDistance = 0.01f;
-        composite->edgeRadius = 0.02f;
-        if (!ZeminMetarial.empty()) composite->sharedMaterial = ZeminMetarial;
+        composite->setOffset({0, -0.07f});
+        composite->setVertexDistance(0.06f);
+        composite->setOffsetDistance(0.01f);
+        composite->setEdgeRadius(0.02f);
+        if (!ZeminMetarial.empty()) composite->setSharedMaterial(ZeminMetarial);
     }
 }
 
@@ -202,7 +202,7 @@ void LevelManager::UpdateExit() {
             if (SceneObject* icon = CompStarUI ? CompStarUI->gameObject() : nullptr) {
                 eng::Ref<eng::Image> image = CompStarUI;
                 eng::AssetPath full = StarComp;
-                flow::ShakeRotation(icon, 40, 0.8f, 8, 70)
+                eng::tween::ShakeRotation(icon, 40, 0.8f, 8, 70)
                     .Delay(0.7f)
                     .Ease(Ease::OutElastic)
                     .OnComplete([image, full] { if (image && !full.empty()) image->sprite = full; });
@@ -240,7 +240,7 @@ eng::Routine LevelManager::RevivePanel() {
     }
     std::weak_ptr<void> me = lifetime();
     if (ReviveScreenTransform)
-        flow::LocalMoveY(ReviveScreenTransform.get(), -198.5f, 0.9f)
+        eng::tween::LocalMoveY(ReviveScreenTransform.get(), -198.5f, 0.9f)
             .Ease(Ease::OutBounce)
             .OnStart([this, me] { if (!me.expired()) PlayClip(FastTransation1); })
             .OnComplete([this, me] { if (!me.expired()) isRevive = true; });
@@ -248,12 +248,12 @@ eng::Routine LevelManager::RevivePanel() {
 
     if (RevivePlayerTransform) {
         eng::Ref<SceneObject> ball = RevivePlayerTransform;
-        flow::ScaleTo(ball.get(), 340, 1.0f).Ease(Ease::OutBack).OnStart([ball] {
+        eng::tween::ScaleTo(ball.get(), 340, 1.0f).Ease(Ease::OutBack).OnStart([ball] {
             if (auto* face = ball ? ball->GetComponent<PlayerAnimatorManager>() : nullptr) face->UpdateAnimSad();
         });
     }
     co_await eng::Wait(0.18);
-    if (ReviveButton) flow::ScaleTo(ReviveButton.get(), 1.7f, 0.85f).Ease(Ease::InOutQuint);
+    if (ReviveButton) eng::tween::ScaleTo(ReviveButton.get(), 1.7f, 0.85f).Ease(Ease::InOutQuint);
 }
 
 void LevelManager::RevivePanelKapatFailedAc() {
@@ -264,7 +264,7 @@ void LevelManager::RevivePanelKapatFailedAc() {
         FailedPanelAc();
         return;
     }
-    flow::LocalMoveY(ReviveScreenTransform.get(), 1200, 0.7f)
+    eng::tween::LocalMoveY(ReviveScreenTransform.get(), 1200, 0.7f)
         .Ease(Ease::InOutBack)
         .OnStart([this, me] { if (!me.expired()) PlayClip(FastTransation2); })
         .OnComplete([this, me] { if (!me.expired()) FailedPanelAc(); });
@@ -286,19 +286,19 @@ eng::Routine LevelManager::FailedPanel() {
         }
         if (auto* rig = eng::CameraRig::Main()) rig->RemoveAllCameraTargets(0);
     }
-    flow::LocalMoveY(FailedScreenTransform.get(), -200, 0.8f).Ease(Ease::OutBounce).Unscaled();
+    eng::tween::LocalMoveY(FailedScreenTransform.get(), -200, 0.8f).Ease(Ease::OutBounce).Unscaled();
     co_await eng::Wait(0.45);
 
     if (FailedPlayerTransform) {
         eng::Ref<SceneObject> ball = FailedPlayerTransform;
-        flow::ScaleTo(ball.get(), 345, 1.0f).Ease(Ease::OutBack).OnStart([ball] {
+        eng::tween::ScaleTo(ball.get(), 345, 1.0f).Ease(Ease::OutBack).OnStart([ball] {
             if (auto* face = ball ? ball->GetComponent<PlayerAnimatorManager>() : nullptr) face->UpdateAnimSad();
         });
     }
     co_await eng::Wait(0.2);
-    if (FailedTxt) flow::ScaleTo(FailedTxt.get(), 1, 0.9f).Ease(Ease::OutQuint);
+    if (FailedTxt) eng::tween::ScaleTo(FailedTxt.get(), 1, 0.9f).Ease(Ease::OutQuint);
     co_await eng::EndOfFrame();
-    if (FailedButtons) flow::ScaleTo(FailedButtons.get(), 1, 0.9f).Ease(Ease::OutQuad);
+    if (FailedButtons) eng::tween::ScaleTo(FailedButtons.get(), 1, 0.9f).Ease(Ease::OutQuad);
     co_await eng::Wait(1.25);
 }
 
@@ -308,7 +308,7 @@ void LevelManager::RevivePanelKapat() {
     if (ReviveFailedScreenCanvas) ReviveFailedScreenCanvas->SetActive(false);
     std::weak_ptr<void> me = lifetime();
     if (ReviveScreenTransform)
-        flow::LocalMoveY(ReviveScreenTransform.get(), 1200, 0.7f)
+        eng::tween::LocalMoveY(ReviveScreenTransform.get(), 1200, 0.7f)
             .Ease(Ease::InOutBack)
             .OnStart([this, me] { if (!me.expired()) PlayClip(FastTransation2); });
 }
@@ -316,7 +316,7 @@ void LevelManager::RevivePanelKapat() {
 void LevelManager::FailedPanelKapat() {
     failedPanelShowing_ = false;
     if (ReviveFailedScreenCanvas) ReviveFailedScreenCanvas->SetActive(false);
-    if (FailedScreenTransform) flow::LocalMoveY(FailedScreenTransform.get(), 1600, 0.4f).Ease(Ease::InQuint).Unscaled();
+    if (FailedScreenTransform) eng::tween::LocalMoveY(FailedScreenTransform.get(), 1600, 0.4f).Ease(Ease::InQuint).Unscaled();
 }
 
 // ---- rewards and going on ----------------------------------------------------------------

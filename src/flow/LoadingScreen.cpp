@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "flow/FlowTweens.h"
+#include "engine/core/TransformTweens.h"
 
 ROLLIVAN_REGISTER(LoadingScreen)
 
@@ -75,14 +75,14 @@ void LoadingScreen::TransationEffectBaslat(float EffectTimeValue) {
     islemTamamsol = islemTamamsag = false;
     std::weak_ptr<void> me = lifetime();
     if (LoadingBGSol)
-        flow::LocalMoveX(LoadingBGSol.get(), kClosedX, EffectTimeValue)
+        eng::tween::LocalMoveX(LoadingBGSol.get(), kClosedX, EffectTimeValue)
             .Ease(AcilisEase)
             .Unscaled()
             .OnComplete([this, me] { if (!me.expired()) islemTamamsol = true; });
     else
         islemTamamsol = true;
     if (LoadingBGSag)
-        flow::LocalMoveX(LoadingBGSag.get(), -kClosedX, EffectTimeValue)
+        eng::tween::LocalMoveX(LoadingBGSag.get(), -kClosedX, EffectTimeValue)
             .Ease(AcilisEase)
             .Unscaled()
             .OnComplete([this, me] { if (!me.expired()) islemTamamsag = true; });
@@ -107,9 +107,9 @@ eng::Routine LoadingScreen::TransationEffectKapat(float EffectTimeValue) {
     co_await eng::WaitRealtime(0.95);
 
     std::weak_ptr<void> me = lifetime();
-    if (LoadingBGSag) flow::LocalMoveX(LoadingBGSag.get(), kOpenX, EffectTimeValue).Ease(KapanisEase).Unscaled();
+    if (LoadingBGSag) eng::tween::LocalMoveX(LoadingBGSag.get(), kOpenX, EffectTimeValue).Ease(KapanisEase).Unscaled();
     if (LoadingBGSol)
-        flow::LocalMoveX(LoadingBGSol.get(), -kOpenX, EffectTimeValue)
+        eng::tween::LocalMoveX(LoadingBGSol.get(), -kOpenX, EffectTimeValue)
             .Ease(KapanisEase)
             .Unscaled()
             .OnComplete([this, me] { if (!me.expired()) LoadingIslemleriTamamla(); });

@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/Store.h"
 #include "engine/core/Time.h"
-#include "flow/FlowTweens.h"
+#include "engine/core/TransformTweens.h"
 #include "flow/LevelComplete.h"
 #include "flow/LoadingScreen.h"
 #include "player/Player.h"
@@ -19,7 +19,6 @@ ROLLIVAN_REGISTER(PauseMenu)
 using eng::Store;
 
 namespace {
-constexpr int kEscape = 27;
 constexpr float kOnDb = 0.0f;
 constexpr float kOffDb = eng::AudioMixer::kSilentDb;
 }  // namespace
@@ -63,7 +62,7 @@ bool PauseMenu::InvokeMethod(const std::string& name) {
 }
 
 void PauseMenu::PauseMenuOpenClose() {
-    if (!eng::Input::GetKeyDown(kEscape) && !eng::Input::GetButtonDown("Cancel")) return;
+    if (!eng::Input::GetKeyDown(eng::KeyCode::Escape) && !eng::Input::GetButtonDown("Cancel")) return;
     if (!isPaused && PauseRefused()) return;
     bool wasPaused = isPaused;
     isPaused = !isPaused;
@@ -91,7 +90,7 @@ void PauseMenu::Open() {
     if (pauseMenuCanvas) pauseMenuCanvas->SetActive(true);
     if (SesCal) SesCal->PlayOneShot(FastTransation1);
     if (PauseMenuTransform)
-        flow::LocalMoveY(PauseMenuTransform.get(), kOpenY, 0.9f).Ease(eng::Ease::OutBounce).Unscaled();
+        eng::tween::LocalMoveY(PauseMenuTransform.get(), kOpenY, 0.9f).Ease(eng::Ease::OutBounce).Unscaled();
 }
 
 // The game stays paused until the panel has slid out; a toggle meanwhile reopens it.
@@ -101,7 +100,7 @@ void PauseMenu::Close() {
         return;
     }
     eng::Ref<PauseMenu> self(this);
-    flow::LocalMoveY(PauseMenuTransform.get(), kClosedY, 0.9f)
+    eng::tween::LocalMoveY(PauseMenuTransform.get(), kClosedY, 0.9f)
         .Ease(eng::Ease::InOutBack)
         .Unscaled()
         .OnStart([self] {

@@ -9,7 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Tween.h"
-#include "flow/FlowTweens.h"
+#include "engine/core/TransformTweens.h"
 #include "player/Player.h"
 
 ROLLIVAN_REGISTER(StarScript)
@@ -52,7 +52,7 @@ void StarScript::OnTriggerEnter2D(eng::Collider* other) {
     if (!StarKonum) StarKonum = eng::Scene::Current().FindWithTag("StarEffectPosition");
     eng::Ref<eng::SceneObject> me = star, spot = StarKonum;
     eng::Vec3 from = star->transform().position();
-    flow::ScaleTo(star, 0, 0.6f).Ease(eng::Ease::InQuad);
+    eng::tween::ScaleTo(star, 0, 0.6f).Ease(eng::Ease::InQuad);
     auto progress = std::make_shared<float>(0.0f);
     eng::tween::To([progress] { return *progress; }, [progress](float v) { *progress = v; }, 1.0f, 0.88f)
         .Ease(eng::Ease::OutExpo)

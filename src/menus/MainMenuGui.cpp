@@ -2,6 +2,7 @@
 
 #include "core/LevelKinds.h"
 #include "core/PlayerBilgiler.h"
+#include "core/StoredValues.h"
 #include "core/StoreKeys.h"
 #include "core/WarningManager.h"
 #include "effects/EntityRenderer.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/TransformTweens.h"
-#include "flow/FlowTweens.h"
 #include "flow/LevelRules.h"
 #include "flow/LoadingScreen.h"
 #include "menus/MenuLinks.h"
@@ -45,7 +45,7 @@ int LastLevel() { return eng::SceneManager::sceneCountInBuildSettings() - 1; }
 
 int CurrentLevel() {
     if (PlayerBilgiler::playerbilgisi) return PlayerBilgiler::playerbilgisi->currentLevel;
-    return Store::Get().GetInt(keys::currentLevel, 1);
+    return stored::CurrentLevel();
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ void MainMenuGui::Awake() {
     OyunBaslangiciAtamlari();
     Store& s = Store::Get();
     if (!s.HasKey(keys::HealthCount)) s.SetInt(keys::HealthCount, 3);
-    else if (s.GetInt(keys::HealthCount) == 0) s.SetInt(keys::HealthCount, 1);
+    else if (s.GetInt(keys::HealthCount) <= 0) s.SetInt(keys::HealthCount, 1);
     // Read the progress a moment later, once PlayerBilgiler has loaded it.
     StartRoutine(CallLater(0.03f, &MainMenuGui::StarSystemSliderSet));
     CreateMenuBall();
@@ -115,7 +115,7 @@ void MainMenuGui::OyunBaslangiciAtamlari() {
         LevelTxt->text = "LEVEL 1";
         return;
     }
-    int n = s.GetInt(keys::currentLevel);
+    int n = stored::LevelReached();
     LevelTxt->text = flow::LevelLabelCaption(n);
     if (levels::IsBossLevel(n)) LevelTxt->color = eng::Color{1, 0, 0, 1};
     if (n > LastLevel()) LevelTxt->setEnabled(false);
@@ -154,9 +154,9 @@ void MainMenuGui::CreateMenuBall() {
 
 void MainMenuGui::Start() {
     Store& s = Store::Get();
-    if (s.GetInt(keys::currentLevel, 1) == 41 && StarSystem) StarSystem->SetActive(false);
+    if (stored::LevelReached() == 41 && StarSystem) StarSystem->SetActive(false);
     if (SpinWheelButton)
-        flow::ScaleTo(SpinWheelButton.get(), 0.56f, 0.7f).Ease(Ease::OutBack).Delay(0.35f);
+        eng::tween::ScaleTo(SpinWheelButton.get(), 0.56f, 0.7f).Ease(Ease::OutBack).Delay(0.35f);
     RateCountAtama();
     eng::Time::setTimeScale(1);
     gameResetCount = 0;
@@ -175,8 +175,8 @@ void MainMenuGui::OnDestroy() {
 void MainMenuGui::RateCountAtama() {
     Store& s = Store::Get();
     if (s.HasKey(keys::rateCount)) {
-        rateCounter = s.GetInt(keys::rateCount);
-        s.SetInt(keys::rateCount, rateCounter + 1);
+        rateCounter = stored::Count(keys::rateCount);
+        s.SetInt(keys::rateCount, stored::AddCount(rateCounter, 1));
     } else {
         s.SetInt(keys::rateCount, 1);
     }
@@ -202,7 +202,7 @@ void MainMenuGui::Update() {
         if (CointTxt) CointTxt->text = coins;
         if (ShopCoinTxt) ShopCoinTxt->text = coins;
     }
-    if (HealthCTxt) HealthCTxt->text = "x " + std::to_string(Store::Get().GetInt(keys::HealthCount));
+    if (HealthCTxt) HealthCTxt->text = "x " + std::to_string(stored::Count(keys::HealthCount));
     if (isOdul) {
         StartRoutine(OdulKontrol());
         isOdul = false;
@@ -239,7 +239,7 @@ void MainMenuGui::GameResetScreenAc() {
     if (!GameResetTransform) return;
     GameResetTransform->SetActive(true);
     eng::Ref<MainMenuGui> self(this);
-    flow::LocalMoveY(GameResetTransform.get(), 0, 0.8f).Ease(Ease::OutBounce).OnStart([self] {
+    eng::tween::LocalMoveY(GameResetTransform.get(), 0, 0.8f).Ease(Ease::OutBounce).OnStart([self] {
         if (self) self->FastQuick1Cal();
     });
 }
@@ -249,7 +249,7 @@ void MainMenuGui::GameResetScreenKapat() {
     if (!GameResetTransform) return;
     eng::Ref<MainMenuGui> self(this);
     eng::Ref<eng::SceneObject> screen = GameResetTransform;
-    flow::LocalMoveY(GameResetTransform.get(), 1400, 0.45f)
+    eng::tween::LocalMoveY(GameResetTransform.get(), 1400, 0.45f)
         .Ease(Ease::InQuint)
         .OnStart([self] {
             if (self) self->FastQuick2Cal();
@@ -270,7 +270,7 @@ void MainMenuGui::ShopMenuAc() {
     if (!ShopMenuTransform) return;
     ShopMenuTransform->SetActive(true);
     eng::Ref<MainMenuGui> self(this);
-    flow::LocalMoveY(ShopMenuTransform.get(), 0, 0.8f).Ease(Ease::OutBounce).OnStart([self] {
+    eng::tween::LocalMoveY(ShopMenuTransform.get(), 0, 0.8f).Ease(Ease::OutBounce).OnStart([self] {
         if (self) self->FastQuick1Cal();
     });
 }
@@ -278,7 +278,7 @@ void MainMenuGui::ShopMenuAc() {
 void MainMenuGui::ShopKapat() {
     if (!ShopMenuTransform) return;
     eng::Ref<MainMenuGui> self(this);
-    flow::LocalMoveY(ShopMenuTransform.get(), 1500, 0.4f).Ease(Ease::InQuint).OnStart([self] {
+    eng::tween::LocalMoveY(ShopMenuTransform.get(), 1500, 0.4f).Ease(Ease::InQuint).OnStart([self] {
         if (self) self->FastQuick2Cal();
     });
 }
@@ -286,13 +286,13 @@ void MainMenuGui::ShopKapat() {
 void MainMenuGui::LevelMapActive() {
     if (!LevelMapTransform) return;
     LevelMapTransform->SetActive(true);
-    flow::ScaleTo(LevelMapTransform.get(), 1, 0.36f).Ease(Ease::OutBack);
+    eng::tween::ScaleTo(LevelMapTransform.get(), 1, 0.36f).Ease(Ease::OutBack);
 }
 
 void MainMenuGui::LevelMapKapat() {
     if (!LevelMapTransform) return;
     eng::Ref<eng::SceneObject> map = LevelMapTransform;
-    flow::ScaleTo(LevelMapTransform.get(), 0, 0.2f).Ease(Ease::InQuint).OnComplete([map] {
+    eng::tween::ScaleTo(LevelMapTransform.get(), 0, 0.2f).Ease(Ease::InQuint).OnComplete([map] {
         if (map) map->SetActive(false);
     });
 }
@@ -319,17 +319,17 @@ int MainMenuGui::ProgressMilestone(int level) {
 }
 
 void MainMenuGui::StarSystemSliderSet() {
-    int m = ProgressMilestone(CurrentLevel());
+    int m = ProgressMilestone(stored::LevelReached());
     if (m == 0 || !StarSystemSlider) return;
-    StarSystemSlider->setValue(float(Store::Get().GetInt(keys::currentLevel, 1)) / float(m));
+    StarSystemSlider->setValue(float(stored::LevelReached()) / float(m));
 }
 
 eng::Routine MainMenuGui::ButtonStartScale() {
     for (size_t i = 0; i + 2 < Buttons.size(); ++i) {
-        if (Buttons[i]) flow::ScaleTo(Buttons[i].get(), 1, 0.8f).Ease(Ease::OutBack);
+        if (Buttons[i]) eng::tween::ScaleTo(Buttons[i].get(), 1, 0.8f).Ease(Ease::OutBack);
         co_await eng::EndOfFrame();
     }
-    if (LevelTxt) flow::ScaleTo(LevelTxt->gameObject(), 1, 1.0f).Ease(Ease::OutExpo);
+    if (LevelTxt) eng::tween::ScaleTo(LevelTxt->gameObject(), 1, 1.0f).Ease(Ease::OutExpo);
     co_await eng::Wait(0.25);
     for (size_t k = 0; k < 2; ++k) {
         size_t b = 3 + k;

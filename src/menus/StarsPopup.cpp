@@ -11,7 +11,7 @@
 #include "engine/services/Services.h"
 #include "engine/data/Store.h"
 #include "engine/ui/Text.h"
-#include "flow/FlowTweens.h"
+#include "engine/core/TransformTweens.h"
 #include "menus/MenuLinks.h"
 
 ROLLIVAN_REGISTER(StarsPopup)
@@ -62,7 +62,7 @@ void StarsPopup::RateUIAc() {
     if (!RateUI) return;
     RateUI->SetActive(true);
     eng::Ref<StarsPopup> self(this);
-    flow::LocalMoveY(RateUI.get(), 0, 0.8f).Ease(Ease::OutBounce).OnStart([self] {
+    eng::tween::LocalMoveY(RateUI.get(), 0, 0.8f).Ease(Ease::OutBounce).OnStart([self] {
         if (self && self->SesCal) self->SesCal->PlayOneShot(self->FastQuickClip1);
     });
 }
@@ -70,7 +70,7 @@ void StarsPopup::RateUIAc() {
 void StarsPopup::RateUIKapat() {
     if (!RateUI) return;
     eng::Ref<StarsPopup> self(this);
-    flow::LocalMoveY(RateUI.get(), 1600, 0.45f)
+    eng::tween::LocalMoveY(RateUI.get(), 1600, 0.45f)
         .Ease(Ease::InQuint)
         .OnStart([self] {
             if (self && self->SesCal) self->SesCal->PlayOneShot(self->FastQuickClip2);

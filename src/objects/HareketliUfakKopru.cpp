@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "objects/ObjectTweens.h"
+#include "engine/core/TransformTweens.h"
 
 ROLLIVAN_REGISTER(HareketliUfakKopru)
 
@@ -14,7 +14,7 @@ void HareketliUfakKopru::Reflect(eng::FieldTable<HareketliUfakKopru>& t) {
 void HareketliUfakKopru::OnCollisionEnter2D(const eng::Collision& c) {
     if (islemTamam || !c.gameObject || !c.gameObject->CompareTag("Player")) return;
     eng::Ref<HareketliUfakKopru> self(this);
-    objects::Rotate(gameObject(), 90, 1, objects::kDefaultEase).OnComplete([self] {
+    eng::tween::Rotate(gameObject(), 90, 1).OnComplete([self] {
         if (self) self->islemTamam = true;
     });
 }
@@ -32,7 +32,7 @@ void HareketliUfakKopru::Update() {
     }
     if (!islemTamam || back_.IsActive()) return;
     eng::Ref<HareketliUfakKopru> self(this);
-    back_ = objects::Rotate(gameObject(), 0, 1.3f, objects::kDefaultEase).OnComplete([self] {
+    back_ = eng::tween::Rotate(gameObject(), 0, 1.3f).OnComplete([self] {
         if (self) self->islemTamam = false;
     });
 }

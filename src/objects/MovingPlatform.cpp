@@ -3,7 +3,7 @@
 #include "engine/core/EaseField.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Tween.h"
-#include "objects/ObjectTweens.h"
+#include "engine/core/TransformTweens.h"
 #include "objects/Pressers.h"
 
 ROLLIVAN_REGISTER(MovingPlatform)
@@ -23,7 +23,7 @@ void MovingPlatform::Start() {
 
 void MovingPlatform::Move(eng::Vec3 pos) {
     eng::Ref<MovingPlatform> self(this);
-    objects::Move(gameObject(), pos, moveSpeed, ease).OnComplete([self] {
+    eng::tween::Move(gameObject(), pos, moveSpeed).Ease(ease).OnComplete([self] {
         if (self && self->currentPoint) self->Move(self->currentPoint->transform().position());
     });
     // The next leg goes back to the other marker.

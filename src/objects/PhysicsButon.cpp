@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/core/EaseField.h"
 #include "engine/core/Time.h"
-#include "objects/ObjectTweens.h"
+#include "engine/core/TransformTweens.h"
 #include "objects/Pressers.h"
 
 ROLLIVAN_REGISTER(PhysicsButon)
@@ -62,7 +62,7 @@ void PhysicsButon::MoveDoor(int index) {
     eng::Vec3 to = UpDownLimits[index]->transform().position();
     eng::SceneObject* door = PhysicsDoor.get();
     // The vertical move is always linear; the others use the scene's curve.
-    if (KapiHareketiDikey) objects::MoveY(door, to.y, MovementTime, eng::Ease::Linear);
-    else if (YatayHareket) objects::MoveX(door, to.x, MovementTime, hareketTipi);
-    else if (CaprazHareket) objects::Move(door, to, MovementTime, hareketTipi);
+    if (KapiHareketiDikey) eng::tween::MoveY(door, to.y, MovementTime).Ease(eng::Ease::Linear);
+    else if (YatayHareket) eng::tween::MoveX(door, to.x, MovementTime).Ease(hareketTipi);
+    else if (CaprazHareket) eng::tween::Move(door, to, MovementTime).Ease(hareketTipi);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/core/EaseField.h"
-#include "objects/ObjectTweens.h"
+#include "engine/core/TransformTweens.h"
 #include "objects/Pressers.h"
 
 ROLLIVAN_REGISTER(PhysicsDoor)
@@ -47,19 +47,19 @@ void PhysicsDoor::MoveDoor(bool open) {
     int single = open ? 0 : 1;
     if (KapiHareketiDikey) {
         if (PhysicsDoors && Limit(single))
-            objects::MoveY(PhysicsDoors.get(), Limit(single)->transform().position().y, MovementTime, eng::Ease::Linear);
+            eng::tween::MoveY(PhysicsDoors.get(), Limit(single)->transform().position().y, MovementTime).Ease(eng::Ease::Linear);
     } else if (YatayHareket) {
         if (PhysicsDoors && Limit(single))
-            objects::MoveX(PhysicsDoors.get(), Limit(single)->transform().position().x, MovementTime, hareketTipi);
+            eng::tween::MoveX(PhysicsDoors.get(), Limit(single)->transform().position().x, MovementTime).Ease(hareketTipi);
     } else if (AcilSusamAcil) {
         // The leaves swing open to 175 degrees in 1.3 s and fall back to 90 in 2 s.
         for (auto& leaf : AcilSusamAcils)
-            if (leaf) objects::LocalRotate(leaf.get(), open ? 175.0f : 90.0f, open ? 1.3f : 2.0f, objects::kDefaultEase);
+            if (leaf) eng::tween::LocalRotate(leaf.get(), open ? 175.0f : 90.0f, open ? 1.3f : 2.0f);
     } else if (CiftTarafliAcilanKapi) {
         int first = open ? 0 : 1, second = open ? 2 : 3;
         if (Doors.size() > 0 && Doors[0] && Limit(first))
-            objects::Move(Doors[0].get(), Limit(first)->transform().position(), MovementTime, hareketTipi);
+            eng::tween::Move(Doors[0].get(), Limit(first)->transform().position(), MovementTime).Ease(hareketTipi);
         if (Doors.size() > 1 && Doors[1] && Limit(second))
-            objects::Move(Doors[1].get(), Limit(second)->transform().position(), MovementTime, hareketTipi);
+            eng::tween::Move(Doors[1].get(), Limit(second)->transform().position(), MovementTime).Ease(hareketTipi);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/EaseField.h"
 #include "engine/core/Tween.h"
-#include "objects/ObjectTweens.h"
+#include "engine/core/TransformTweens.h"
 
 ROLLIVAN_REGISTER(PhysicsInCik)
 
@@ -13,5 +13,5 @@ void PhysicsInCik::Reflect(eng::FieldTable<PhysicsInCik>& t) {
 }
 
 void PhysicsInCik::Start() {
-    objects::LocalMoveY(gameObject(), IlerlemeMesafesi, IlerlemeHizi, HareketModu).Loops(-1, eng::LoopType::Yoyo);
+    eng::tween::LocalMoveY(gameObject(), IlerlemeMesafesi, IlerlemeHizi).Ease(HareketModu).Loops(-1, eng::LoopType::Yoyo);
 }

@@ -1,7 +1,7 @@
 #include "objects/PhysicsValueRotation.h"
 
 #include "engine/physics/Collider.h"
-#include "objects/ObjectTweens.h"
+#include "engine/core/TransformTweens.h"
 #include "objects/Pressers.h"
 
 ROLLIVAN_REGISTER(PhysicsValueRotation)
@@ -18,9 +18,9 @@ void PhysicsValueRotation::Reflect(eng::FieldTable<PhysicsValueRotation>& t) {
 
 void PhysicsValueRotation::TurnParts(float angle0, float angle1) {
     if (PhysicsWoods.size() > 0 && PhysicsWoods[0])
-        objects::Rotate(PhysicsWoods[0].get(), angle0, RotationTime, eng::Ease::Linear);
+        eng::tween::Rotate(PhysicsWoods[0].get(), angle0, RotationTime).Ease(eng::Ease::Linear);
     if (PhysicsWoods.size() > 1 && PhysicsWoods[1])
-        objects::Rotate(PhysicsWoods[1].get(), angle1, RotationTime, eng::Ease::Linear);
+        eng::tween::Rotate(PhysicsWoods[1].get(), angle1, RotationTime).Ease(eng::Ease::Linear);
 }
 
 void PhysicsValueRotation::OnTriggerEnter2D(eng::Collider* other) {

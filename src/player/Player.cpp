@@ -34,6 +34,12 @@ constexpr float kCoastRate = 0.25f;
 
 // Probe rays, tuned to a ball of radius 0.5: the stomp rays end just inside the reach
 // of a body pressed against the ball's underside, the ground ray a little further.
+// On a 45 degree slope the ground under the centre is 0.5 / cos 45 = 0.707 away, out of the
+// ground ray's reach: two slope rays, down and to either side at 45 degrees, reach the
+// slope as the ground ray reaches flat ground. Only a slanted face counts for them
+// (kSlopeNormalMin..Max of the face normal's y: slopes of about 18 to 60 degrees), so
+// flat ground, walls and the corners of steps are judged by the ground ray alone.
+constexpr float kSlopeNormalMin = 0.5f, kSlopeNormalMax = 0.95f;
 constexpr float kGroundRay = 0.677f, kStompSideRay = 0.59f, kStompMiddleRay = 0.56f;
 constexpr float kStompSideOffset = 0.27f, kWaterRay = 1.0f, kWallRay = 0.62f, kWallRayDrop = 0.07f;
 constexpr float kStompBounce = 5.88f;
@@ -44,11 +50,6 @@ bool IsBoxTag(const std::string& tag) { return tag == "Boxes" || tag == "MetalBo
 
 SceneObject* HitObject(const RaycastHit& h) { return h.collider ? h.collider->gameObject() : nullptr; }
 
-Component* FindInParents(SceneObject* o, const char* className) {
-    for (Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
-        if (Component* c = t->gameObject()->GetComponentByName(className)) return c;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -78,6 +79,7 @@ void Player::Reflect(FieldTable<Player>& t) {
 
 void Player::Awake() {
     player = this;
+    BecomeCurrent();
     Animator = GetComponent<eng::Animator>();
     Rb = GetComponent<Rigidbody>();
     Coll = GetComponent<CircleCollider>();
@@ -96,6 +98,7 @@ void Player::Start() {
 
 void Player::OnDestroy() {
     if (player == this) player = nullptr;
+    StopBeingCurrent();
 }
 
 void Player::Update() {
@@ -149,6 +152,17 @@ void Player::CastProbes() {
     DusmanControlRayOrta = Physics::Raycast(c, Vec2::Down(), kStompMiddleRay, ZeminObjeLayer);
     DusmanControlRaySon = Physics::Raycast({c.x + kStompSideOffset, c.y}, Vec2::Down(), kStompSideRay, ZeminObjeLayer);
     SuKontrolRay = Physics::Raycast(c, Vec2::Down(), kWaterRay, SuLayer);
+    onSlope_ = !ZeminControlRay && RestsOnSlope(c);
+}
+
+bool Player::RestsOnSlope(Vec2 c) const {
+    for (Vec2 dir : {Vec2(1, -1).Normalized(), Vec2(-1, -1).Normalized()}) {
+        RaycastHit hit = Physics::Raycast(c, dir, kGroundRay, ZeminObjeLayer);
+        // The face must slant down towards the ray (its normal points back along it).
+        if (hit && hit.normal.y >= kSlopeNormalMin && hit.normal.y <= kSlopeNormalMax && hit.normal.x * dir.x < 0)
+            return true;
+    }
+    return false;
 }
 
 void Player::PlayerJump() {
@@ -156,7 +170,7 @@ void Player::PlayerJump() {
     EnemyKill();
 
     if (DustTimer > 0) DustTimer -= Time::deltaTime();
-    bool jumpKey = Input::GetKeyDown(273) || Input::GetKeyDown(32) || Input::GetKeyDown(119);
+    bool jumpKey = Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::W);
     if (grounded() && jumpKey) {
         DustPuff();
         if (SesCal && !JumpSesi.empty())
@@ -175,7 +189,7 @@ void Player::PlayerJump() {
 // rays (0.56 and 0.59 long), which would leave the puff out of every jump: ground hits
 // ("Zemin") do not hold it back, anything else under the ball (an enemy, a box) does.
 void Player::DustPuff() {
-    auto blocks = [this](const RaycastHit& ray) {
+    auto blocks = [](const RaycastHit& ray) {
         SceneObject* o = ray ? HitObject(ray) : nullptr;
         return o && !o->CompareTag("Zemin");
     };
@@ -186,7 +200,8 @@ void Player::DustPuff() {
     Scene::Current().Instantiate(DustEffect.path, {p.x, p.y - 0.5f, p.z}, 0);
 }
 
-// Only the first stomp ray that hits is examined: middle, back, front.
+// Only the first stomp ray that hits is examined: middle, back, front. The enemy contract
+// decides which tags are stomped; only a caged captive is the ball's own business.
 void Player::EnemyKill() {
     const RaycastHit* ray = DusmanControlRayOrta ? &DusmanControlRayOrta
                             : DusmanControlRayBas ? &DusmanControlRayBas
@@ -194,36 +209,12 @@ void Player::EnemyKill() {
                                                   : nullptr;
     SceneObject* hit = ray ? HitObject(*ray) : nullptr;
     if (!hit) return;
-    const std::string& tag = hit->tag;
-    struct Row { const char* tag; const char* enemy; bool parents; };
-    static const Row rows[] = {
-        {"TurtleEnemy", "TurtleEnemy", false},     {"SnailEnemy", "SnailEnemy", true},
-        {"HedgehogEnemy", "HedgehogEnemy", true},  {"CentipedeEnemy", "CentipedeEnemy", true},
-        {"MushroomEnemy", "MushroomEnemy", true},  {"BatEnemy", "BatEnemy", true},
-        {"SnakeEnemy", "SnakeEnemy", true},
-    };
-    for (const Row& r : rows) {
-        if (tag != r.tag) continue;
-        // The cheer and bounce come first, so they happen even without an enemy behind the tag.
-        StompBounce(true);
-        KillEnemyOf(hit, r.enemy, r.parents);
-        return;
-    }
-    if (tag == "PlantEnemy") {
-        if (hit->GetComponentByName("CanonPlantEnemy")) KillEnemyOf(hit, "CanonPlantEnemy", false);
-        else KillEnemyOf(hit, "CarnivorPlantEnemy", true);
-        StompBounce(true);
-    } else if (tag == "CaptiveBall") {
+    if (hit->CompareTag("CaptiveBall")) {
         StompBounce(false);
         if (Component* cage = hit->GetComponentByName("CaptiveCage")) cage->InvokeMethod("CageBroken");
+        return;
     }
-}
-
-void Player::KillEnemyOf(SceneObject* hit, const char* enemyClass, bool searchParents) {
-    Component* enemy = searchParents ? FindInParents(hit, enemyClass) : hit->GetComponentByName(enemyClass);
-    if (!enemy) return;
-    // 0 marks a kill by the ball; the enemy decides what a repeated stomp does.
-    if (const enemies::EnemyHooks* hooks = enemies::HooksOf(enemyClass); hooks && hooks->kill) hooks->kill(*enemy, 0);
+    enemies::StompEnemy(hit, [this] { StompBounce(true); });
 }
 
 void Player::StompBounce(bool celebrate) {
@@ -304,7 +295,7 @@ void Player::DuvarVeKutuKontrol() {
                                            ZeminObjeLayer);
     }
     // Driving hard into a wall while standing on a box shoves the box out from under the ball.
-    if (a == 0 || !DuvarControlRay || !grounded() || std::fabs(PlayerMainSpeed) <= kBoxPushSpeed) return;
+    if (a == 0 || !DuvarControlRay || !ZeminControlRay || std::fabs(PlayerMainSpeed) <= kBoxPushSpeed) return;
     SceneObject* under = HitObject(ZeminControlRay);
     SceneObject* wall = HitObject(DuvarControlRay);
     if (!under || !IsBoxTag(under->tag) || !wall || IsBoxTag(wall->tag)) return;
@@ -318,6 +309,14 @@ void Player::AddForce(float PowerX, float PowerY) {
     if (Rb) Rb->setVelocity({PowerX, PowerY});
 }
 
+void Player::HealthDamage() {
+    if (PlayerHealth::playerHealth) PlayerHealth::playerHealth->HealthDamage();
+}
+
+Vec3 Player::Position() const { return transform()->position(); }
+
+bool Player::IsDead() const { return PlayerHealth::playerHealth && PlayerHealth::playerHealth->isDead; }
+
 void Player::TrambolinAddForce(Vec3 target, Vec3 pos, float force) {
     if (!Rb) return;
     Vec2 d = target.xy() - pos.xy();
@@ -329,7 +328,7 @@ void Player::TrambolinAddForce(Vec3 target, Vec3 pos, float force) {
 }
 
 void Player::PlayerColliderKapatAc(bool value) {
-    if (Coll) Coll->isTrigger = !value;
+    if (Coll) Coll->setIsTrigger(!value);
 }
 
 void Player::PlayerRigibodyAcKapat(bool value) {

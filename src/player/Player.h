@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "core/Ball.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CircleCollider.h"
@@ -11,7 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
-class Player : public eng::Behaviour {
+class Player : public eng::Behaviour, public core::Ball {
     ROLLIVAN_COMPONENT(Player)
 public:
     static inline Player* player = nullptr;
@@ -47,8 +48,11 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // Used by other objects.
-    void AddForce(float PowerX, float PowerY);
+    // Used by other objects; enemies reach these through core::Ball.
+    void AddForce(float PowerX, float PowerY) override;
+    void HealthDamage() override;
+    eng::Vec3 Position() const override;
+    bool IsDead() const override;
     void TrambolinAddForce(eng::Vec3 target, eng::Vec3 pos, float force);
     void PlayerColliderKapatAc(bool value);
     void PlayerRigibodyAcKapat(bool value);
@@ -64,15 +68,16 @@ public:
     void isWhatDownMeterControl();
     void DuvarVeKutuKontrol();
 
-    bool grounded() const { return bool(ZeminControlRay); }
+    // On the ground: the ground ray hit, or the ball rests on a slope too steep for it.
+    bool grounded() const { return bool(ZeminControlRay) || onSlope_; }
 
 private:
     void CastProbes();
+    bool RestsOnSlope(eng::Vec2 centre) const;
     void DustPuff();
     void StompBounce(bool celebrate);
-    // The stomp table: the enemy behind a tag gets EnemyKill(0).
-    void KillEnemyOf(eng::SceneObject* hit, const char* enemyClass, bool searchParents);
     eng::Routine PlayerCherry();
+    bool onSlope_ = false;
     eng::Routine CharacterCompleteLevelAnimation();
 
     float axis_ = 0;  // this frame's horizontal input

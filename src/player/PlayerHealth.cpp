@@ -1,10 +1,12 @@
 #include "player/PlayerHealth.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/Boss.h"
 #include "core/CompletionScreen.h"
 #include "core/LevelHost.h"
+#include "core/StoredValues.h"
 #include "core/StoreKeys.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/physics/Collider.h"
@@ -185,13 +187,13 @@ Routine PlayerHealth::DamageAnim() {
 }
 
 void PlayerHealth::HealthEkle(int deger) {
-    HealthCount += deger;
+    HealthCount = stored::AddCount(HealthCount, deger);
     Store::Get().SetInt(keys::HealthCount, HealthCount);
     ShowLives();
 }
 
 void PlayerHealth::HealthAzalt(int deger) {
-    HealthCount -= deger;
+    HealthCount = stored::AddCount(HealthCount, deger == INT_MIN ? INT_MAX : -deger);
     Store::Get().SetInt(keys::HealthCount, HealthCount);
 }
 

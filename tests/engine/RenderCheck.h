@@ -10,6 +10,7 @@
 
 #include "engine/camera/CameraView.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/internal/SdlBridge.h"
 
 namespace rendercheck {
 
@@ -30,7 +31,7 @@ inline void OpenOutput(int w = 320, int h = 180) {
 
 struct Frame {
     SDL_Surface* s = nullptr;
-    Frame() : s(eng::Renderer::Get().ReadFrame()) {}
+    Frame() : s(eng::ReadFrame()) {}
     explicit Frame(SDL_Surface* surf) : s(surf) {}
     ~Frame() { if (s) SDL_FreeSurface(s); }
     Frame(const Frame&) = delete;

@@ -3,6 +3,10 @@
 #include "core/PlayerBilgiler.h"
 #include "core/StoreKeys.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/physics/Physics.h"
+#include "enemies/SnailEnemy.h"
+#include "enemies/TurtleEnemy.h"
+#include "player/Player.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/ui/Text.h"
 #include "flow/CoinScript.h"
@@ -68,6 +72,20 @@ TEST_F(CoinTest, OnlyTheBallOrAVehicleCollectsAndOnlyTheTallyGrows) {
     EXPECT_TRUE(popupSaysValue);
 }
 
+TEST_F(CoinTest, NoProbeRaySeesACoin) {
+    // A walker that took a coin for a wall or for ground turned about in front of it.
+    int turtle = scene().Instantiate("prefabs/enemies/TurtleEnemy.json", {20, 0, 0})->GetComponent<TurtleEnemy>()->WallLayer;
+    int snail = scene().Instantiate("prefabs/enemies/SnailEnemy.json", {30, 0, 0})->GetComponent<SnailEnemy>()->WallLayer;
+    SceneObject* pellino = scene().Instantiate("prefabs/balls/Pellino.json", {40, 0, 0});
+    int ball = pellino->GetComponent<Player>()->ZeminObjeLayer;
+    Frames(1);
+    for (int mask : {turtle, snail, ball}) {
+        EXPECT_FALSE(eng::Physics::Raycast({0, 0}, {1, 0}, 6, mask)) << mask;
+        EXPECT_FALSE(eng::Physics::Raycast({3, 2}, {0, -1}, 4, mask)) << mask;
+    }
+    EXPECT_TRUE(eng::Physics::Raycast({0, 0}, {1, 0}, 6, ~0)) << "the coin is there for a ray that asks for every layer";
+}
+
 TEST_F(CoinTest, EachPickupIsHeardAtAPitchOfItsOwn) {
     eng::AudioSystem::Install(eng::AudioDevice::None);
     std::vector<float> pitches;
@@ -87,6 +105,40 @@ TEST_F(CoinTest, EachPickupIsHeardAtAPitchOfItsOwn) {
     }
     EXPECT_NE(*std::min_element(pitches.begin(), pitches.end()), *std::max_element(pitches.begin(), pitches.end()))
         << "a trail of coins does not repeat one note";
+}
+
+TEST_F(CoinTest, PopupsOfARunOfCoinsStayApart) {
+    auto collectAt = [&](eng::Vec3 at) {
+        SceneObject* o = scene().Instantiate("prefabs/flow/Coin.json", at);
+        Frames(1);
+        o->GetComponent<CoinScript>()->OnTriggerEnter2D(ballCollider);
+    };
+    auto popupHeights = [&] {
+        std::vector<float> ys;
+        for (auto& o : scene().objects())
+            if (o->name == "CoinPopup" && !o->destroyQueued()) ys.push_back(o->transform().position().y);
+        std::sort(ys.begin(), ys.end());
+        return ys;
+    };
+    // Three coins in a column, taken within a few frames: three popups, each clear of the next.
+    collectAt({8, 0, 0});
+    collectAt({8.2f, 0.2f, 0});
+    collectAt({7.9f, 0.1f, 0});
+    std::vector<float> ys = popupHeights();
+    ASSERT_EQ(ys.size(), 3u);
+    EXPECT_GE(ys[1] - ys[0], 0.49f);
+    EXPECT_GE(ys[2] - ys[1], 0.49f);
+    // Once they have gone, a coin at the same spot pops up where it is.
+    Frames(60);
+    collectAt({8, 0, 0});
+    ys = popupHeights();
+    ASSERT_EQ(ys.size(), 1u);
+    EXPECT_FLOAT_EQ(ys[0], 0);
+    // A coin further along is not moved by the one showing.
+    collectAt({10, 0, 0});
+    ys = popupHeights();
+    ASSERT_EQ(ys.size(), 2u);
+    EXPECT_FLOAT_EQ(ys[1], 0);
 }
 
 TEST_F(CoinTest, CoinsMoveAndMeasureOnlyInBossLevels) {

@@ -155,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenMap{"base_outside.tmj", "must name a scene file under assets/"},
                       BrokenMap{"bad_tile.tmj", "layer 'Zemin': bad tile value"},
                       BrokenMap{"tile_past_end.tmj", "layer 'Zemin': tile 40 is past the end of its tileset"},
-                      BrokenMap{"bad_object.tmj", "object 1 (StartPosition): 'x': expected a number"}),
+                      BrokenMap{"bad_object.tmj", "object 1 (StartPosition): 'x': expected a number"},
+                      BrokenMap{"negative_scale.tmj", "object 3 'Upside' (TurtleEnemy): property 'scale': scale must not be negative"},
+                      BrokenMap{"bad_flip.tmj", "object 3 'Mirror' (TurtleEnemy): property 'flipX': must be a bool"}),
     [](const auto& info) {
         std::string n = info.param.file;
         return n.substr(0, n.find('.'));

@@ -149,18 +149,18 @@ TEST_F(PlayerMovement, JumpsOnlyFromTheGroundAndPuffsDust) {
         for (auto& o : Scene::Current().objects()) n += o->name == "DustPuff" && !o->destroyQueued();
         return n;
     };
-    pad.Press(32);
+    pad.Press(KeyCode::Space);
     Frames(1);
-    pad.Release(32);
+    pad.Release(KeyCode::Space);
     EXPECT_NEAR(body().velocity().y, ball().PlayerJumpForce, 0.3f);
     EXPECT_TRUE(ball().isDustActive);
     EXPECT_EQ(dustCount(), 1);
     double jumped = Time::time();
     Frames(10);
     ASSERT_FALSE(ball().grounded());
-    pad.Press(119);  // W in the air: no second jump
+    pad.Press(KeyCode::W);  // W in the air: no second jump
     Frames(1);
-    pad.Release(119);
+    pad.Release(KeyCode::W);
     EXPECT_LT(body().velocity().y, ball().PlayerJumpForce - 0.5f);
     // The landing puff comes once the ball is back on the ground; the jump's own puff
     // has cleaned itself up by then (it lives 1 s, the jump lasts longer).
@@ -168,6 +168,34 @@ TEST_F(PlayerMovement, JumpsOnlyFromTheGroundAndPuffsDust) {
     EXPECT_TRUE(ball().grounded());
     EXPECT_GT(Time::time() - jumped, 1.0);
     EXPECT_EQ(dustCount(), 1);
+}
+
+// On a 45 degree slope the ground under the centre is out of the ground ray's reach; the
+// ball still stands on it, so it can jump, resting or rolling, up or down the slope.
+TEST_F(PlayerMovement, JumpsFromA45DegreeSlope) {
+    struct Case { const char* what; Vec2 at; float axis; };
+    const Case cases[] = {
+        {"resting on the way up", {14.0f, 5.72f}, 0},
+        {"rolling up", {13.5f, 5.22f}, 1},
+        {"rolling down the far side", {21.5f, 5.72f}, 1},
+    };
+    for (const Case& c : cases) {
+        Engine::Get().ResetWorld();
+        Load("player/slopes.tmj");
+        body().setPosition(c.at);
+        body().setVelocity({0, 0});
+        pad.Axis(c.axis);
+        Frames(12);
+        ASSERT_FALSE(ball().ZeminControlRay) << c.what << ": the ground ray alone would miss the slope";
+        ASSERT_TRUE(ball().grounded()) << c.what;
+        pad.Press(32);
+        Frames(1);
+        pad.Release(32);
+        EXPECT_NEAR(body().velocity().y, ball().PlayerJumpForce, 0.4f) << c.what;
+        Frames(6);
+        EXPECT_FALSE(ball().grounded()) << c.what << ": in the air after the jump";
+        pad.Axis(0);
+    }
 }
 
 // A key-down one frame before the ground ray reaches the ground is lost.
@@ -180,9 +208,9 @@ TEST_F(PlayerMovement, KeyDownOneFrameBeforeLandingDoesNotJump) {
         body().setVelocity({0, 0});
         int frame = 0, landed = -1;
         for (; frame < 120 && landed < 0; ++frame) {
-            if (frame == pressFrame) pad.Press(273);
+            if (frame == pressFrame) pad.Press(KeyCode::UpArrow);
             Frames(1);
-            if (frame == pressFrame) pad.Release(273);
+            if (frame == pressFrame) pad.Release(KeyCode::UpArrow);
             if (ball().grounded()) landed = frame;
         }
         Frames(3);
@@ -397,9 +425,9 @@ TEST_F(PlayerMovement, NoDustWhenTheWaterRayFindsWater) {
     area->size = {3, 1};
     area->isTrigger = true;
     Frames(2);
-    pad.Press(32);
+    pad.Press(KeyCode::Space);
     Frames(1);
-    pad.Release(32);
+    pad.Release(KeyCode::Space);
     EXPECT_GT(body().velocity().y, 5.0f);  // it jumped
     for (auto& o : Scene::Current().objects()) EXPECT_NE(o->name, "DustPuff");
 }

@@ -1,6 +1,10 @@
+#!/usr/bin/env python3
 # Writes assets/scenes/menu.json: the main menu world, its canvas and the surviving services.
 # Run it from anywhere after editing; the scene file is what the game reads.
+#   python3 tools/gen/menu_scene.py [--check]   (--check: fail if the committed file differs)
 import json
+
+from generated import emit, script_name
 
 def rt(pos, size=None, amin=None, amax=None, pivot=None):
     c = {"type": "RectTransform", "anchoredPosition": pos}
@@ -75,8 +79,9 @@ ui.append({"name": "StarSystem", "scale": [0, 0, 1], "components": [rt([0, 70], 
     {"name": "Caption", "components": [rt([0, -62], [620, 50]), *text("PROGRESS", 36, "#FFFFFF", outline="#1D69B0")]}]})
 ui.append(button("PlayButton", [0, -250], "art/ui/button_pill_green.svg", [480, 180],
                  [click("OyunaBasla")], label="PLAY", font=96, scale=0))
-ui.append(button("MoreGamesButton", [-200, 110], "art/ui/button_pill_orange.svg", [300, 110],
-                 [click("QuellixClick")], label="MORE GAMES", font=40, scale=0))
+# The label fits inside the pill's straight part, clear of its round ends.
+ui.append(button("MoreGamesButton", [-230, 110], "art/ui/button_pill_orange.svg", [380, 120],
+                 [click("QuellixClick")], label="MORE GAMES", font=36, scale=0))
 ui[-1]["components"][0].update({"anchorMin": [1, 0], "anchorMax": [1, 0]})
 ui[-1]["children"][-1]["components"][1]["color"] = "#FFFFFF"
 # Corner pieces hang from their corners, so narrower windows keep them on screen.
@@ -152,15 +157,13 @@ menu = {"name": "Menu", "components": [
      "RateScreen": {"ref": "Canvas/RateScreen"},
      "StarSystem": {"ref": "Canvas/StarSystem"}}]}
 
-# The music player is a template shared with the level scenes.
+# The music player every scene shares; the menu's loop is the scene's "music" property.
 music = {"name": "MuzikCalar", "prefab": "prefabs/menus/MuzikCalar.json"}
 
-scene = {"properties": {"music": "audio/music_menu.wav"}, "objects": [
+scene = {"generatedBy": script_name(__file__), "properties": {"music": "audio/music_menu.wav"}, "objects": [
     {"name": "PlayerBilgiler", "components": [{"type": "PlayerBilgiler"}]},
     bg, ball_anchor, canvas, menu, music,
     {"name": "Notification", "components": [{"type": "Notification"}]},
     {"name": "LoadingScreen", "prefab": "prefabs/ui/LoadingScreen.json"},
     {"name": "WarningManager", "prefab": "prefabs/ui/WarningBanner.json"}]}
-import os, sys
-out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "scenes", "menu.json")
-json.dump(scene, open(out, "w"), indent=1)
+emit("assets/scenes/menu.json", json.dumps(scene, indent=1) + "\n", __file__)

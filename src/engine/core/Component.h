@@ -66,6 +66,10 @@ public:
     virtual void OnTriggerStay2D(Collider* other) {}
     virtual void OnTriggerExit2D(Collider* other) {}
 
+    // A field was written through the field table while the component lives (an
+    // animation keying it): components that cache what their fields make hear it here.
+    virtual void FieldWritten() {}
+
     // Called by animation events and buttons by method name; return false if unknown.
     // Behaviours answer from one table of the names their data uses (BoundMethods.h).
     virtual bool InvokeMethod(const std::string& name) { return false; }

@@ -79,6 +79,15 @@ inline float MoveTowards(float cur, float target, float maxDelta) {
 }
 inline float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
 
+// Shortest signed turn from one angle to another in degrees, in (-180, 180]: a half
+// turn is always +180, whichever way round the two angles were given.
+inline float DeltaAngle(float from, float to) {
+    float d = std::fmod(to - from, 360.0f);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
+}
+
 // Rotates v by an angle in degrees.
 inline Vec2 Rotate(Vec2 v, float degrees) {
     float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);

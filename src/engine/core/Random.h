@@ -31,7 +31,8 @@ private:
 
 // The run's seed and the game's own stream. Engine pieces that draw on their own (tweens,
 // particle systems) keep their own streams, seeded from the run's seed, so an effect
-// never shifts the game's draws and one --seed still repeats the whole run.
+// never shifts the game's draws and one --seed still repeats the whole run (camera
+// shakes too).
 class Random {
 public:
     // Reseeds the game's stream and the tween stream. Particle systems made later
@@ -45,7 +46,7 @@ public:
     static RandomStream& Stream();
 
     // Named streams derived from the run's seed.
-    enum StreamId : uint32_t { kGameStream = 0, kTweenStream = 1, kParticleStream = 2 };
+    enum StreamId : uint32_t { kGameStream = 0, kTweenStream = 1, kParticleStream = 2, kCameraShakeStream = 3 };
     // The seed of the index-th stream of a kind, for the current run seed.
     static uint64_t DerivedSeed(StreamId stream, uint32_t index = 0);
 };

@@ -25,14 +25,6 @@ Values Pack(Vec2 p) { return {{p.x, p.y, 0, 0}}; }
 Values Pack(Vec3 p) { return {{p.x, p.y, p.z, 0}}; }
 Values Pack(Color c) { return {{c.r, c.g, c.b, c.a}}; }
 
-// Shortest signed turn from a to b in degrees, in (-180, 180].
-float DeltaAngle(float a, float b) {
-    float d = std::fmod(b - a, 360.0f);
-    if (d > 180) d -= 360;
-    if (d <= -180) d += 360;
-    return d;
-}
-
 // Stateless random numbers for shake keyframe k: the same seed always gives the same shake.
 uint64_t Mix(uint32_t seed, uint32_t k) {
     uint64_t x = (uint64_t(seed) << 32 | k) + 0x9E3779B97F4A7C15ull;

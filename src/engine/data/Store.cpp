@@ -9,17 +9,21 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <memory>
+
+#include <unistd.h>
+
+#include "engine/data/internal/StoreSchema.h"
 
 namespace eng {
 
 namespace {
 
-constexpr const char* kCreateSchema =
-    "BEGIN;"
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+// A stored integer wider than the game's ints reads as the nearest one it can hold.
+int ClampedInt(sqlite3_int64 v) {
+    return int(std::clamp<sqlite3_int64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // Runs one statement to the end; hands back the first column of the first row.
 int Exec(sqlite3* db, const char* sql, std::string* firstCell = nullptr) {
@@ -68,6 +72,10 @@ void Store::OpenFile() {
     std::string problem;
     OpenError error = TryOpen(problem);
     if (error == OpenError::None) return;
+    if (error == OpenError::Refused) {
+        Log(m_path + ": " + problem + "; leaving it untouched and keeping the store in memory only, changes will not be saved");
+        return;
+    }
     if (error == OpenError::BadFile) {
         std::string aside = MoveAside();
         if (aside.empty()) {
@@ -88,31 +96,35 @@ Store::OpenError Store::TryOpen(std::string& problem) {
         problem = "is not a regular file";
         return OpenError::CannotWrite;
     }
+    // A file we may not read (mode 000, another user's) is not damaged: it stays as it is.
+    if (existed && ::access(m_path.c_str(), R_OK) != 0) {
+        problem = "cannot be read (" + std::string(std::strerror(errno)) + "), leaving it untouched";
+        return OpenError::CannotWrite;
+    }
     int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         problem = "cannot be opened (" + ErrorText(m_db) + ")";
         CloseDb();
-        // A file that is there but cannot be opened is unreadable; a missing one means the folder.
-        return existed ? OpenError::BadFile : OpenError::CannotWrite;
+        return OpenError::CannotWrite;  // only a file SQLite read and found damaged is moved aside
     }
     sqlite3_busy_timeout(m_db, 1000);
     OpenError error = ReadAll(problem);
     if (error == OpenError::None) error = PrepareWrites(problem);
     if (error != OpenError::None) CloseDb();
-    if (error == OpenError::BadFile) m_cache.clear();
+    if (error == OpenError::BadFile || error == OpenError::Refused) m_cache.clear();
     return error;
 }
 
 // Checks the file is a sound store and loads every row into the cache.
 Store::OpenError Store::ReadAll(std::string& problem) {
-    // Lock and permission troubles are about the place, not the file's contents: keep the file.
+    // Only what SQLite read and found damaged is the file's fault; locks, permissions, I/O
+    // errors and memory are about the place, and the file is kept as it is.
     auto classify = [](int rc) {
         switch (rc & 0xff) {
-            case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_READONLY:
-            case SQLITE_CANTOPEN: case SQLITE_NOMEM:
-                return OpenError::CannotWrite;
-            default:
+            case SQLITE_NOTADB: case SQLITE_CORRUPT:
                 return OpenError::BadFile;
+            default:
+                return OpenError::CannotWrite;
         }
     };
     std::string verdict;
@@ -128,20 +140,11 @@ Store::OpenError Store::ReadAll(std::string& problem) {
         return OpenError::BadFile;
     }
 
-    std::string tables, columns;
-    Exec(m_db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'", &tables);
-    if (tables == "0") return OpenError::None;  // a new, empty file
-    Exec(m_db,
-         "SELECT group_concat(name || iif(pk, ' primary key', ''), ', ') FROM "
-         "(SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid)",
-         &columns);
-    if (columns.empty()) {
-        problem = "is a database without a prefs table, not a game store";
-        return OpenError::BadFile;
-    }
-    if (columns != "key primary key, value") {
-        problem = "has a prefs table with the wrong columns (" + columns + ")";
-        return OpenError::BadFile;
+    switch (store_schema::Inspect(m_db, problem)) {
+        case store_schema::Verdict::Empty: return OpenError::None;
+        case store_schema::Verdict::Ours: break;
+        case store_schema::Verdict::Newer: return OpenError::Refused;
+        case store_schema::Verdict::Foreign: return OpenError::BadFile;  // set aside whole, never rewritten
     }
 
     sqlite3_stmt* stmt = nullptr;
@@ -151,7 +154,7 @@ Store::OpenError Store::ReadAll(std::string& problem) {
         rc = SQLITE_OK;  // keep stepping
         std::string key = ColumnString(stmt, 0);
         switch (sqlite3_column_type(stmt, 1)) {
-            case SQLITE_INTEGER: m_cache[key] = sqlite3_column_int(stmt, 1); break;
+            case SQLITE_INTEGER: m_cache[key] = ClampedInt(sqlite3_column_int64(stmt, 1)); break;
             case SQLITE_FLOAT: m_cache[key] = float(sqlite3_column_double(stmt, 1)); break;
             case SQLITE_TEXT: m_cache[key] = ColumnString(stmt, 1); break;
             default: ++skipped;
@@ -175,7 +178,7 @@ Store::OpenError Store::PrepareWrites(std::string& problem) {
         problem = "is read-only";
         return OpenError::CannotWrite;
     }
-    if (sqlite3_exec(m_db, kCreateSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(m_db, store_schema::kCreate, nullptr, nullptr, nullptr) != SQLITE_OK) {
         problem = "cannot be written (" + ErrorText(m_db) + ")";
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         return OpenError::CannotWrite;

@@ -58,7 +58,9 @@ public:
     static std::string DefaultPath();
 
 private:
-    enum class OpenError { None, BadFile, CannotWrite };
+    // BadFile: damaged or foreign, moved aside. CannotWrite: kept, run in memory.
+    // Refused: a newer game's file, kept untouched, run in memory.
+    enum class OpenError { None, BadFile, CannotWrite, Refused };
 
     struct KeyHash {
         using is_transparent = void;

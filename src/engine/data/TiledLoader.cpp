@@ -111,7 +111,7 @@ struct Tileset {
 
 class MapReader {
 public:
-    MapReader(const std::string& path, int buildIndex) : path_(path), buildIndex_(buildIndex) {}
+    explicit MapReader(const std::string& path) : path_(path) {}
 
     ScenePrototype Read() {
         map_ = ParseJsonFile(path_);
@@ -443,10 +443,27 @@ private:
         obj->transform().setLocalPosition(ObjectPosition(o, where));
         if (float r = float(NumberAt(o, "rotation", 0, limits::kRotationMagnitude, where)); r != 0)
             obj->transform().setLocalRotation(-r);
+        if (FlippedHorizontally(o, where)) {
+            Vec3 s = obj->transform().localScale();
+            obj->transform().setLocalScale({-s.x, s.y, s.z});
+        }
         if (!o.value("visible", true)) obj->SetActive(false);
         byId_[id] = obj.get();
         pendingProps_.push_back({obj.get(), o.value("properties", json::array()), where});
         scene_.roots.push_back(std::move(obj));
+    }
+
+    // A map mirrors a copy of its template left to right with Tiled's own horizontal flip
+    // of a tile object (the flip bit of its gid) or with a bool property "flipX", which
+    // wins over the flip bit. A walker starts walking the way it faces.
+    bool FlippedHorizontally(const json& o, const std::string& where) const {
+        bool flip = o.contains("gid") && o["gid"].is_number_unsigned() && (o["gid"].get<uint32_t>() & kFlipX);
+        for (const json& p : o.value("properties", json::array())) {
+            if (p.value("name", "") != "flipX") continue;
+            if (!p.contains("value") || !p["value"].is_boolean()) Fail(where + ": property 'flipX'", "must be a bool");
+            flip = p["value"].get<bool>();
+        }
+        return flip;
     }
 
     // Properties go on after every object exists, so object references can point anywhere.
@@ -488,9 +505,13 @@ private:
             obj.transform().setLocalPosition(pos);
             return;
         }
+        if (name == "flipX") return;  // applied with the object's placement
         if (name == "scale") {
+            // Uniform, keeping a horizontal flip. A negative scale would turn the copy upside
+            // down, not mirror it.
             float s = float(NumberAt(p, "value", 1, limits::kScaleMagnitude, ctx));
-            obj.transform().setLocalScale({s, s, 1});
+            if (s < 0) Fail(ctx, "scale must not be negative (mirror an object with flipX or Tiled's horizontal flip)");
+            obj.transform().setLocalScale({obj.transform().localScale().x < 0 ? -s : s, s, 1});
             return;
         }
 
@@ -557,7 +578,6 @@ private:
     };
 
     std::string path_;
-    int buildIndex_;
     json map_;
     fs::path mapDir_;
     int tileW_ = 0, tileH_ = 0, mapH_ = 0, mapW_ = 0;
@@ -571,9 +591,10 @@ private:
 
 namespace tiled {
 
-ScenePrototype LoadMap(const std::string& path, int buildIndex) {
+// The scene manager numbers the scene itself; a map needs no build index to be read.
+ScenePrototype LoadMap(const std::string& path, int /*buildIndex*/) {
     try {
-        return MapReader(path, buildIndex).Read();
+        return MapReader(path).Read();
     } catch (const json::exception& e) {
         // A value of the wrong JSON type deep in the map.
         throw DataError(path + ": malformed map: " + e.what());

@@ -11,6 +11,8 @@
 #include "engine/data/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UISystem.h"
+#include "engine/input/internal/InputEvents.h"
+#include "engine/ui/internal/UIEvents.h"
 
 namespace eng {
 
@@ -149,9 +151,11 @@ void InputSystem::PlayScript(InputScript script) {
 
 bool InputSystem::scriptPlaying() const { return D().script.playing() && !D().script.finished(); }
 
-void InputSystem::AddEventListener(std::function<void(const SDL_Event&)> f) { D().listeners.push_back(std::move(f)); }
+namespace input {
 
-int InputSystem::GameKeyCode(SDL_Keycode sym) {
+void AddEventListener(std::function<void(const SDL_Event&)> f) { D().listeners.push_back(std::move(f)); }
+
+int GameKeyCode(SDL_Keycode sym) {
     switch (sym) {
         case SDLK_UP: return KeyCode::UpArrow;
         case SDLK_DOWN: return KeyCode::DownArrow;
@@ -164,7 +168,7 @@ int InputSystem::GameKeyCode(SDL_Keycode sym) {
     return (sym > 0 && sym < 128) ? int(sym) : 0;
 }
 
-void InputSystem::HandleEvent(const SDL_Event& e) {
+void HandleEvent(const SDL_Event& e) {
     Devices& d = D();
     switch (e.type) {
         case SDL_KEYDOWN:
@@ -227,6 +231,8 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
     }
 }
 
+}  // namespace input
+
 bool InputSystem::Rumble(float strength, int milliseconds) {
     SDL_GameController* pad = D().lastPad;
     if (!pad) return false;
@@ -240,8 +246,8 @@ void InputSystem::BeginFrame() {
     if (SDL_WasInit(SDL_INIT_EVENTS)) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            HandleEvent(e);
-            UISystem::Get().HandleEvent(e);
+            input::HandleEvent(e);
+            ui::HandleEvent(e);
             for (auto& f : d.listeners) f(e);
         }
     }

@@ -45,7 +45,7 @@ class OnScreenButton : public OnScreenControl {
 public:
     static void Reflect(FieldTable<OnScreenButton>& t);
 
-    int keyCode = 0;           // 0 = no key; 32 Space, 273 Up, 27 Escape...
+    int keyCode = 0;           // 0 = no key, else a KeyCode value (Space 32, UpArrow 273, Escape 27...)
     std::string buttonName;    // "" = no virtual button; "Cancel"
     std::string axis = "Horizontal";
     float axisValue = 0;       // share of the axis while held: -1 left, +1 right

@@ -9,6 +9,8 @@ public:
     static void Reflect(FieldTable<CircleCollider>& t);
     float radius = 0.5f;  // scaled by the larger of the object's x and y scale
 
+    void setRadius(float r) { Set(radius, r); }
+
     void BuildShapes(std::vector<ShapeDesc>& out) const override;
     uint64_t ShapeHash() const override;
 };

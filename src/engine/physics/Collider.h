@@ -3,9 +3,12 @@
 // overlaps instead of pushing. Contacts reach every behaviour on the collider's own
 // object and on its body's object.
 //
-// Field changes made straight on the members (isTrigger, offset, sizes, material) are
-// picked up before the next step: the collider's shapes are rebuilt, which ends its
-// current contacts (with exit callbacks) and starts them again.
+// Change the fields that shape a collider (isTrigger, offset, sizes, material) through
+// their setters once it is in the world: a setter that changes a value marks the
+// collider, and only marked colliders have their shapes rebuilt before the next step
+// (which ends their current contacts, with exit callbacks, and starts them again).
+// Code that edits a member in place (a point list) calls ShapeChanged() afterwards.
+// Members written before the collider is first enabled need no setter.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -51,9 +54,18 @@ public:
     // Whether the collider is in the physics world now.
     bool inWorld() const;
 
+    void setIsTrigger(bool on) { Set(isTrigger, on); }
+    void setOffset(Vec2 o) { Set(offset, o); }
+    void setSharedMaterial(const AssetPath& m) { Set(sharedMaterial, m); }
+    void setDensity(float d) { Set(density, d); }
+    // The shapes are rebuilt before the next step.
+    void ShapeChanged() { state->dirty = true; }
+    void FieldWritten() override { ShapeChanged(); }
+
     // The collider's shapes in its object's local space, offset applied.
     virtual void BuildShapes(std::vector<ShapeDesc>& out) const = 0;
-    // Changes whenever a field that shapes the collider changes.
+    // Changes whenever a field that shapes the collider changes (builds that check the
+    // setters were used compare it; nothing else reads it each step).
     virtual uint64_t ShapeHash() const;
 
     void OnEnable() override;
@@ -80,6 +92,12 @@ public:
     Fresh<State> state;
 
 protected:
+    template <class T>
+    void Set(T& member, const T& value) {
+        if (member == value) return;
+        member = value;
+        ShapeChanged();
+    }
     static uint64_t HashFloats(uint64_t h, const float* v, size_t n);
     uint64_t BaseHash() const;
 };

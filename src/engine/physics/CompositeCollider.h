@@ -27,6 +27,9 @@ public:
     // Replaces the outlines by the merged collision shapes of a tile layer
     // (1 unit per tile, the layer's bottom-left corner at the object's origin).
     void SetTiles(const TileLayerData& layer);
+    void setEdgeRadius(float r) { Set(edgeRadius, r); }
+    void setOffsetDistance(float d) { Set(offsetDistance, d); }
+    void setVertexDistance(float d) { Set(vertexDistance, d); }
 
     void BuildShapes(std::vector<ShapeDesc>& out) const override;
     uint64_t ShapeHash() const override;

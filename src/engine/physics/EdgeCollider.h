@@ -11,6 +11,9 @@ public:
     std::vector<Vec2> points{{-0.5f, 0}, {0.5f, 0}};
     float edgeRadius = 0;
 
+    void setPoints(const std::vector<Vec2>& p) { Set(points, p); }
+    void setEdgeRadius(float r) { Set(edgeRadius, r); }
+
     void BuildShapes(std::vector<ShapeDesc>& out) const override;
     uint64_t ShapeHash() const override;
 };

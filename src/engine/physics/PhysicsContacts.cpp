@@ -232,8 +232,15 @@ void PhysicsWorld::Flush() {
 }
 
 void PhysicsWorld::DispatchStays() {
-    // Oldest pair first keeps runs repeatable whatever the hash order.
-    std::vector<std::pair<uint64_t, PairKey>> items(order_.begin(), order_.end());
+    // Oldest pair first keeps runs repeatable whatever the hash order. Pairs nobody
+    // hears (crates resting on plain ground) are left out before any callback runs.
+    std::vector<std::pair<uint64_t, PairKey>>& items = stayItems_;
+    items.clear();
+    for (auto& [id, key] : order_) {
+        Collider* a = const_cast<Collider*>(key.a);
+        Collider* b = const_cast<Collider*>(key.b);
+        if (Hears(a, BodyObject(a)) || Hears(b, BodyObject(b))) items.emplace_back(id, key);
+    }
     for (auto& [id, key] : items) {
         auto it = pairs_.find(key);
         if (it == pairs_.end() || it->second.id != id || it->second.enteredStep == stepCount_) continue;
@@ -244,9 +251,9 @@ void PhysicsWorld::DispatchStays() {
 
 namespace {
 
-// Contact points oriented for pair side `a`: normals point from b towards a.
-std::vector<ContactPoint> PointsFor(const std::vector<b2Contact*>& contacts, const Collider* a) {
-    std::vector<ContactPoint> out;
+// Contact points oriented for pair side `a` into `out`: normals point from b towards a.
+void PointsFor(const std::vector<b2Contact*>& contacts, const Collider* a, std::vector<ContactPoint>& out) {
+    out.clear();
     for (b2Contact* c : contacts) {
         if (!c->IsTouching()) continue;
         const b2Manifold* m = c->GetManifold();
@@ -259,7 +266,14 @@ std::vector<ContactPoint> PointsFor(const std::vector<b2Contact*>& contacts, con
             out.push_back({FromB2(wm.points[i]), FromB2(wm.normal) * sign, m->points[i].normalImpulse,
                            m->points[i].tangentImpulse});
     }
-    return out;
+}
+
+// The body a report names: the collider's own when its object is the body object.
+Rigidbody* ReportedBody(const Collider* c, SceneObject* bodyObject) {
+    if (!bodyObject) return nullptr;
+    Rigidbody* rb = c->state->rigidbody;
+    if (rb && rb->state->registered && rb->gameObject() == bodyObject) return rb;
+    return bodyObject->GetComponent<Rigidbody>();
 }
 
 }  // namespace
@@ -276,23 +290,32 @@ void PhysicsWorld::Dispatch(EventKind kind, bool stay, Collider* a, Collider* b,
         return;
     }
     // Both sides' reports are made before any callback runs: a callback may end the pair.
-    Collision forA, forB;
-    std::vector<ContactPoint> pts = pair ? PointsFor(pair->contacts, a) : std::vector<ContactPoint>{};
+    // The outermost dispatch reuses the reports' contact storage from step to step.
+    Collision localA, localB;
+    bool outermost = reportsInUse_ == 0;
+    Collision& forA = outermost ? reportA_ : localA;
+    Collision& forB = outermost ? reportB_ : localB;
+    ++reportsInUse_;
+    struct Release {
+        int& n;
+        ~Release() { --n; }
+    } release{reportsInUse_};
+    if (pair) PointsFor(pair->contacts, a, forA.contacts);
+    else forA.contacts.clear();
     // An enter tells the speeds of the impact, not what the solver left.
     bool enter = !stay && kind == EventKind::Enter && pair;
     Vec2 va = enter ? pair->enterVelocityA : BodyVelocity(a), vb = enter ? pair->enterVelocityB : BodyVelocity(b);
     forA.collider = b;
     forA.otherCollider = a;
     forA.gameObject = b->gameObject();
-    forA.rigidbody = bodyB ? bodyB->GetComponent<Rigidbody>() : nullptr;
+    forA.rigidbody = ReportedBody(b, bodyB);
     forA.relativeVelocity = vb - va;
-    forA.contacts = pts;
     forB.collider = a;
     forB.otherCollider = b;
     forB.gameObject = a->gameObject();
-    forB.rigidbody = bodyA ? bodyA->GetComponent<Rigidbody>() : nullptr;
+    forB.rigidbody = ReportedBody(a, bodyA);
     forB.relativeVelocity = va - vb;
-    forB.contacts = std::move(pts);
+    forB.contacts.assign(forA.contacts.begin(), forA.contacts.end());
     for (auto& p : forB.contacts) p.normal = -p.normal;
     if (hearA) SendTo(a, bodyA, b, phase, &forA);
     if (hearB && !lifeA.expired() && !lifeB.expired()) SendTo(b, bodyB, a, phase, &forB);

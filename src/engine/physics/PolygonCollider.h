@@ -10,6 +10,8 @@ public:
     static void Reflect(FieldTable<PolygonCollider>& t);
     std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
 
+    void setPoints(const std::vector<Vec2>& p) { Set(points, p); }
+
     void BuildShapes(std::vector<ShapeDesc>& out) const override;
     uint64_t ShapeHash() const override;
 };

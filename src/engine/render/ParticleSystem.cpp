@@ -35,29 +35,29 @@ T Sample(const std::vector<T>& keys, float t, L lerp) {
 }  // namespace
 
 void ParticleSystem::Reflect(FieldTable<ParticleSystem>& t) {
-    t.field("playOnAwake", &ParticleSystem::playOnAwake)
-        .field("looping", &ParticleSystem::looping)
-        .field("duration", &ParticleSystem::duration)
-        .field("useUnscaledTime", &ParticleSystem::useUnscaledTime)
-        .field("maxParticles", &ParticleSystem::maxParticles)
-        .field("startLifetime", &ParticleSystem::startLifetime)
-        .field("startSpeed", &ParticleSystem::startSpeed)
-        .field("startSize", &ParticleSystem::startSize)
-        .field("startRotation", &ParticleSystem::startRotation)
-        .field("rotationSpeed", &ParticleSystem::rotationSpeed)
-        .field("startColor", &ParticleSystem::startColor)
-        .field("rateOverTime", &ParticleSystem::rateOverTime)
-        .field("bursts", &ParticleSystem::bursts)
-        .field("direction", &ParticleSystem::direction)
-        .field("spread", &ParticleSystem::spread)
-        .field("shapeRadius", &ParticleSystem::shapeRadius)
-        .field("gravityModifier", &ParticleSystem::gravityModifier)
-        .field("drag", &ParticleSystem::drag)
-        .field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
-        .field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime)
-        .field("sprite", &ParticleSystem::sprite)
-        .field("sortingLayerName", &ParticleSystem::sortingLayerName)
-        .field("sortingOrder", &ParticleSystem::sortingOrder);
+    t.FIELD(playOnAwake)
+        .FIELD(looping)
+        .FIELD(duration)
+        .FIELD(useUnscaledTime)
+        .FIELD(maxParticles)
+        .FIELD(startLifetime)
+        .FIELD(startSpeed)
+        .FIELD(startSize)
+        .FIELD(startRotation)
+        .FIELD(rotationSpeed)
+        .FIELD(startColor)
+        .FIELD(rateOverTime)
+        .FIELD(bursts)
+        .FIELD(direction)
+        .FIELD(spread)
+        .FIELD(shapeRadius)
+        .FIELD(gravityModifier)
+        .FIELD(drag)
+        .FIELD(colorOverLifetime)
+        .FIELD(sizeOverLifetime)
+        .FIELD(sprite)
+        .FIELD(sortingLayerName)
+        .FIELD(sortingOrder);
 }
 
 ParticleSystem::ParticleSystem() : rng_(NextSeed()) {}
@@ -183,11 +183,11 @@ void ParticleSystem::SubmitDraws() {
     float ppu = r.pixelsPerUnit();
 
     // One texture for the whole system, rasterised at the largest particle's size.
-    SDL_Texture* tex = nullptr;
+    Texture* tex = nullptr;
     float aspect = 1;  // height / width of the art
     if (!sprite.empty()) {
-        SDL_Point n = Textures::NaturalSize(sprite.path);
-        aspect = n.x > 0 ? float(n.y) / float(n.x) : 1.0f;
+        PixelSize n = Textures::NaturalSize(sprite.path);
+        aspect = n.w > 0 ? float(n.h) / float(n.w) : 1.0f;
         float biggest = 0;
         for (const Particle& p : particles_) biggest = std::max(biggest, SizeOf(p));
         int px = std::max(4, int(std::exp2(std::ceil(std::log2(std::max(1.0f, biggest * ppu))))));
@@ -198,7 +198,7 @@ void ParticleSystem::SubmitDraws() {
         layerName_ = sortingLayerName;
         layerIndex_ = SortingLayers::IndexOf(sortingLayerName);
     }
-    DrawItem item;
+    DrawItem& item = Renderer::NewItem();
     item.layer = layerIndex_;
     item.order = sortingOrder;
     item.depth = transform()->position().z;
@@ -209,7 +209,7 @@ void ParticleSystem::SubmitDraws() {
         Color c = ColorOf(p);
         float s = SizeOf(p);
         if (c.a <= 0 || s <= 0) continue;
-        SDL_Color col = ToSDLColor(c);
+        Color32 col = VertexColor(c);
         Vec2 centre = r.WorldToScreen(p.position);
         // Screen y points down: a positive world rotation turns the other way on screen.
         Vec2 ax = Rotate({s * ppu * 0.5f, 0}, -p.rotation), ay = Rotate({0, s * aspect * ppu * 0.5f}, -p.rotation);
@@ -221,7 +221,6 @@ void ParticleSystem::SubmitDraws() {
         vert(centre - ax + ay, 0, 1);
         for (int i : {0, 1, 2, 0, 2, 3}) item.indices.push_back(base + i);
     }
-    Renderer::Submit(std::move(item));
 }
 
 }  // namespace eng

@@ -13,13 +13,30 @@
 #include "engine/camera/CameraView.h"
 #include "engine/core/Log.h"
 #include "engine/render/Textures.h"
+#include "engine/render/internal/RenderDevice.h"
 
 namespace eng {
+
+namespace {
+int WatchEvent(void*, SDL_Event* e) {
+    HandleWindowEvent(*e);
+    return 1;
+}
+}  // namespace
+
+Renderer::Renderer() : device_(std::make_unique<Device>()) {}
+Renderer::~Renderer() = default;
 
 Renderer& Renderer::Get() {
     static Renderer r;
     return r;
 }
+
+bool Renderer::isOpen() const { return device_->renderer != nullptr; }
+bool Renderer::hasWindow() const { return device_->window != nullptr; }
+
+SDL_Renderer* SdlRenderer() { return Renderer::Get().device().renderer; }
+SDL_Window* SdlWindow() { return Renderer::Get().device().window; }
 
 bool Renderer::Install(const RenderOptions& options) {
     Renderer& r = Get();
@@ -43,14 +60,15 @@ void Renderer::Shutdown() {
 }
 
 bool Renderer::Open(const RenderOptions& o) {
+    Device& d = *device_;
     options_ = o;
     width_ = std::max(1, o.width), height_ = std::max(1, o.height);
     IMG_Init(IMG_INIT_PNG);
     if (o.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        if (!renderer_) {
+        d.surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (d.surface) d.renderer = SDL_CreateSoftwareRenderer(d.surface);
+        if (!d.renderer) {
             LogError(std::string("cannot create the offscreen renderer: ") + SDL_GetError());
             Close();
             return false;
@@ -62,49 +80,50 @@ bool Renderer::Open(const RenderOptions& o) {
         }
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags);
-        if (!window_) {
+        d.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags);
+        if (!d.window) {
             LogError(std::string("cannot open a window: ") + SDL_GetError());
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return false;
         }
         if (!o.driver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, o.driver.c_str());
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-        renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) {
+        d.renderer = SDL_CreateRenderer(d.window, -1, rflags);
+        if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!d.renderer) {
             LogError(std::string("cannot create a renderer for the window: ") + SDL_GetError());
             Close();
             return false;
         }
         fullscreen_ = o.fullscreen;
-        SDL_SetWindowMinimumSize(window_, 320, 180);
-        SDL_AddEventWatch(&Renderer::WatchEvent, this);
+        SDL_SetWindowMinimumSize(d.window, 320, 180);
+        SDL_AddEventWatch(&WatchEvent, nullptr);
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
     ++generation_;
     UpdateOutputSize();
     return true;
 }
 
 void Renderer::Close() {
+    Device& d = *device_;
     Textures::Clear();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-    if (window_) {
-        SDL_DelEventWatch(&Renderer::WatchEvent, this);
-        SDL_DestroyWindow(window_);
+    if (d.renderer) SDL_DestroyRenderer(d.renderer);
+    if (d.surface) SDL_FreeSurface(d.surface);
+    if (d.window) {
+        SDL_DelEventWatch(&WatchEvent, nullptr);
+        SDL_DestroyWindow(d.window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    renderer_ = nullptr, surface_ = nullptr, window_ = nullptr;
-    queue_.clear();
-    lastFrame_.clear();
+    d.renderer = nullptr, d.surface = nullptr, d.window = nullptr;
+    used_ = 0;
+    order_.clear();
 }
 
 void Renderer::UpdateOutputSize() {
-    if (renderer_) {
+    if (SDL_Renderer* r = device_->renderer) {
         int w = 0, h = 0;
-        if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) width_ = w, height_ = h;
+        if (SDL_GetRendererOutputSize(r, &w, &h) == 0 && w > 0 && h > 0) width_ = w, height_ = h;
     }
     CameraView::Main().aspect = float(width_) / float(height_);
 }
@@ -135,9 +154,24 @@ Vec2 Renderer::ScreenToWorld(Vec2 screen) const {
     return {c.x + (screen.x - width_ * 0.5f) / ppu, c.y - (screen.y - height_ * 0.5f) / ppu};
 }
 
+
+DrawItem& Renderer::NewItem() {
+    Renderer& r = Get();
+    if (r.used_ == r.items_.size()) r.items_.emplace_back();
+    DrawItem& it = r.items_[r.used_++];
+    it.layer = 0, it.order = 0, it.depth = 0;
+    it.texture = nullptr;
+    it.opaque = false;
+    it.vertices.clear();
+    it.indices.clear();
+    it.clip.reset();
+    return it;
+}
+
 void Renderer::Submit(DrawItem item) {
-    if (item.vertices.empty()) return;
-    Get().queue_.push_back(std::move(item));
+    if (item.vertices.empty() || !Get().drawing_) return;
+    DrawItem& slot = NewItem();
+    std::swap(slot, item);  // the slot's old storage goes with `item`
 }
 
 int Renderer::AddOverlay(int order, std::function<void()> draw) {
@@ -159,51 +193,122 @@ void Renderer::AddSource(RenderSource* s) {
 }
 
 void Renderer::RemoveSource(RenderSource* s) {
-    auto& v = Get().sources_;
+    Renderer& r = Get();
+    auto& v = r.sources_;
     v.erase(std::remove(v.begin(), v.end(), s), v.end());
+    // A source gone while the sources submit (a sprite destroys itself) is skipped.
+    if (r.walkingSources_) std::replace(r.sourcesWalk_.begin(), r.sourcesWalk_.end(), s, static_cast<RenderSource*>(nullptr));
 }
 
 void Renderer::Render() {
-    if (!renderer_) {
-        queue_.clear();
+    if (!isOpen() || !drawing_) {
+        used_ = 0;
         return;
     }
-    // Sources may unregister while drawing (a sprite destroys itself): walk a copy.
-    std::vector<RenderSource*> sources = sources_;
-    for (RenderSource* s : sources)
-        if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) s->SubmitDraws();
-    std::stable_sort(queue_.begin(), queue_.end(), [](const DrawItem& a, const DrawItem& b) {
+    sourcesWalk_.assign(sources_.begin(), sources_.end());
+    walkingSources_ = true;
+    for (size_t i = 0; i < sourcesWalk_.size(); ++i)
+        if (RenderSource* s = sourcesWalk_[i]) s->SubmitDraws();
+    walkingSources_ = false;
+    // Drop empty items, then this frame's queue becomes the drawn one.
+    size_t kept = 0;
+    for (size_t i = 0; i < used_; ++i)
+        if (!items_[i].vertices.empty()) {
+            if (kept != i) std::swap(items_[kept], items_[i]);
+            ++kept;
+        }
+    items_.swap(drawn_);
+    drawnCount_ = kept;
+    used_ = 0;
+    SortQueue();
+    SkipCovered();
+    GroupRuns();
+    DrawFrame();
+    if (device_->window) SDL_RenderPresent(device_->renderer);
+}
+
+void Renderer::SortQueue() {
+    order_.resize(drawnCount_);
+    for (size_t i = 0; i < drawnCount_; ++i) order_[i] = int(i);
+    std::stable_sort(order_.begin(), order_.end(), [this](int ia, int ib) {
+        const DrawItem &a = drawn_[ia], &b = drawn_[ib];
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         return a.depth > b.depth;
     });
-    lastFrame_.swap(queue_);
-    queue_.clear();
-    GroupRuns();
-    DrawFrame();
-    if (window_) SDL_RenderPresent(renderer_);
 }
 
-static bool SameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+static bool SameClip(const std::optional<PixelRect>& a, const std::optional<PixelRect>& b) {
     if (a.has_value() != b.has_value()) return false;
-    return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+    return !a || *a == *b;
 }
 
 namespace {
 
-struct Box {
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    void Add(const Box& o) { x0 = std::min(x0, o.x0), y0 = std::min(y0, o.y0), x1 = std::max(x1, o.x1), y1 = std::max(y1, o.y1); }
-    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
+using Box = ScreenBox;
 
 Box BoxOf(const DrawItem& it) {
     Box b;
-    for (const SDL_Vertex& v : it.vertices) b.Add({v.position.x, v.position.y, v.position.x, v.position.y});
+    for (const Vertex& v : it.vertices) b.Add({v.position.x, v.position.y, v.position.x, v.position.y});
     return b;
 }
 
+bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+// Six vertices in the order AppendTexturedQuad writes them (bl, br, tr, bl, tr, tl)
+// forming an unrotated, unflipped rectangle of one colour.
+bool IsAlignedQuad(const Vertex* v) {
+    const Vertex &bl = v[0], &br = v[1], &tr = v[2], &tl = v[5];
+    if (!Near(v[3].position.x, bl.position.x) || !Near(v[3].position.y, bl.position.y) ||
+        !Near(v[4].position.x, tr.position.x) || !Near(v[4].position.y, tr.position.y))
+        return false;
+    bool square = Near(bl.position.y, br.position.y) && Near(tl.position.y, tr.position.y) &&
+                  Near(bl.position.x, tl.position.x) && Near(br.position.x, tr.position.x);
+    bool uv = Near(bl.uv.x, tl.uv.x) && Near(br.uv.x, tr.uv.x) && Near(bl.uv.y, br.uv.y) && Near(tl.uv.y, tr.uv.y);
+    bool upright = br.position.x > bl.position.x && tl.position.y < bl.position.y && br.uv.x > bl.uv.x &&
+                   tl.uv.y < bl.uv.y;
+    for (int i = 1; i < 6; ++i)
+        if (v[i].color != bl.color) return false;
+    return square && uv && upright;
+}
+
+// True when the item is one or more upright quads of opaque art: it hides what is under
+// its box. Covers are shrunk by a pixel so rounding at their edges never shows a gap.
+bool CoverOf(const DrawItem& it, Box& out) {
+    if (!it.opaque || it.clip || !it.indices.empty() || it.vertices.empty() || it.vertices.size() % 6 != 0) return false;
+    for (size_t i = 0; i < it.vertices.size(); i += 6)
+        if (it.vertices[i].color.a != 255 || !IsAlignedQuad(&it.vertices[i])) return false;
+    if (it.vertices.size() != 6) return false;  // pieces of a repeat may leave seams: not a cover
+    out = BoxOf(it);
+    out.x0 += 1, out.y0 += 1, out.x1 -= 1, out.y1 -= 1;
+    return out.x1 > out.x0 && out.y1 > out.y0;
+}
+
 }  // namespace
+
+// Leaves out items whose box lies wholly under a later opaque quad (a full-screen
+// background hides the sky behind it): they would cost fill and change no pixel.
+void Renderer::SkipCovered() {
+    constexpr int kMaxCovers = 4;
+    Box covers[kMaxCovers];
+    int n = 0;
+    size_t kept = order_.size();
+    for (size_t k = order_.size(); k-- > 0;) {
+        const DrawItem& it = drawn_[order_[k]];
+        Box b = BoxOf(it);
+        bool hidden = false;
+        for (int c = 0; c < n && !hidden; ++c) hidden = b.Inside(covers[c]);
+        if (hidden) continue;
+        order_[--kept] = order_[k];
+        Box cover;
+        if (n < kMaxCovers && CoverOf(it, cover)) covers[n++] = cover;
+    }
+    order_.erase(order_.begin(), order_.begin() + std::ptrdiff_t(kept));
+    coveredFull_ = false;
+    Box screen{0, 0, float(width_), float(height_)};
+    for (int c = 0; c < n && !coveredFull_; ++c)
+        coveredFull_ = Box{screen.x0 + 1, screen.y0 + 1, screen.x1 - 1, screen.y1 - 1}.Inside(covers[c]);
+}
 
 // Moves items back to join an earlier run of the same texture and clip when nothing
 // drawn in between overlaps them on screen: the picture is the same (overlapping items
@@ -211,106 +316,95 @@ Box BoxOf(const DrawItem& it) {
 // become a few draw calls instead of one per sprite.
 void Renderer::GroupRuns() {
     constexpr int kLookBack = 32;
-    struct Run {
-        SDL_Texture* texture;
-        std::optional<SDL_Rect> clip;
-        Box box;
-        std::vector<int> items;
-    };
-    std::vector<Run> runs;
-    runs.reserve(lastFrame_.size());
-    for (int i = 0; i < int(lastFrame_.size()); ++i) {
-        const DrawItem& it = lastFrame_[i];
+    Device& d = *device_;
+    d.runs.clear();
+    d.nextInRun.assign(order_.size(), -1);
+    for (int k = 0; k < int(order_.size()); ++k) {
+        const DrawItem& it = drawn_[order_[k]];
         Box b = BoxOf(it);
         int target = -1;
-        for (int r = int(runs.size()) - 1, n = 0; r >= 0 && n < kLookBack; --r, ++n) {
-            if (runs[r].texture == it.texture && SameClip(runs[r].clip, it.clip)) {
+        for (int r = int(d.runs.size()) - 1, n = 0; r >= 0 && n < kLookBack; --r, ++n) {
+            const DrawItem& head = drawn_[order_[d.runs[r].first]];
+            if (head.texture == it.texture && head.opaque == it.opaque && SameClip(head.clip, it.clip)) {
                 target = r;
                 break;
             }
-            if (runs[r].box.Overlaps(b)) break;  // it must stay above this run
+            if (d.runs[r].box.Overlaps(b)) break;  // it must stay above this run
         }
         if (target < 0) {
-            runs.push_back({it.texture, it.clip, Box{}, {}});
-            target = int(runs.size()) - 1;
+            d.runs.push_back({k, k, Box{}});
+            target = int(d.runs.size()) - 1;
+        } else {
+            d.nextInRun[d.runs[target].last] = k;
+            d.runs[target].last = k;
         }
-        runs[target].box.Add(b);
-        runs[target].items.push_back(i);
+        d.runs[target].box.Add(b);
     }
-    if (runs.size() == lastFrame_.size()) return;  // nothing moved
-    std::vector<DrawItem> grouped;
-    grouped.reserve(lastFrame_.size());
-    for (Run& r : runs)
-        for (int i : r.items) grouped.push_back(std::move(lastFrame_[i]));
-    lastFrame_.swap(grouped);
+    if (d.runs.size() == order_.size()) return;  // nothing moved
+    d.grouped.clear();
+    for (const auto& r : d.runs)
+        for (int k = r.first; k >= 0; k = d.nextInRun[k]) d.grouped.push_back(order_[k]);
+    order_.swap(d.grouped);
 }
 
 void Renderer::FlushBatch() {
-    if (batchVerts_.empty()) return;
-    if (batchClip_) SDL_RenderSetClipRect(renderer_, &*batchClip_);
-    SDL_RenderGeometry(renderer_, batchTex_, batchVerts_.data(), int(batchVerts_.size()), batchIdx_.data(),
-                       int(batchIdx_.size()));
-    if (batchClip_) SDL_RenderSetClipRect(renderer_, nullptr);
-    batchVerts_.clear();
-    batchIdx_.clear();
+    Device& d = *device_;
+    if (d.batchVerts.empty()) return;
+    SDL_Rect clip;
+    if (d.batchClip) clip = ToSdl(*d.batchClip), SDL_RenderSetClipRect(d.renderer, &clip);
+    SDL_Texture* tex = ToSdl(d.batchTex);
+    if (tex && d.batchOpaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(d.renderer, tex, ToSdl(d.batchVerts.data()), int(d.batchVerts.size()), d.batchIdx.data(),
+                       int(d.batchIdx.size()));
+    if (tex && d.batchOpaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (d.batchClip) SDL_RenderSetClipRect(d.renderer, nullptr);
+    d.batchVerts.clear();
+    d.batchIdx.clear();
 }
 
 void Renderer::DrawFrame() {
-    Color bg = CameraView::Main().background;
-    SDL_Color c = ToSDLColor(bg);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
+    Device& d = *device_;
+    SDL_RenderSetClipRect(d.renderer, nullptr);
+    // An opaque item over the whole output leaves nothing of the clear colour to see.
+    if (!coveredFull_) {
+        Color32 c = VertexColor(CameraView::Main().background);
+        SDL_SetRenderDrawColor(d.renderer, c.r, c.g, c.b, 255);
+        SDL_RenderClear(d.renderer);
+    }
     drawCalls_ = 0;
     // Merge runs of items that share a texture and clip into one geometry call.
     // Draw calls count runs of one texture and clip: what a GPU renderer batches (the
     // software path copies rectangles one by one, but that costs no state change).
     const DrawItem* prev = nullptr;
-    for (const DrawItem& it : lastFrame_) {
+    for (int i : order_) {
+        const DrawItem& it = drawn_[i];
         if (!prev || it.texture != prev->texture || !SameClip(it.clip, prev->clip)) ++drawCalls_;
         prev = &it;
-        if (surface_ && CopyAlignedQuads(it)) continue;
-        if (!batchVerts_.empty() && (it.texture != batchTex_ || !SameClip(it.clip, batchClip_))) FlushBatch();
-        batchTex_ = it.texture;
-        batchClip_ = it.clip;
-        int base = int(batchVerts_.size());
-        batchVerts_.insert(batchVerts_.end(), it.vertices.begin(), it.vertices.end());
-        if (it.indices.empty())
-            for (int i = 0; i < int(it.vertices.size()); ++i) batchIdx_.push_back(base + i);
-        else
-            for (int i : it.indices) batchIdx_.push_back(base + i);
+        DrawItemsOf(it);
     }
     FlushBatch();
-    lastItems_ = int(lastFrame_.size());
+    lastItems_ = int(order_.size());
     for (size_t i = 0; i < overlays_.size(); ++i) overlays_[i].draw();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(d.renderer, nullptr);
     lastDrawCalls_ = drawCalls_;
 }
 
-namespace {
-
-bool Close(float a, float b) { return std::fabs(a - b) < 1e-3f; }
-bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
-// Six vertices in the order AppendTexturedQuad writes them (bl, br, tr, bl, tr, tl)
-// forming an unrotated, unflipped rectangle of one colour.
-bool IsAlignedQuad(const SDL_Vertex* v) {
-    const SDL_Vertex &bl = v[0], &br = v[1], &tr = v[2], &tl = v[5];
-    if (!Close(v[3].position.x, bl.position.x) || !Close(v[3].position.y, bl.position.y) ||
-        !Close(v[4].position.x, tr.position.x) || !Close(v[4].position.y, tr.position.y))
-        return false;
-    bool square = Close(bl.position.y, br.position.y) && Close(tl.position.y, tr.position.y) &&
-                  Close(bl.position.x, tl.position.x) && Close(br.position.x, tr.position.x);
-    bool uv = Close(bl.tex_coord.x, tl.tex_coord.x) && Close(br.tex_coord.x, tr.tex_coord.x) &&
-              Close(bl.tex_coord.y, br.tex_coord.y) && Close(tl.tex_coord.y, tr.tex_coord.y);
-    bool upright = br.position.x > bl.position.x && tl.position.y < bl.position.y &&
-                   br.tex_coord.x > bl.tex_coord.x && tl.tex_coord.y < bl.tex_coord.y;
-    for (int i = 1; i < 6; ++i)
-        if (!SameColor(v[i].color, bl.color)) return false;
-    return square && uv && upright;
+// Adds an item of the world queue to the batch (or copies its rectangles at once).
+void Renderer::DrawItemsOf(const DrawItem& it) {
+    Device& d = *device_;
+    if (d.surface && CopyAlignedQuads(it)) return;
+    if (!d.batchVerts.empty() && (it.texture != d.batchTex || it.opaque != d.batchOpaque || !SameClip(it.clip, d.batchClip)))
+        FlushBatch();
+    d.batchTex = it.texture;
+    d.batchClip = it.clip;
+    d.batchOpaque = it.opaque && it.texture;
+    int base = int(d.batchVerts.size());
+    d.batchVerts.insert(d.batchVerts.end(), it.vertices.begin(), it.vertices.end());
+    if (it.indices.empty())
+        for (int i = 0; i < int(it.vertices.size()); ++i) d.batchIdx.push_back(base + i);
+    else
+        for (int i : it.indices) d.batchIdx.push_back(base + i);
 }
-
-}  // namespace
 
 // SDL's software renderer fills triangles slowly but blits rectangles fast: upright
 // textured quads (most sprites and every tile chunk) are copied as rectangles instead.
@@ -319,48 +413,60 @@ bool Renderer::CopyAlignedQuads(const DrawItem& it) {
     for (size_t i = 0; i < it.vertices.size(); i += 6)
         if (!IsAlignedQuad(&it.vertices[i])) return false;
     FlushBatch();
+    SDL_Renderer* sdl = device_->renderer;
+    SDL_Texture* tex = ToSdl(it.texture);
     int tw = 0, th = 0;
-    SDL_QueryTexture(it.texture, nullptr, nullptr, &tw, &th);
-    if (it.clip) SDL_RenderSetClipRect(renderer_, &*it.clip);
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect clip;
+    if (it.clip) clip = ToSdl(*it.clip), SDL_RenderSetClipRect(sdl, &clip);
+    if (it.opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
     for (size_t i = 0; i < it.vertices.size(); i += 6) {
-        const SDL_Vertex &bl = it.vertices[i], &tr = it.vertices[i + 2];
-        SDL_SetTextureColorMod(it.texture, bl.color.r, bl.color.g, bl.color.b);
-        SDL_SetTextureAlphaMod(it.texture, bl.color.a);
-        int x0 = int(std::lround(bl.tex_coord.x * tw)), x1 = int(std::lround(tr.tex_coord.x * tw));
-        int y0 = int(std::lround(tr.tex_coord.y * th)), y1 = int(std::lround(bl.tex_coord.y * th));
+        const Vertex &bl = it.vertices[i], &tr = it.vertices[i + 2];
+        SDL_SetTextureColorMod(tex, bl.color.r, bl.color.g, bl.color.b);
+        SDL_SetTextureAlphaMod(tex, bl.color.a);
+        int x0 = int(std::lround(bl.uv.x * tw)), x1 = int(std::lround(tr.uv.x * tw));
+        int y0 = int(std::lround(tr.uv.y * th)), y1 = int(std::lround(bl.uv.y * th));
         SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
         // Round the edges, not the size, so neighbouring pieces meet without a gap.
         int l = int(std::lround(bl.position.x)), r = int(std::lround(tr.position.x));
         int t = int(std::lround(tr.position.y)), b = int(std::lround(bl.position.y));
         if (r <= l || b <= t) continue;
         SDL_Rect dst{l, t, r - l, b - t};
-        SDL_RenderCopy(renderer_, it.texture, &src, &dst);
+        SDL_RenderCopy(sdl, tex, &src, &dst);
     }
-    if (it.clip) SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetTextureColorMod(it.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(it.texture, 255);
+    if (it.opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (it.clip) SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
     return true;
 }
 
 void Renderer::DrawNow(const DrawItem& item) {
-    if (!renderer_ || item.vertices.empty()) return;
+    Device& d = *device_;
+    if (!d.renderer || item.vertices.empty()) return;
     // Overlays (the UI) get the same rectangle copies as the world queue.
-    if (surface_ && CopyAlignedQuads(item)) {
+    if (d.surface && CopyAlignedQuads(item)) {
         ++drawCalls_;
         return;
     }
-    if (item.clip) SDL_RenderSetClipRect(renderer_, &*item.clip);
-    SDL_RenderGeometry(renderer_, item.texture, item.vertices.data(), int(item.vertices.size()),
+    SDL_Rect clip;
+    if (item.clip) clip = ToSdl(*item.clip), SDL_RenderSetClipRect(d.renderer, &clip);
+    SDL_Texture* tex = ToSdl(item.texture);
+    if (tex && item.opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(d.renderer, tex, ToSdl(item.vertices.data()), int(item.vertices.size()),
                        item.indices.empty() ? nullptr : item.indices.data(), int(item.indices.size()));
-    if (item.clip) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (tex && item.opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (item.clip) SDL_RenderSetClipRect(d.renderer, nullptr);
     ++drawCalls_;
 }
 
-SDL_Surface* Renderer::ReadFrame() {
-    if (!renderer_) return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+SDL_Surface* ReadFrame() {
+    Renderer& r = Renderer::Get();
+    SDL_Renderer* sdl = r.device().renderer;
+    if (!sdl) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, r.outputWidth(), r.outputHeight(), 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+    if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
         LogError(std::string("cannot read the frame back: ") + SDL_GetError());
         SDL_FreeSurface(s);
         return nullptr;
@@ -403,12 +509,12 @@ bool WritePng(SDL_Surface* s, const std::string& path, std::string& problem) {
 }  // namespace
 
 bool Renderer::Screenshot(const std::string& path) {
-    if (!renderer_) {
+    if (!isOpen()) {
         LogError(path + ": no renderer is open, no screenshot taken");
         return false;
     }
     // A window's back buffer is undefined after present: draw the last frame again.
-    if (window_) DrawFrame();
+    if (device_->window) DrawFrame();
     SDL_Surface* s = ReadFrame();
     if (!s) return false;
     std::string problem;
@@ -419,35 +525,44 @@ bool Renderer::Screenshot(const std::string& path) {
 }
 
 void Renderer::SetFullscreen(bool on) {
-    if (!window_) return;
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+    SDL_Window* w = device_->window;
+    if (!w) return;
+    if (SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
     UpdateOutputSize();
 }
 
-int Renderer::WatchEvent(void* self, SDL_Event* e) {
-    static_cast<Renderer*>(self)->HandleEvent(*e);
-    return 1;
-}
-
-void Renderer::HandleEvent(const SDL_Event& e) {
+void HandleWindowEvent(const SDL_Event& e) {
+    Renderer& r = Renderer::Get();
+    Renderer::Device& d = r.device();
     int detail = e.type == SDL_WINDOWEVENT ? e.window.event : e.type == SDL_KEYDOWN ? int(e.key.keysym.sym) : 0;
-    if (e.common.timestamp != 0 && e.type == lastType_ && e.common.timestamp == lastStamp_ && detail == lastDetail_)
+    // An event seen twice (the watch and a forwarding input system) counts once.
+    if (e.common.timestamp != 0 && e.type == d.lastType && e.common.timestamp == d.lastStamp && detail == d.lastDetail)
         return;
-    lastType_ = e.type, lastStamp_ = e.common.timestamp, lastDetail_ = detail;
+    d.lastType = e.type, d.lastStamp = e.common.timestamp, d.lastDetail = detail;
     switch (e.type) {
-        case SDL_QUIT: pending_.quit = true; break;
+        case SDL_QUIT: r.QueueWindowEvent(WindowEvent::Quit); break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) pending_.toggleFullscreen = !pending_.toggleFullscreen;
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) r.QueueWindowEvent(WindowEvent::ToggleFullscreen);
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED: pending_.resized = true; break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: pending_.focus.push_back(false); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: pending_.focus.push_back(true); break;
-                case SDL_WINDOWEVENT_CLOSE: pending_.quit = true; break;
+                case SDL_WINDOWEVENT_RESIZED: r.QueueWindowEvent(WindowEvent::Resized); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: r.QueueWindowEvent(WindowEvent::FocusLost); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: r.QueueWindowEvent(WindowEvent::FocusGained); break;
+                case SDL_WINDOWEVENT_CLOSE: r.QueueWindowEvent(WindowEvent::Quit); break;
             }
             break;
+    }
+}
+
+void Renderer::QueueWindowEvent(WindowEvent e) {
+    switch (e) {
+        case WindowEvent::Quit: pending_.quit = true; break;
+        case WindowEvent::ToggleFullscreen: pending_.toggleFullscreen = !pending_.toggleFullscreen; break;
+        case WindowEvent::Resized: pending_.resized = true; break;
+        case WindowEvent::FocusLost: pending_.focus.push_back(false); break;
+        case WindowEvent::FocusGained: pending_.focus.push_back(true); break;
     }
 }
 
@@ -461,7 +576,7 @@ void Renderer::BeginFrame() {
 }
 
 void Renderer::EndFrame() {
-    if (!window_) return;
+    if (!device_->window) return;
     // The input system drains the queue each frame; a run without one must not let the
     // queue fill up (the watch has seen every event already).
     SDL_PumpEvents();

@@ -1,21 +1,25 @@
-// The render system: a window (or an offscreen surface when headless) with an
-// SDL_Renderer, a queue of world draw items sorted by sorting layer, order and depth,
+// The render system: a window (or an offscreen surface when headless) with a
+// graphics device, a queue of world draw items sorted by sorting layer, order and depth,
 // and overlay callbacks drawn above the world (the UI's canvases).
 //
 // Coordinates: world units are metres, y up; screen pixels have y down. The camera
 // view (CameraView::Main(), written by the camera rig) decides the mapping:
 // pixelsPerUnit = outputHeight / (2 * orthographicSize), i.e. 64 px per unit at 720p
 // with orthographicSize 5.625, scaled by window height / 720 and by camera zoom.
+//
+// Drawing costs nothing when no picture is wanted: with drawing off (headless runs
+// between screenshots) no source submits, nothing is sorted or rasterised and the
+// overlays are not called, while everything game logic reads stays the same.
 #pragma once
-#include <SDL.h>
-
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/render/DrawTypes.h"
 
 namespace eng {
 
@@ -24,11 +28,15 @@ struct DrawItem {
     int layer = 0;      // sorting layer index (SortingLayers::IndexOf)
     int order = 0;      // sorting order inside the layer
     float depth = 0;    // world z: a greater z is further from the camera and draws first
-    SDL_Texture* texture = nullptr;  // null draws plain vertex colours
-    std::vector<SDL_Vertex> vertices;
+    Texture* texture = nullptr;      // null draws plain vertex colours
+    bool opaque = false;             // every pixel it covers is fully opaque: drawn without blending
+    std::vector<Vertex> vertices;
     std::vector<int> indices;        // optional; empty means vertices are a triangle list
-    std::optional<SDL_Rect> clip;    // pixel clip rectangle
+    std::optional<PixelRect> clip;   // pixel clip rectangle
 };
+
+// Window events the renderer acts on at the start of the next frame.
+enum class WindowEvent { Quit, ToggleFullscreen, Resized, FocusLost, FocusGained };
 
 // Something that draws into the world queue each frame (sprites, particles, tiles).
 class RenderSource {
@@ -43,7 +51,7 @@ struct RenderOptions {
     bool fullscreen = false;
     bool vsync = true;
     std::string title = "Rollivan";
-    std::string driver;         // SDL render driver name ("opengl", "software"); empty = SDL's choice
+    std::string driver;         // render driver name ("opengl", "software"); empty = the platform's choice
 };
 
 class Renderer : public System {
@@ -54,12 +62,11 @@ public:
     static bool Install(const RenderOptions& options);
     static void Shutdown();
 
-    bool isOpen() const { return renderer_ != nullptr; }
+    bool isOpen() const;
     // Grows each time the output is (re)opened: textures made before belong to a gone renderer.
     int generation() const { return generation_; }
     bool headless() const { return options_.headless; }
-    SDL_Renderer* sdl() const { return renderer_; }
-    SDL_Window* window() const { return window_; }
+    bool hasWindow() const;
     int outputWidth() const { return width_; }
     int outputHeight() const { return height_; }
     // Output height / 720: how much bigger than the 720p reference the output is.
@@ -73,7 +80,15 @@ public:
     Vec2 WorldToScreen(Vec2 world) const;
     Vec2 ScreenToWorld(Vec2 screen) const;
 
-    // World geometry for this frame; sorted and drawn in Render().
+    // Whether frames are drawn (on unless switched off). Off, Render() only keeps the
+    // output alive: sources are not asked for items and overlays are not called.
+    bool drawing() const { return drawing_; }
+    void SetDrawing(bool on) { drawing_ = on; }
+
+    // A cleared item of this frame's world queue, storage reused from earlier frames;
+    // sorted and drawn in Render(). Only valid until the next NewItem().
+    static DrawItem& NewItem();
+    // Adds a finished item to the queue (NewItem() avoids the copy).
     static void Submit(DrawItem item);
     // Drawn after the world, lowest order first; the callback draws at once (DrawNow).
     // Returns an id for RemoveOverlay.
@@ -88,18 +103,15 @@ public:
 
     // Writes the last frame as a PNG; false (and a log line) on failure.
     bool Screenshot(const std::string& path);
-    // The last frame's pixels as an RGBA32 surface (caller frees), or null.
-    SDL_Surface* ReadFrame();
 
-    // Window events: resize, F11 fullscreen, focus, quit. A window watches SDL's event
-    // queue itself (whoever drains it), so nothing needs to forward events; one that does
-    // is harmless, as an event seen twice counts once. The effects apply at the start of
-    // the next frame, outside SDL's event pump.
-    void HandleEvent(const SDL_Event& e);
+    // Window events: resize, F11 fullscreen, focus, quit. A window watches the platform's
+    // event queue itself (whoever drains it), so nothing needs to forward events. The
+    // effects apply at the start of the next frame, outside the event pump.
+    void QueueWindowEvent(WindowEvent e);
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
 
-    // Items drawn last frame (after batching: the number of SDL_RenderGeometry calls).
+    // Items drawn last frame, and the runs of one texture and clip they made.
     int lastItemCount() const { return lastItems_; }
     int lastDrawCalls() const { return lastDrawCalls_; }
 
@@ -112,52 +124,51 @@ public:
     // Resizes the headless surface (tests).
     bool ResizeOutput(int width, int height);
 
+    // The graphics device behind the renderer, for the engine's own drawing code
+    // (render/internal/RenderDevice.h); opaque to everyone else.
+    struct Device;
+    Device& device() const { return *device_; }
+
 private:
-    Renderer() = default;
+    Renderer();
+    ~Renderer() override;
     bool Open(const RenderOptions& o);
     void Close();
     void UpdateOutputSize();
     // Clears, draws the kept queue and the overlays (no present).
     void DrawFrame();
     void FlushBatch();
+    void SortQueue();
+    void SkipCovered();
     void GroupRuns();
     bool CopyAlignedQuads(const DrawItem& item);
-    static int WatchEvent(void* self, SDL_Event* e);
+    void DrawItemsOf(const DrawItem& item);
 
     // Window events waiting for the next frame.
     struct Pending {
         bool toggleFullscreen = false, resized = false, quit = false;
         std::vector<bool> focus;  // focus changes in the order they came
     } pending_;
-    // The last event handled: the watch and a forwarding input system may both pass it.
-    Uint32 lastType_ = 0, lastStamp_ = 0;
-    int lastDetail_ = 0;
-
     RenderOptions options_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // headless target
+    std::unique_ptr<Device> device_;
     int width_ = 1280, height_ = 720;
     int generation_ = 0;
     bool fullscreen_ = false;
-    std::vector<DrawItem> queue_;
-    std::vector<DrawItem> lastFrame_;
+    bool drawing_ = true;
+    bool walkingSources_ = false;
+    bool coveredFull_ = false;  // an opaque item of the last frame hides the whole output
+    // The world queue: items_[0..used_) are this frame's so far, drawn_[0..drawnCount_)
+    // the last frame's; the items past those keep their storage for later frames.
+    std::vector<DrawItem> items_, drawn_;
+    size_t used_ = 0, drawnCount_ = 0;
+    std::vector<int> order_;      // the drawing order of drawn_
     struct Overlay { int id; int order; std::function<void()> draw; };
     std::vector<Overlay> overlays_;
     int nextOverlayId_ = 1;
     std::vector<RenderSource*> sources_;
+    std::vector<RenderSource*> sourcesWalk_;  // the copy walked while sources submit
     int lastItems_ = 0, lastDrawCalls_ = 0;
-    // The batch being merged: consecutive items with one texture and clip.
-    std::vector<SDL_Vertex> batchVerts_;
-    std::vector<int> batchIdx_;
-    SDL_Texture* batchTex_ = nullptr;
-    std::optional<SDL_Rect> batchClip_;
     int drawCalls_ = 0;
 };
-
-inline SDL_Color ToSDLColor(Color c) {
-    auto b = [](float v) { return Uint8(Clamp01(v) * 255.0f + 0.5f); };
-    return {b(c.r), b(c.g), b(c.b), b(c.a)};
-}
 
 }  // namespace eng

@@ -12,7 +12,7 @@ namespace eng {
 ROLLIVAN_REGISTER(SpriteMask)
 
 void SpriteMask::Reflect(FieldTable<SpriteMask>& t) {
-    t.field("sprite", &SpriteMask::sprite).field("size", &SpriteMask::size).field("pivot", &SpriteMask::pivot);
+    t.FIELD(sprite).FIELD(size).FIELD(pivot);
 }
 
 static std::vector<SpriteMask*>& ActiveList() {
@@ -34,11 +34,11 @@ void SpriteMask::OnDisable() {
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
-SDL_Rect SpriteMask::ScreenRect() const {
+PixelRect SpriteMask::ScreenRect() const {
     Vec2 s = size;
     if ((s.x == 0 || s.y == 0) && !sprite.empty()) {
-        SDL_Point n = Textures::NaturalSize(sprite.path);
-        s = {n.x / Renderer::kArtPixelsPerUnit, n.y / Renderer::kArtPixelsPerUnit};
+        PixelSize n = Textures::NaturalSize(sprite.path);
+        s = {n.w / Renderer::kArtPixelsPerUnit, n.h / Renderer::kArtPixelsPerUnit};
     }
     const Transform& t = *transform();
     Renderer& r = Renderer::Get();

@@ -1,12 +1,11 @@
 // A rectangular mask area. Sprites whose mask interaction is "visible inside mask" are
 // drawn only inside the screen rectangles of the enabled masks (the shop's list window).
 #pragma once
-#include <SDL.h>
-
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
+#include "engine/render/DrawTypes.h"
 
 namespace eng {
 
@@ -20,7 +19,7 @@ public:
     static void Reflect(FieldTable<SpriteMask>& t);
 
     // The area on screen (the bounding box when rotated); empty when off screen.
-    SDL_Rect ScreenRect() const;
+    PixelRect ScreenRect() const;
     // Every enabled mask on an active object.
     static const std::vector<SpriteMask*>& Active();
 

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
@@ -12,16 +13,16 @@ namespace eng {
 ROLLIVAN_REGISTER(SpriteRenderer)
 
 void SpriteRenderer::Reflect(FieldTable<SpriteRenderer>& t) {
-    t.field("sprite", &SpriteRenderer::sprite)
-        .field("color", &SpriteRenderer::color)
-        .field("flipX", &SpriteRenderer::flipX)
-        .field("flipY", &SpriteRenderer::flipY)
-        .field("sortingLayerName", &SpriteRenderer::sortingLayerName)
-        .field("sortingOrder", &SpriteRenderer::sortingOrder)
-        .field("size", &SpriteRenderer::size)
-        .field("pivot", &SpriteRenderer::pivot)
-        .field("maskInteraction", &SpriteRenderer::maskInteraction)
-        .field("sharedMaterial", &SpriteRenderer::sharedMaterial);
+    t.FIELD(sprite)
+        .FIELD(color)
+        .FIELD(flipX)
+        .FIELD(flipY)
+        .FIELD(sortingLayerName)
+        .FIELD(sortingOrder)
+        .FIELD(size)
+        .FIELD(pivot)
+        .FIELD(maskInteraction)
+        .FIELD(sharedMaterial);
 }
 
 SpriteRenderer::SpriteRenderer(const SpriteRenderer& o)
@@ -49,8 +50,8 @@ Vec2 SpriteRenderer::spriteSize() const {
     const Material* m = activeMaterial();
     const std::string& art = !sprite.empty() ? sprite.path : (m ? m->mainTexture.path : sprite.path);
     if (art.empty()) return {1, 1};
-    SDL_Point n = Textures::NaturalSize(art);
-    return {n.x / Renderer::kArtPixelsPerUnit, n.y / Renderer::kArtPixelsPerUnit};
+    PixelSize n = Textures::NaturalSize(art);
+    return {n.w / Renderer::kArtPixelsPerUnit, n.h / Renderer::kArtPixelsPerUnit};
 }
 
 Bounds SpriteRenderer::bounds() const {
@@ -74,8 +75,8 @@ static int SizeBucket(float px) {
 
 // Leaves out the fully transparent margins of the art (the sky above a hills layer):
 // the same picture with less fill. A texture that repeats along an axis keeps that axis.
-static void CropToVisiblePart(SDL_Texture* tex, Vec2& bl, Vec2& right, Vec2& up, Vec2& tiling, Vec2& offset) {
-    SDL_FRect part = Textures::ContentRect(tex);
+static void CropToVisiblePart(Texture* tex, Vec2& bl, Vec2& right, Vec2& up, Vec2& tiling, Vec2& offset) {
+    TexRect part = Textures::ContentRect(tex);
     bool plainX = tiling.x == 1 && offset.x == 0, plainY = tiling.y == 1 && offset.y == 0;
     if (plainX && (part.x > 0 || part.w < 1)) {
         bl += right * part.x;
@@ -99,9 +100,10 @@ void SpriteRenderer::SubmitDraws() {
 
     Renderer& r = Renderer::Get();
     const Transform& t = *transform();
-    Vec3 pos = t.position();
+    // Drawn where the transform says to draw (a body between its physics steps).
+    Vec3 pos = t.drawPosition();
     Vec3 ls = t.lossyScale();
-    float rot = t.rotation();
+    float rot = t.drawRotation();
     Vec2 s = spriteSize();
     float ppu = r.pixelsPerUnit();
 
@@ -109,7 +111,7 @@ void SpriteRenderer::SubmitDraws() {
     float wpx = std::fabs(s.x * ls.x) * ppu, hpx = std::fabs(s.y * ls.y) * ppu;
     if (wpx < 0.5f || hpx < 0.5f) return;
     float k = std::max(wpx, hpx), q = float(SizeBucket(k)) / k;
-    SDL_Texture* tex = Textures::Svg(art, std::max(1, int(std::lround(wpx * q))), std::max(1, int(std::lround(hpx * q))));
+    Texture* tex = Textures::Svg(art, std::max(1, int(std::lround(wpx * q))), std::max(1, int(std::lround(hpx * q))));
 
     // Flip mirrors about the pivot, like a negative scale.
     float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
@@ -133,25 +135,47 @@ void SpriteRenderer::SubmitDraws() {
     }
     CropToVisiblePart(tex, bl, right, up, tiling, offset);
     if (right.SqrLength() <= 0 || up.SqrLength() <= 0) return;
-    DrawItem item;
-    item.layer = layerIndex_;
-    item.order = sortingOrder;
-    item.depth = pos.z;
-    item.texture = tex;
-    AppendTexturedQuad(item.vertices, bl, right, up, ToSDLColor(c), tiling, offset);
-
+    Color32 vc = VertexColor(c);
+    bool opaque = vc.a == 255 && Textures::IsOpaque(tex);
+    auto submit = [&](const std::optional<PixelRect>& clip) {
+        DrawItem& item = Renderer::NewItem();
+        item.layer = layerIndex_;
+        item.order = sortingOrder;
+        item.depth = pos.z;
+        item.texture = tex;
+        item.opaque = opaque;
+        item.clip = clip;
+        AppendTexturedQuad(item.vertices, bl, right, up, vc, tiling, offset);
+    };
     if (maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
         // One copy per mask, each clipped to its area: visible inside any of them.
         for (SpriteMask* m : SpriteMask::Active()) {
-            SDL_Rect rc = m->ScreenRect();
-            if (rc.w <= 0 || rc.h <= 0) continue;
-            DrawItem copy = item;
-            copy.clip = rc;
-            Renderer::Submit(std::move(copy));
+            PixelRect rc = m->ScreenRect();
+            if (!rc.empty()) submit(rc);
         }
         return;
     }
-    Renderer::Submit(std::move(item));
+    submit(std::nullopt);
+}
+
+void SpriteRenderer::DrawNowAt(const Affine2& m) const {
+    Renderer& r = Renderer::Get();
+    if (!r.isOpen() || !r.drawing() || sprite.empty()) return;
+    Vec2 s = spriteSize();
+    float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
+    Vec2 bl = m.Apply({-pivot.x * s.x * fx, -pivot.y * s.y * fy});
+    Vec2 right = m.ApplyVector({s.x * fx, 0});
+    Vec2 up = m.ApplyVector({0, s.y * fy});
+    float w = right.Length(), h = up.Length();
+    if (w < 0.5f || h < 0.5f) return;
+    float q = float(SizeBucket(std::max(w, h))) / std::max(w, h);
+    // The item of this one call, its storage kept for the next.
+    static DrawItem item;
+    item.vertices.clear();
+    item.texture = Textures::Svg(sprite.path, std::max(1, int(std::lround(w * q))), std::max(1, int(std::lround(h * q))));
+    auto channel = [](float v) { return uint8_t(std::lround(Clamp01(v) * 255)); };
+    AppendTexturedQuad(item.vertices, bl, right, up, {channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
+    r.DrawNow(item);
 }
 
 namespace {
@@ -200,7 +224,7 @@ int Subdivide(const Span* in, int n, int pieces, Span* out, int maxOut) {
 
 }  // namespace
 
-void AppendTexturedQuad(std::vector<SDL_Vertex>& out, Vec2 bl, Vec2 right, Vec2 up, SDL_Color color, Vec2 tiling,
+void AppendTexturedQuad(std::vector<Vertex>& out, Vec2 bl, Vec2 right, Vec2 up, Color32 color, Vec2 tiling,
                         Vec2 offset) {
     constexpr int kMax = 16, kMaxPieces = 128;
     Span su[kMax], sv[kMax], us[kMaxPieces], vs[kMaxPieces];
@@ -211,14 +235,14 @@ void AppendTexturedQuad(std::vector<SDL_Vertex>& out, Vec2 bl, Vec2 right, Vec2 
     auto vert = [&](float t, float s, float u, float v) {
         Vec2 p = bl + right * t + up * s;
         // Texture rows run top to bottom; the quad's texture v runs bottom to top.
-        return SDL_Vertex{{p.x, p.y}, color, {u, 1.0f - v}};
+        return Vertex{{p.x, p.y}, color, {u, 1.0f - v}};
     };
     for (int i = 0; i < nu; ++i)
         for (int j = 0; j < nv; ++j) {
             const Span& a = us[i];
             const Span& b = vs[j];
-            SDL_Vertex v00 = vert(a.t0, b.t0, a.u0, b.u0), v10 = vert(a.t1, b.t0, a.u1, b.u0);
-            SDL_Vertex v01 = vert(a.t0, b.t1, a.u0, b.u1), v11 = vert(a.t1, b.t1, a.u1, b.u1);
+            Vertex v00 = vert(a.t0, b.t0, a.u0, b.u0), v10 = vert(a.t1, b.t0, a.u1, b.u0);
+            Vertex v01 = vert(a.t0, b.t1, a.u0, b.u1), v11 = vert(a.t1, b.t1, a.u1, b.u1);
             out.insert(out.end(), {v00, v10, v11, v00, v11, v01});
         }
 }

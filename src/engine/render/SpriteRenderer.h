@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Affine2.h"
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/core/Reflection.h"
@@ -55,6 +56,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void SubmitDraws() override;
+    // Draws the sprite at once (inside an overlay), its object's own space mapped to
+    // screen pixels by `objectToScreen`: world art shown on a UI panel.
+    void DrawNowAt(const Affine2& objectToScreen) const;
 
 private:
     std::unique_ptr<Material> own_;
@@ -65,8 +69,8 @@ private:
 // Appends the triangles of a textured parallelogram to `out`: corners from the bottom
 // left (bl), with edge vectors `right` and `up` in screen pixels. The texture is mapped
 // with tiling and offset; where the texture coordinates cross a repeat, the quad is
-// split at the seam (SDL_RenderGeometry only takes coordinates within 0..1).
-void AppendTexturedQuad(std::vector<SDL_Vertex>& out, Vec2 bl, Vec2 right, Vec2 up, SDL_Color color,
+// split at the seam (the device only takes coordinates within 0..1).
+void AppendTexturedQuad(std::vector<Vertex>& out, Vec2 bl, Vec2 right, Vec2 up, Color32 color,
                         Vec2 tiling = {1, 1}, Vec2 offset = {0, 0});
 
 }  // namespace eng

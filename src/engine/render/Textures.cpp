@@ -14,6 +14,7 @@
 #include "engine/data/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/internal/SdlBridge.h"
 #include "engine/render/internal/SvgRaster.h"
 
 namespace eng {
@@ -23,11 +24,17 @@ namespace {
 constexpr int kLargeArt = 1024;  // own size (longer side, px) from which art counts as large
 constexpr int kCachedPixels = 32 * 32;  // smaller art rasterises about as fast as a file opens
 
+// What a texture's pixels showed when it was made.
+struct Coverage {
+    TexRect visible;      // the part that is not fully transparent
+    bool opaque = false;  // no pixel has any transparency
+};
+
 struct Cache {
     std::map<std::tuple<std::string, int, int>, SDL_Texture*> textures;  // (path, w, h); 0×0 = own size
-    std::map<std::string, SDL_Point> natural;
+    std::map<std::string, PixelSize> natural;
     std::set<std::string> broken;
-    std::map<SDL_Texture*, SDL_FRect> content;  // visible part of each texture
+    std::map<SDL_Texture*, Coverage> coverage;
     SDL_Texture* placeholder = nullptr;
 };
 
@@ -45,7 +52,7 @@ void MarkBroken(const std::string& path, const std::string& problem) {
 }
 
 SDL_Texture* FromSurface(SDL_Surface* s) {
-    SDL_Texture* t = SDL_CreateTextureFromSurface(Renderer::Get().sdl(), s);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(SdlRenderer(), s);
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -56,7 +63,7 @@ SDL_Texture* FromSurface(SDL_Surface* s) {
 // The root element's width and height when both are plain numbers (or "px"), which is
 // what the rasteriser takes as the art's own size; false for anything else (units,
 // percentages, a size left to the viewBox), which is then measured by rasterising.
-bool RootSize(const std::string& text, SDL_Point& out) {
+bool RootSize(const std::string& text, PixelSize& out) {
     size_t open = text.find("<svg");
     if (open == std::string::npos) return false;
     size_t end = open + 4;
@@ -83,7 +90,7 @@ bool RootSize(const std::string& text, SDL_Point& out) {
         v = int(std::ceil(d));
         return true;
     };
-    return number("width", out.x) && number("height", out.y);
+    return number("width", out.w) && number("height", out.h);
 }
 
 // The whole text of an SVG file, or false with the file marked broken.
@@ -144,16 +151,19 @@ SDL_Surface* LoadSurface(const std::string& path, int w, int h) {
     return s;
 }
 
-// Bounding box of the pixels with any alpha, padded by a texel for filtering.
-SDL_FRect VisiblePart(SDL_Surface* s) {
-    SDL_FRect all{0, 0, 1, 1};
+// Bounding box of the pixels with any alpha, padded by a texel for filtering, and
+// whether every pixel is fully opaque.
+Coverage CoverageOf(SDL_Surface* s) {
+    Coverage all{{0, 0, 1, 1}, false};
     // The rasterised SVGs already are RGBA: only other formats need a converted copy.
     bool own = s->format->format != SDL_PIXELFORMAT_RGBA32;
     SDL_Surface* rgba = own ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : s;
     if (!rgba) return all;
     int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
+    bool opaque = true;
     for (int y = 0; y < rgba->h; ++y) {
         const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; opaque && x < rgba->w; ++x) opaque = row[x * 4 + 3] == 255;
         // Only the first and last visible pixel of a row matter: an opaque row stops at once.
         int first = 0;
         while (first < rgba->w && !row[first * 4 + 3]) ++first;
@@ -164,25 +174,27 @@ SDL_FRect VisiblePart(SDL_Surface* s) {
     }
     int w = rgba->w, h = rgba->h;
     if (own) SDL_FreeSurface(rgba);
-    if (x1 < 0) return {0, 0, 0, 0};  // nothing visible at all
+    if (x1 < 0) return {{0, 0, 0, 0}, false};  // nothing visible at all
     x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1), x1 = std::min(w, x1 + 2), y1 = std::min(h, y1 + 2);
-    return {float(x0) / w, float(y0) / h, float(x1 - x0) / w, float(y1 - y0) / h};
+    return {{float(x0) / w, float(y0) / h, float(x1 - x0) / w, float(y1 - y0) / h}, opaque};
 }
+
+SDL_Texture* PlaceholderTexture();
 
 SDL_Texture* Load(const std::string& path, int w, int h) {
     if (!Renderer::Get().isOpen()) return nullptr;
     Cache& c = TheCache();
     auto key = std::make_tuple(path, w, h);
     if (auto it = c.textures.find(key); it != c.textures.end()) return it->second;
-    if (c.broken.count(path)) return Textures::Placeholder();
+    if (c.broken.count(path)) return PlaceholderTexture();
     SDL_Surface* s = LoadSurface(path, w, h);
-    if (!s) return Textures::Placeholder();
+    if (!s) return PlaceholderTexture();
     SDL_Texture* t = FromSurface(s);
-    if (t) c.content[t] = VisiblePart(s);
+    if (t) c.coverage[t] = CoverageOf(s);
     SDL_FreeSurface(s);
     if (!t) {
         MarkBroken(path, std::string("cannot make a texture (") + SDL_GetError() + ")");
-        return Textures::Placeholder();
+        return PlaceholderTexture();
     }
     c.textures[key] = t;
     return t;
@@ -190,33 +202,33 @@ SDL_Texture* Load(const std::string& path, int w, int h) {
 
 }  // namespace
 
-SDL_Texture* Textures::Svg(const std::string& path, int w, int h) {
+Texture* Textures::Svg(const std::string& path, int w, int h) {
     if (!IsSvgPath(path)) return Image(path);
     if (w <= 0 || h <= 0) {
-        SDL_Point n = NaturalSize(path);
-        w = n.x, h = n.y;
+        PixelSize n = NaturalSize(path);
+        w = n.w, h = n.h;
     }
     // Large art (a background as wide as the screen) holds all its detail at its own
     // size and is soft: it is never rasterised above that size, and the texture filter
     // stretches it. Small art keeps following its drawn size, so it stays sharp.
-    SDL_Point n = NaturalSize(path);
-    if (std::max(n.x, n.y) >= kLargeArt && (w > n.x || h > n.y)) {
-        float k = std::min(float(n.x) / float(w), float(n.y) / float(h));
+    PixelSize n = NaturalSize(path);
+    if (std::max(n.w, n.h) >= kLargeArt && (w > n.w || h > n.h)) {
+        float k = std::min(float(n.w) / float(w), float(n.h) / float(h));
         w = std::max(1, int(std::lround(w * k))), h = std::max(1, int(std::lround(h * k)));
     }
     // Very large requests (a huge zoom) are capped; the GPU scales up the rest.
     w = std::min(w, 4096), h = std::min(h, 4096);
-    return Load(path, w, h);
+    return FromSdl(Load(path, w, h));
 }
 
-SDL_Texture* Textures::Image(const std::string& path) { return Load(path, 0, 0); }
+Texture* Textures::Image(const std::string& path) { return FromSdl(Load(path, 0, 0)); }
 
-SDL_Point Textures::NaturalSize(const std::string& path) {
+PixelSize Textures::NaturalSize(const std::string& path) {
     Cache& c = TheCache();
     if (auto it = c.natural.find(path); it != c.natural.end()) return it->second;
-    SDL_Point p{64, 64};
+    PixelSize p{64, 64};
     std::string text;
-    SDL_Point root{};
+    PixelSize root{};
     if (IsSvgPath(path) && !c.broken.count(path) && ReadSvg(path, text) && RootSize(text, root)) {
         p = root;  // read from the file: no need to rasterise it just to learn its size
     } else if (!c.broken.count(path)) {
@@ -234,7 +246,10 @@ bool Textures::IsBroken(const std::string& path) {
     return TheCache().broken.count(path) > 0;
 }
 
-SDL_Texture* Textures::Placeholder() {
+Texture* Textures::Placeholder() { return FromSdl(PlaceholderTexture()); }
+
+namespace {
+SDL_Texture* PlaceholderTexture() {
     Cache& c = TheCache();
     if (c.placeholder || !Renderer::Get().isOpen()) return c.placeholder;
     // Magenta and black checks, impossible to mistake for art.
@@ -250,20 +265,33 @@ SDL_Texture* Textures::Placeholder() {
     SDL_FreeSurface(s);
     return c.placeholder;
 }
+}  // namespace
 
 void Textures::Clear() {
     Cache& c = TheCache();
     for (auto& [k, t] : c.textures) SDL_DestroyTexture(t);
     c.textures.clear();
-    c.content.clear();
+    c.coverage.clear();
     if (c.placeholder) SDL_DestroyTexture(c.placeholder);
     c.placeholder = nullptr;
 }
 
-SDL_FRect Textures::ContentRect(SDL_Texture* t) {
-    auto& m = TheCache().content;
-    auto it = m.find(t);
-    return it != m.end() ? it->second : SDL_FRect{0, 0, 1, 1};
+TexRect Textures::ContentRect(Texture* t) {
+    auto& m = TheCache().coverage;
+    auto it = m.find(ToSdl(t));
+    return it != m.end() ? it->second.visible : TexRect{0, 0, 1, 1};
+}
+
+bool Textures::IsOpaque(Texture* t) {
+    auto& m = TheCache().coverage;
+    auto it = m.find(ToSdl(t));
+    return it != m.end() && it->second.opaque;
+}
+
+PixelSize Textures::SizeOf(Texture* t) {
+    PixelSize s;
+    if (t) SDL_QueryTexture(ToSdl(t), nullptr, nullptr, &s.w, &s.h);
+    return s;
 }
 
 size_t Textures::CachedCount() { return TheCache().textures.size(); }

@@ -2,9 +2,9 @@
 // (path, size); other images (PNG) load once at their own size. A missing or broken
 // file logs one clear error naming it and draws as a magenta placeholder.
 #pragma once
-#include <SDL.h>
-
 #include <string>
+
+#include "engine/render/DrawTypes.h"
 
 namespace eng {
 
@@ -12,17 +12,22 @@ class Textures {
 public:
     // An SVG under assets/ rasterised at w×h pixels. A non-SVG path loads as Image().
     // Null only while no renderer is open.
-    static SDL_Texture* Svg(const std::string& path, int w, int h);
-    // A PNG (or other SDL_image format) under assets/ at its own size.
-    static SDL_Texture* Image(const std::string& path);
+    static Texture* Svg(const std::string& path, int w, int h);
+    // A PNG (or another common image format) under assets/ at its own size.
+    static Texture* Image(const std::string& path);
     // The file's own size in pixels (an SVG's width/height); 64×64 for a bad file.
-    static SDL_Point NaturalSize(const std::string& path);
+    static PixelSize NaturalSize(const std::string& path);
     // True when the file could not be loaded (the placeholder is drawn).
     static bool IsBroken(const std::string& path);
-    static SDL_Texture* Placeholder();
+    static Texture* Placeholder();
     // The part of a cached texture that is not fully transparent, in texture
     // coordinates (0..1, y down), padded by a texel; the whole texture when unknown.
-    static SDL_FRect ContentRect(SDL_Texture* t);
+    static TexRect ContentRect(Texture* t);
+    // True when every pixel of a cached texture is fully opaque (it may be drawn
+    // without blending and hides what is under it).
+    static bool IsOpaque(Texture* t);
+    // The texture's size in pixels; 0×0 for null.
+    static PixelSize SizeOf(Texture* t);
     // Frees every texture (the renderer closes or changes).
     static void Clear();
     static size_t CachedCount();

@@ -8,6 +8,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Textures.h"
+#include "engine/render/internal/SdlBridge.h"
 
 namespace eng {
 
@@ -24,9 +25,9 @@ long long Key(int cx, int cy) { return (long long)(cx) << 32 | (unsigned)(cy); }
 }  // namespace
 
 void TileLayerRenderer::Reflect(FieldTable<TileLayerRenderer>& t) {
-    t.field("sortingLayerName", &TileLayerRenderer::sortingLayerName)
-        .field("sortingOrder", &TileLayerRenderer::sortingOrder)
-        .field("color", &TileLayerRenderer::color);
+    t.FIELD(sortingLayerName)
+        .FIELD(sortingOrder)
+        .FIELD(color);
 }
 
 void TileLayerRenderer::InstallHook() {
@@ -62,7 +63,7 @@ void TileLayerRenderer::DropChunks() {
     // Textures of a closed renderer went with it; only live ones are freed here.
     bool live = Renderer::Get().isOpen() && generation_ == Renderer::Get().generation();
     for (auto& [k, c] : chunks_)
-        if (live && c.texture) SDL_DestroyTexture(c.texture);
+        if (live && c.texture) SDL_DestroyTexture(ToSdl(c.texture));
     chunks_.clear();
     lru_.clear();
     built_ = 0;
@@ -82,9 +83,9 @@ TileLayerRenderer::Chunk& TileLayerRenderer::ChunkAt(int cx, int cy) {
     return chunks_.emplace(k, c).first->second;
 }
 
-SDL_Texture* TileLayerRenderer::Build(int cx, int cy, std::vector<Piece>& pieces) {
+Texture* TileLayerRenderer::Build(int cx, int cy, std::vector<Piece>& pieces) {
     const TileLayerData& d = *data_;
-    SDL_Renderer* sdl = Renderer::Get().sdl();
+    SDL_Renderer* sdl = SdlRenderer();
     const int T = tilePixels_, ct = ChunkTiles(T);
     // Columns left to right, rows counted from the bottom of the map.
     int c0 = cx * ct, c1 = std::min(d.width, c0 + ct);
@@ -135,7 +136,7 @@ SDL_Texture* TileLayerRenderer::Build(int cx, int cy, std::vector<Piece>& pieces
         if (it != sheets.end()) return it->second;
         int sw = std::max(1, t.sw), sh = std::max(1, t.sh);
         int iw = std::max(1, t.imageWidth), ih = std::max(1, t.imageHeight);
-        SDL_Texture* tex = Textures::Svg(t.image, int(std::lround(float(iw) * T / sw)), int(std::lround(float(ih) * T / sh)));
+        SDL_Texture* tex = ToSdl(Textures::Svg(t.image, int(std::lround(float(iw) * T / sw)), int(std::lround(float(ih) * T / sh))));
         int tw = iw, th = ih;
         if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
         // Replace blending: the chunk keeps the art's own alpha instead of darkening its edges.
@@ -162,7 +163,7 @@ SDL_Texture* TileLayerRenderer::Build(int cx, int cy, std::vector<Piece>& pieces
         if (s.tex) SDL_SetTextureBlendMode(s.tex, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(sdl, before);
     ++built_;
-    return target;
+    return FromSdl(target);
 }
 
 void TileLayerRenderer::SubmitDraws() {
@@ -191,14 +192,14 @@ void TileLayerRenderer::SubmitDraws() {
         layerName_ = sortingLayerName;
         layerIndex_ = SortingLayers::IndexOf(sortingLayerName);
     }
-    SDL_Color tint = ToSDLColor(color);
+    Color32 tint = VertexColor(color);
     if (tint.a == 0 || cx1 < cx0 || cy1 < cy0) return;
     for (int cy = cy0; cy <= cy1; ++cy)
         for (int cx = cx0; cx <= cx1; ++cx) {
             Chunk& c = ChunkAt(cx, cy);
             if (!c.texture) continue;
             int cols = std::min(d.width, (cx + 1) * ct) - cx * ct, rows = std::min(d.height, (cy + 1) * ct) - cy * ct;
-            DrawItem item;
+            DrawItem& item = Renderer::NewItem();
             item.layer = layerIndex_;
             item.order = sortingOrder;
             item.depth = transform()->position().z;
@@ -210,14 +211,13 @@ void TileLayerRenderer::SubmitDraws() {
                 Vec2 offset{float(p.col) / cols, float(p.row) / rows};
                 AppendTexturedQuad(item.vertices, bl, {p.cols * ppu, 0}, {0, -p.rows * ppu}, tint, tiling, offset);
             }
-            Renderer::Submit(std::move(item));
         }
 
     // Forget the chunks not seen for longest once there are more than a screen needs.
     size_t keep = std::max(kMinKeptChunks, size_t(cx1 - cx0 + 3) * size_t(cy1 - cy0 + 3));
     while (lru_.size() > keep) {
         auto it = chunks_.find(lru_.back());
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture) SDL_DestroyTexture(ToSdl(it->second.texture));
         chunks_.erase(it);
         lru_.pop_back();
     }

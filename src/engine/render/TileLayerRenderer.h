@@ -6,8 +6,6 @@
 // Layout: each tile is one world unit; the layer object's position is the map's
 // bottom-left corner; row 0 of the cells is the top row.
 #pragma once
-#include <SDL.h>
-
 #include <list>
 #include <map>
 #include <memory>
@@ -55,12 +53,12 @@ private:
     // are drawn, so the empty sky above the ground costs no fill.
     struct Piece { int col, row, cols, rows; };
     struct Chunk {
-        SDL_Texture* texture = nullptr;  // null: no tiles in this chunk
+        Texture* texture = nullptr;  // null: no tiles in this chunk
         std::vector<Piece> pieces;
         std::list<long long>::iterator lru;
     };
     // Paints one chunk (cx, cy counted from the map's bottom-left, in chunks).
-    SDL_Texture* Build(int cx, int cy, std::vector<Piece>& pieces);
+    Texture* Build(int cx, int cy, std::vector<Piece>& pieces);
     void DropChunks();
     Chunk& ChunkAt(int cx, int cy);
 

@@ -9,6 +9,7 @@
 #include "engine/data/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/internal/SdlBridge.h"
 
 namespace eng {
 
@@ -43,7 +44,7 @@ TTF_Font* OpenFont(const std::string& path, int px) {
 FontFace::~FontFace() {
     if (font_) TTF_CloseFont(static_cast<TTF_Font*>(font_));
     if (fallback_) TTF_CloseFont(static_cast<TTF_Font*>(fallback_));
-    if (atlas_) SDL_FreeSurface(atlas_);
+    if (atlas_) SDL_FreeSurface(static_cast<SDL_Surface*>(atlas_));
     // The atlas texture is left to its renderer, which frees it when it closes: the
     // renderer may already be gone (or reopened) when faces are cleared.
 }
@@ -74,9 +75,9 @@ const Glyph& FontFace::GlyphOf(char32_t cp) {
         if (s->w + 2 <= atlasW_ && penY_ + s->h + 1 <= atlasH_) {
             SDL_Rect dst{penX_, penY_, s->w, s->h};
             SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-            SDL_BlitSurface(s, nullptr, atlas_, &dst);
+            SDL_BlitSurface(s, nullptr, static_cast<SDL_Surface*>(atlas_), &dst);
             g.drawn = true;
-            g.atlas = dst;
+            g.atlas = {dst.x, dst.y, dst.w, dst.h};
             g.minX = 0;
             g.maxY = TTF_FontAscent(f);
             penX_ += s->w + 1;
@@ -97,8 +98,8 @@ int FontFace::Kerning(char32_t a, char32_t b) const {
     return TTF_GetFontKerningSizeGlyphs32(f, Uint32(a), Uint32(b));
 }
 
-SDL_Texture* FontFace::Texture() {
-    SDL_Renderer* r = Renderer::Get().sdl();
+Texture* FontFace::AtlasTexture() {
+    SDL_Renderer* r = SdlRenderer();
     if (!r || !atlas_) return nullptr;
     int gen = Renderer::Get().generation();
     if (textureOwner_ != r || textureGeneration_ != gen) {
@@ -108,13 +109,14 @@ SDL_Texture* FontFace::Texture() {
         textureGeneration_ = gen;
     }
     if (!texture_) {
-        texture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlasW_, atlasH_);
+        texture_ = FromSdl(SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlasW_, atlasH_));
         if (!texture_) return nullptr;
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(ToSdl(texture_), SDL_BLENDMODE_BLEND);
         atlasDirty_ = true;
     }
     if (atlasDirty_) {
-        SDL_UpdateTexture(texture_, nullptr, atlas_->pixels, atlas_->pitch);
+        auto* pixels = static_cast<SDL_Surface*>(atlas_);
+        SDL_UpdateTexture(ToSdl(texture_), nullptr, pixels->pixels, pixels->pitch);
         atlasDirty_ = false;
     }
     return texture_;
@@ -141,8 +143,9 @@ FontFace* Fonts::Get(const std::string& path, int pixelSize) {
     // a 2048² atlas (16 MiB, twice with its texture) for a handful of letters.
     int side = std::clamp((TTF_FontHeight(metrics) * 13 + 63) / 64 * 64, 256, 4096);
     face->atlasW_ = face->atlasH_ = side;
-    face->atlas_ = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
-    if (face->atlas_) SDL_FillRect(face->atlas_, nullptr, SDL_MapRGBA(face->atlas_->format, 255, 255, 255, 0));
+    auto* atlas = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    if (atlas) SDL_FillRect(atlas, nullptr, SDL_MapRGBA(atlas->format, 255, 255, 255, 0));
+    face->atlas_ = atlas;
     FontFace* out = face.get();
     faces.emplace(key, std::move(face));
     return out;

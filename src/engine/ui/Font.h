@@ -1,19 +1,19 @@
-// Fonts for UI text (SDL2_ttf). A face is one font file at one pixel size; its glyphs are
+// Fonts for UI text (TrueType). A face is one font file at one pixel size; its glyphs are
 // drawn white into an atlas texture once and reused by every text (vertex colours tint
 // them). A glyph the font lacks comes from the fallback font, and a missing font file
 // logs one error naming it and falls back as a whole.
 #pragma once
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 #include <unordered_map>
+
+#include "engine/render/DrawTypes.h"
 
 namespace eng {
 
 struct Glyph {
     bool drawn = false;     // has pixels in the atlas (spaces do not)
-    SDL_Rect atlas{};       // where in the atlas, pixels
+    PixelRect atlas{};      // where in the atlas, pixels
     int minX = 0, maxY = 0; // box offset from the pen: left, top above the baseline
     int advance = 0;
 };
@@ -30,7 +30,7 @@ public:
     const Glyph& GlyphOf(char32_t cp);
     int Kerning(char32_t a, char32_t b) const;
     // The atlas texture (uploaded if glyphs were added); null without a renderer.
-    SDL_Texture* Texture();
+    Texture* AtlasTexture();
     int atlasWidth() const { return atlasW_; }
     int atlasHeight() const { return atlasH_; }
 
@@ -45,9 +45,9 @@ private:
     void* fallback_ = nullptr;  // TTF_Font*
     int ascent_ = 0, descent_ = 0, lineSkip_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
-    SDL_Surface* atlas_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    SDL_Renderer* textureOwner_ = nullptr;
+    void* atlas_ = nullptr;              // SDL_Surface*: the glyphs' pixels
+    Texture* texture_ = nullptr;
+    const void* textureOwner_ = nullptr;  // the device the texture was made on
     int textureGeneration_ = -1;
     int atlasW_ = 0, atlasH_ = 0;
     int penX_ = 1, penY_ = 1, rowH_ = 0;

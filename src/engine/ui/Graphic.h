@@ -4,11 +4,10 @@
 // keeps the result until the next change. Vertex colours carry `color`; the tint of a
 // button and the fades of canvas groups multiply in when drawing, outside the mesh.
 #pragma once
-#include <SDL.h>
-
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/DrawTypes.h"
 #include "engine/ui/UIVertex.h"
 
 namespace eng {
@@ -33,7 +32,7 @@ public:
     // Forces a rebuild before the next draw (mesh effects call it when their settings change).
     void SetVerticesDirty() { dirty_ = true; }
     // The texture the mesh's uvs refer to for a drawn size in pixels; null = plain colour.
-    virtual SDL_Texture* MainTexture(Vec2 pixelSize) = 0;
+    virtual Texture* MainTexture(Vec2 pixelSize) = 0;
     // True when the mesh only makes sense with its texture (glyphs, sprites): drawing
     // is skipped rather than showing bare coloured quads if the texture is missing.
     virtual bool NeedsTexture() const { return false; }
@@ -45,7 +44,7 @@ protected:
 
     template <class T>
     static void ReflectGraphic(FieldTable<T>& t) {
-        t.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
+        t.FIELD(color).FIELD(raycastTarget);
     }
     // Writes the unmodified mesh.
     virtual void OnPopulateMesh(std::vector<UIVertex>& out, float pixelScale) = 0;

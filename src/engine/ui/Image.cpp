@@ -11,15 +11,15 @@ ROLLIVAN_REGISTER(Image)
 
 void Image::Reflect(FieldTable<Image>& t) {
     ReflectGraphic(t);
-    t.field("sprite", &Image::sprite)
-        .field("imageType", &Image::imageType)
-        .field("fillMethod", &Image::fillMethod)
-        .field("fillOrigin", &Image::fillOrigin)
-        .field("fillClockwise", &Image::fillClockwise)
-        .field("fillAmount", &Image::fillAmount)
-        .field("preserveAspect", &Image::preserveAspect)
-        .field("sliceBorder", &Image::sliceBorder)
-        .field("sliceScale", &Image::sliceScale);
+    t.FIELD(sprite)
+        .FIELD(imageType)
+        .FIELD(fillMethod)
+        .FIELD(fillOrigin)
+        .FIELD(fillClockwise)
+        .FIELD(fillAmount)
+        .FIELD(preserveAspect)
+        .FIELD(sliceBorder)
+        .FIELD(sliceScale);
 }
 
 namespace {
@@ -103,16 +103,16 @@ bool Sliceable(const Image& img) { return img.imageType == ImageType::Sliced && 
 
 float Image::SpriteAspect() const {
     if (sprite.empty()) return 1;
-    SDL_Point p = Textures::NaturalSize(sprite.path);
-    return p.y > 0 ? float(p.x) / float(p.y) : 1;
+    PixelSize p = Textures::NaturalSize(sprite.path);
+    return p.h > 0 ? float(p.w) / float(p.h) : 1;
 }
 
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (!rt || sprite.empty()) return;
-    SDL_Point p = Textures::NaturalSize(sprite.path);
-    rt->setWidth(float(p.x));
-    rt->setHeight(float(p.y));
+    PixelSize p = Textures::NaturalSize(sprite.path);
+    rt->setWidth(float(p.w));
+    rt->setHeight(float(p.h));
 }
 
 UIRect Image::DrawnRect() const {
@@ -144,8 +144,8 @@ void Image::OnPopulateMesh(std::vector<UIVertex>& out, float) {
     Color32 col = Color32::From(color);
     float f = Clamp01(fillAmount);
     if (Sliceable(*this)) {
-        SDL_Point nat = Textures::NaturalSize(sprite.path);
-        Vec2 uvBorder{Clamp(sliceBorder / std::max(1, nat.x), 0, 0.5f), Clamp(sliceBorder / std::max(1, nat.y), 0, 0.5f)};
+        PixelSize nat = Textures::NaturalSize(sprite.path);
+        Vec2 uvBorder{Clamp(sliceBorder / std::max(1, nat.w), 0, 0.5f), Clamp(sliceBorder / std::max(1, nat.h), 0, 0.5f)};
         PushSliced(out, r, col, sliceBorder * sliceScale, uvBorder);
         return;
     }
@@ -167,7 +167,7 @@ void Image::OnPopulateMesh(std::vector<UIVertex>& out, float) {
     }
 }
 
-SDL_Texture* Image::MainTexture(Vec2 pixelSize) {
+Texture* Image::MainTexture(Vec2 pixelSize) {
     if (sprite.empty()) return nullptr;
     RectTransform* rt = rectTransform();
     UIRect full = rt ? rt->rect() : UIRect{};
@@ -175,9 +175,9 @@ SDL_Texture* Image::MainTexture(Vec2 pixelSize) {
     // The rect's pixel size, narrowed to the part an aspect-kept sprite covers.
     if (Sliceable(*this) && full.size.x > 0 && sliceScale > 0) {
         // The whole sprite at the scale its corners are drawn at.
-        SDL_Point nat = Textures::NaturalSize(sprite.path);
+        PixelSize nat = Textures::NaturalSize(sprite.path);
         float k = pixelSize.x / full.size.x * sliceScale;
-        return Textures::Svg(sprite.path, QuantizedPixels(nat.x * k), QuantizedPixels(nat.y * k));
+        return Textures::Svg(sprite.path, QuantizedPixels(nat.w * k), QuantizedPixels(nat.h * k));
     }
     if (full.size.x > 0) pixelSize.x *= drawn.size.x / full.size.x;
     if (full.size.y > 0) pixelSize.y *= drawn.size.y / full.size.y;

@@ -34,7 +34,7 @@ public:
     // 0..1 of the sprite shown when type is Filled; values outside are clamped when drawn.
     float fillAmount = 1;
 
-    SDL_Texture* MainTexture(Vec2 pixelSize) override;
+    Texture* MainTexture(Vec2 pixelSize) override;
     bool NeedsTexture() const override { return !sprite.empty(); }
     // The sprite's own width / height (1 without a sprite).
     float SpriteAspect() const;

@@ -12,16 +12,16 @@ ROLLIVAN_REGISTER(Text)
 
 void Text::Reflect(FieldTable<Text>& t) {
     ReflectGraphic(t);
-    t.field("text", &Text::text)
-        .field("font", &Text::font)
-        .field("fontSize", &Text::fontSize)
-        .field("alignment", &Text::alignment)
-        .field("richText", &Text::richText)
-        .field("lineSpacing", &Text::lineSpacing)
-        .field("horizontalOverflow", &Text::horizontalOverflow)
-        .field("bestFit", &Text::bestFit)
-        .field("resizeTextMinSize", &Text::resizeTextMinSize)
-        .field("resizeTextMaxSize", &Text::resizeTextMaxSize);
+    t.FIELD(text)
+        .FIELD(font)
+        .FIELD(fontSize)
+        .FIELD(alignment)
+        .FIELD(richText)
+        .FIELD(lineSpacing)
+        .FIELD(horizontalOverflow)
+        .FIELD(bestFit)
+        .FIELD(resizeTextMinSize)
+        .FIELD(resizeTextMaxSize);
 }
 
 namespace {
@@ -64,7 +64,7 @@ bool ParseHexColor(const std::string& v, Color32& out) {
         }
         vals[k / 2] = x;
     }
-    out = Color32(Uint8(vals[0]), Uint8(vals[1]), Uint8(vals[2]), Uint8(vals[3]));
+    out = Color32(uint8_t(vals[0]), uint8_t(vals[1]), uint8_t(vals[2]), uint8_t(vals[3]));
     return true;
 }
 
@@ -166,7 +166,7 @@ std::vector<StyledChar> Text::Parse(const std::string& s, bool rich, Color32 bas
         if (cp == U'\r') continue;
         // Colour tags keep the base alpha so a faded text fades its coloured parts too.
         Color32 c = stack.back();
-        if (stack.size() > 1) c.a = Uint8((unsigned(c.a) * base.a) / 255);
+        if (stack.size() > 1) c.a = uint8_t((unsigned(c.a) * base.a) / 255);
         out.push_back({cp, c});
     }
     return out;
@@ -259,10 +259,10 @@ void Text::OnPopulateMesh(std::vector<UIVertex>& out, float pixelScale) {
     }
 }
 
-SDL_Texture* Text::MainTexture(Vec2) {
+Texture* Text::MainTexture(Vec2) {
     if (builtFace_.empty()) return nullptr;
     FontFace* face = Fonts::Get(builtFace_, builtPixels_);
-    return face ? face->Texture() : nullptr;
+    return face ? face->AtlasTexture() : nullptr;
 }
 
 Vec2 Text::PreferredSize(float pixelScale) const {

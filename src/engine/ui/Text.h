@@ -41,7 +41,7 @@ public:
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
 
-    SDL_Texture* MainTexture(Vec2 pixelSize) override;
+    Texture* MainTexture(Vec2 pixelSize) override;
     bool NeedsTexture() const override { return true; }
     // The size the last build used (fontSize, or the best fit).
     int usedFontSize() const { return usedSize_; }

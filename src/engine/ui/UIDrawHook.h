@@ -3,18 +3,17 @@
 // beside Component: a ball of world sprites standing on a panel, say, is then covered
 // by the canvases and siblings in front of it like any image.
 #pragma once
-#include <SDL.h>
-
 #include <optional>
 
 #include "engine/core/Affine2.h"
+#include "engine/render/DrawTypes.h"
 
 namespace eng {
 
 struct UIDrawContext {
     Affine2 localToScreen;          // the object's space (canvas units) to screen pixels
     float alpha = 1;                // canvas groups above, multiplied
-    std::optional<SDL_Rect> clip;   // rect masks above, as a pixel clip rectangle
+    std::optional<PixelRect> clip;  // rect masks above, as a pixel clip rectangle
     float pixelScale = 1;           // screen pixels per canvas unit of the canvas
 };
 

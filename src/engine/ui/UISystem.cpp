@@ -12,6 +12,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/internal/UIDraw.h"
+#include "engine/ui/internal/UIEvents.h"
+#include "engine/render/internal/SdlBridge.h"
 
 namespace eng {
 
@@ -234,13 +236,18 @@ void UISystem::Tap(Vec2 referencePoint) {
     PointerUp(kTapId, p);
 }
 
-bool UISystem::HandleEvent(const SDL_Event& e) {
-    Vec2 size = screenSize();
+void UISystem::CancelPointers() { pointers_.clear(); }
+
+namespace ui {
+
+bool HandleEvent(const SDL_Event& e) {
+    UISystem& s = UISystem::Get();
+    static Vec2 mouse;  // last mouse position, for wheel events
+    Vec2 size = s.screenSize();
     // Window pixels can differ from output pixels (high-DPI windows).
     auto fromWindow = [&](int x, int y) {
-        Renderer& r = Renderer::Get();
         int ww = 0, wh = 0;
-        if (r.window()) SDL_GetWindowSize(r.window(), &ww, &wh);
+        if (SDL_Window* w = SdlWindow()) SDL_GetWindowSize(w, &ww, &wh);
         if (ww <= 0 || wh <= 0) return Vec2{float(x), float(y)};
         return Vec2{x * size.x / ww, y * size.y / wh};
     };
@@ -250,18 +257,18 @@ bool UISystem::HandleEvent(const SDL_Event& e) {
             // Touches reach us as finger events; SDL's mouse copies of them would press twice.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
             Vec2 p = fromWindow(e.button.x, e.button.y);
-            if (e.type == SDL_MOUSEBUTTONDOWN) PointerDown(-1, p);
-            else PointerUp(-1, p);
+            if (e.type == SDL_MOUSEBUTTONDOWN) s.PointerDown(-1, p);
+            else s.PointerUp(-1, p);
             return true;
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
-            PointerMove(-1, fromWindow(e.motion.x, e.motion.y));
-            mouse_ = fromWindow(e.motion.x, e.motion.y);
+            s.PointerMove(-1, fromWindow(e.motion.x, e.motion.y));
+            mouse = fromWindow(e.motion.x, e.motion.y);
             return true;
         case SDL_MOUSEWHEEL:
             if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
-            Scroll(mouse_, e.wheel.preciseY);
+            s.Scroll(mouse, e.wheel.preciseY);
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
@@ -269,15 +276,14 @@ bool UISystem::HandleEvent(const SDL_Event& e) {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;
             Vec2 p{e.tfinger.x * size.x, e.tfinger.y * size.y};
             int id = int(e.tfinger.fingerId & 0x7fffffff);
-            if (e.type == SDL_FINGERDOWN) PointerDown(id, p);
-            else if (e.type == SDL_FINGERUP) PointerUp(id, p);
-            else PointerMove(id, p);
+            if (e.type == SDL_FINGERDOWN) s.PointerDown(id, p);
+            else if (e.type == SDL_FINGERUP) s.PointerUp(id, p);
+            else s.PointerMove(id, p);
             return true;
         }
     }
     return false;
 }
 
-void UISystem::CancelPointers() { pointers_.clear(); }
-
+}  // namespace ui
 }  // namespace eng

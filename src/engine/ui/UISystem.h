@@ -9,12 +9,10 @@
 // press below it. Each event kind then goes to the nearest object from the hit up
 // through its parents that has a PointerHandler for it (see PointerHandler.h).
 //
-// Pointers arrive through HandleEvent (SDL mouse, touch and wheel events; the input
-// system forwards what it polls) or the Pointer* calls (tests, input scripts). They are
-// handled at once, in the order they come.
+// Pointers arrive through the Pointer* calls (the input system forwards the mouse, touch
+// and wheel events it polls through ui/internal/UIEvents.h; tests and input scripts call
+// them directly). They are handled at once, in the order they come.
 #pragma once
-#include <SDL.h>
-
 #include <map>
 #include <optional>
 #include <vector>
@@ -72,8 +70,6 @@ public:
     void Scroll(Vec2 screen, float steps);
     // A press and release at a point of the 1920×1080 reference canvas (input scripts).
     void Tap(Vec2 referencePoint);
-    // Mouse buttons, wheel and touch fingers; returns true when the event was a pointer event.
-    bool HandleEvent(const SDL_Event& e);
     // Drops every pointer without sending events (scene change, tests).
     void CancelPointers();
 
@@ -100,7 +96,6 @@ private:
     std::vector<Ref<Canvas>> canvases_;  // weak: a canvas freed without callbacks drops out
     std::map<int, Pointer> pointers_;
     std::optional<Vec2> screenOverride_;
-    Vec2 mouse_;  // last mouse position, for wheel events
     int overlayId_ = 0;
     bool installed_ = false;
 };

@@ -249,9 +249,21 @@ TEST_F(StoreTest, BadFileIsMovedAsideAndTheStoreStartsFresh) {
          },
          {"integrity check", "damaged"}},
         {"foreign database", [](const std::string& p) { RawSql(p, "CREATE TABLE scores(name, points)"); },
-         {"without a prefs table"}},
+         {"holds another schema (table scores)"}},
         {"wrong columns", [](const std::string& p) { RawSql(p, "CREATE TABLE prefs(key TEXT, value, kind)"); },
-         {"wrong columns"}},
+         {"prefs table of another kind"}},
+        {"wrong key type",
+         [](const std::string& p) {
+             RawSql(p, "CREATE TABLE prefs(key INTEGER PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                       "INSERT INTO prefs VALUES(1, 5)");
+         },
+         {"other columns (key INTEGER"}},
+        {"a trigger on the table",
+         [](const std::string& p) {
+             RawSql(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                       "CREATE TABLE log(k); CREATE TRIGGER spy AFTER INSERT ON prefs BEGIN INSERT INTO log VALUES(new.key); END");
+         },
+         {"holds another schema (table prefs, table log, trigger spy)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@
 #include "engine/TestWorld.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/internal/InputEvents.h"
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
 
@@ -56,7 +57,7 @@ TEST_F(GamepadTest, StickAndDpadMergeWithKeysAndOnScreenControls) {
     SDL_Event added{};
     added.type = SDL_CONTROLLERDEVICEADDED;
     added.cdevice.which = index_;
-    InputSystem::Get().HandleEvent(added);
+    input::HandleEvent(added);
     Frames(1);
     EXPECT_NEAR(Input::GetAxisRaw("Horizontal"), 0.5f, 1e-3);
     Axis(SDL_CONTROLLER_AXIS_LEFTX, 1.0f);

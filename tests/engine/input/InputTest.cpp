@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/internal/InputEvents.h"
 #include "engine/core/SceneObject.h"
 
 using namespace eng;
@@ -129,33 +130,33 @@ TEST_F(InputTest, SdlEventsReachTheGameKeyCodes) {
     struct Case { SDL_Keycode sym; int code; };
     for (Case c : {Case{SDLK_UP, 273}, {SDLK_SPACE, 32}, {SDLK_w, 119}, {SDLK_ESCAPE, 27}, {SDLK_c, 99},
                    {SDLK_LEFT, 276}, {SDLK_RIGHT, 275}, {SDLK_F11, 0}})
-        EXPECT_EQ(InputSystem::GameKeyCode(c.sym), c.code) << SDL_GetKeyName(c.sym);
+        EXPECT_EQ(input::GameKeyCode(c.sym), c.code) << SDL_GetKeyName(c.sym);
 
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = SDLK_UP;
-    InputSystem::Get().HandleEvent(e);
+    input::HandleEvent(e);
     Input::LatchFrame();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::UpArrow));
     e.key.repeat = 1;  // auto-repeat is no new press
-    InputSystem::Get().HandleEvent(e);
+    input::HandleEvent(e);
     Input::LatchFrame();
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::UpArrow));
     e.type = SDL_KEYUP;
     e.key.repeat = 0;
-    InputSystem::Get().HandleEvent(e);
+    input::HandleEvent(e);
     Input::LatchFrame();
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::UpArrow));
 
     // Held when the window loses the focus: released, as its key-up will never come.
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = SDLK_d;
-    InputSystem::Get().HandleEvent(e);
+    input::HandleEvent(e);
     EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 1);
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    InputSystem::Get().HandleEvent(focus);
+    input::HandleEvent(focus);
     EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0);
 }
 

@@ -142,11 +142,17 @@ TEST_F(PhysicsTest, GroundOutlinesAreSolidFromOutsideOnly) {
     ASSERT_TRUE(fromAbove);
     EXPECT_NEAR(fromAbove.distance, 1, 0.02f);
     EXPECT_NEAR(fromAbove.normal.y, 1, 1e-3);
-    // Changing the settings rebuilds the ground: the offset moves the surface.
+    // A setter rebuilds the ground: the offset moves the surface. Setting the value it
+    // already has rebuilds nothing, and neither do steps of a resting world.
     auto* comp = ground->GetComponent<CompositeCollider>();
-    comp->offset = {0, -0.5f};
+    unsigned builds = comp->state->serial;
+    comp->setOffset(comp->offset);
+    Steps(5);
+    EXPECT_EQ(comp->state->serial, builds);
+    comp->setOffset({0, -0.5f});
     Steps(60);
     EXPECT_NEAR(ball->transform().position().y, 1.0f, 0.03f);
+    EXPECT_EQ(comp->state->serial, builds + 1);
 }
 
 TEST_F(PhysicsTest, LevelFileGroundMergesSlopesAndHalfTilesAndCarriesABallOverAHill) {

@@ -34,6 +34,7 @@ TEST_F(PhysicsTest, RaycastTable) {
     const RayCase cases[] = {
         {"nearest of all", {0, 0}, {1, 0}, 10, all, "Wall8", 3},
         {"mask skips the nearer wall", {0, 0}, {1, 0}, 10, m9, "Wall9", 7},
+        {"mask leaves nothing ahead", {4.5f, 0}, {1, 0}, 10, m8, "", 0},
         {"trigger on a masked layer counts", {0, 0}, {1, 0}, 10, m4 | m9, "Water4", 5},
         {"too short", {0, 0}, {1, 0}, 2.9f, all, "", 0},
         {"unnormalised direction", {0, 0}, {5, 0}, 10, m9, "Wall9", 7},

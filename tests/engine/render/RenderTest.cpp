@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Textures.h"
 #include "engine/render/TileLayerRenderer.h"
+#include "engine/render/internal/SdlBridge.h"
 
 using namespace eng;
 using rendercheck::Fixture;
@@ -164,7 +165,7 @@ TEST_F(RenderTest, TransparentMarginsAreLeftOutWithoutMovingTheArt) {
     auto* scrolled = Sprite("margin.svg", {5, 0, 0}, {4, 4});
     scrolled->material().mainTextureOffset = {0.5f, 0};  // repeats across: only the height is cut
     Frames(1);
-    SDL_FRect part = Textures::ContentRect(Textures::Svg(Fixture("margin.svg"), 64, 64));
+    TexRect part = Textures::ContentRect(Textures::Svg(Fixture("margin.svg"), 64, 64));
     EXPECT_NEAR(part.x, 15 / 64.0f, 1e-4);
     EXPECT_NEAR(part.y, 31 / 64.0f, 1e-4);
     EXPECT_NEAR(part.x + part.w, 49 / 64.0f, 1e-4);
@@ -341,12 +342,10 @@ TEST_F(RenderTest, DisabledOrInactiveSpritesAreNotDrawnAndArtIsRasterisedPerSize
     s->transform()->setLocalScale({2, 2, 1});
     Frames(1);
     EXPECT_EQ(Textures::CachedCount(), before + 1);
-    SDL_Texture* big = Textures::Svg(Fixture("square_red.svg"), 128, 128);
-    int w = 0, h = 0;
-    SDL_QueryTexture(big, nullptr, nullptr, &w, &h);
-    EXPECT_EQ(w, 128);
-    EXPECT_EQ(Textures::NaturalSize(Fixture("arrow.svg")).x, 128);
-    EXPECT_EQ(Textures::NaturalSize(Fixture("arrow.svg")).y, 64);
+    Texture* big = Textures::Svg(Fixture("square_red.svg"), 128, 128);
+    EXPECT_EQ(Textures::SizeOf(big).w, 128);
+    EXPECT_EQ(Textures::NaturalSize(Fixture("arrow.svg")).w, 128);
+    EXPECT_EQ(Textures::NaturalSize(Fixture("arrow.svg")).h, 64);
 }
 
 struct FocusProbe : Behaviour {
@@ -363,8 +362,8 @@ TEST_F(RenderTest, WindowEventsReachTheGameOnceAtTheNextFrame) {
     lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     lost.window.timestamp = 1000;
     // The renderer's own watch and an input system forwarding events may both pass it.
-    Renderer::Get().HandleEvent(lost);
-    Renderer::Get().HandleEvent(lost);
+    HandleWindowEvent(lost);
+    HandleWindowEvent(lost);
     EXPECT_TRUE(probe->seen.empty()) << "applied in the frame, not inside the event pump";
     Frames(1);
     EXPECT_EQ(probe->seen, std::vector<bool>{false});
@@ -374,8 +373,8 @@ TEST_F(RenderTest, WindowEventsReachTheGameOnceAtTheNextFrame) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     quit.quit.timestamp = 1017;
-    Renderer::Get().HandleEvent(gained);
-    Renderer::Get().HandleEvent(quit);
+    HandleWindowEvent(gained);
+    HandleWindowEvent(quit);
     Frames(1);
     EXPECT_EQ(probe->seen, (std::vector<bool>{false, true}));
     EXPECT_TRUE(Engine::Get().quitRequested);
@@ -392,8 +391,8 @@ TEST(RenderWindowTest, WindowDrawsReadsBackAndTogglesFullscreenOnF11) {
     o.width = 640, o.height = 360;
     o.vsync = false;
     ASSERT_TRUE(Renderer::Install(o));
-    ASSERT_NE(Renderer::Get().window(), nullptr);
-    EXPECT_TRUE(SDL_GetWindowFlags(Renderer::Get().window()) & SDL_WINDOW_RESIZABLE);
+    ASSERT_NE(SdlWindow(), nullptr);
+    EXPECT_TRUE(SDL_GetWindowFlags(SdlWindow()) & SDL_WINDOW_RESIZABLE);
     auto& cam = CameraView::Main();
     cam.center = {0, 0};
     cam.orthographicSize = Renderer::kReferenceOrthoSize;
@@ -439,7 +438,7 @@ TEST(RenderWindowTest, WindowDrawsReadsBackAndTogglesFullscreenOnF11) {
     SDL_PumpEvents();
     Engine::Get().Frame(1.0 / 60);
     EXPECT_TRUE(Renderer::Get().fullscreen());
-    EXPECT_TRUE(SDL_GetWindowFlags(Renderer::Get().window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    EXPECT_TRUE(SDL_GetWindowFlags(SdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
     Engine::Get().ResetWorld();
     Renderer::Shutdown();
 }

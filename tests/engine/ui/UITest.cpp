@@ -28,6 +28,7 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/UIDrawHook.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/internal/UIEvents.h"
 
 using namespace eng;
 using rendercheck::Frame;
@@ -88,7 +89,7 @@ class UITestSquare : public Behaviour, public UIDrawHook {
 public:
     void DrawUI(const UIDrawContext& ctx) override {
         DrawItem item;
-        SDL_Color c{0, 255, 0, Uint8(255 * ctx.alpha)};
+        Color32 c{0, 255, 0, uint8_t(255 * ctx.alpha)};
         Vec2 p[4] = {ctx.localToScreen.Apply({-50, -50}), ctx.localToScreen.Apply({50, -50}),
                      ctx.localToScreen.Apply({50, 50}), ctx.localToScreen.Apply({-50, 50})};
         for (int i : {0, 1, 2, 0, 2, 3}) item.vertices.push_back({{p[i].x, p[i].y}, c, {0, 0}});
@@ -629,19 +630,19 @@ TEST_F(UITest, TouchAndMouseEventsPressButtons) {
     SDL_Event e{};
     e.type = SDL_FINGERDOWN;
     e.tfinger.touchId = 1, e.tfinger.fingerId = 7, e.tfinger.x = 0.5f, e.tfinger.y = 0.5f;
-    EXPECT_TRUE(ui.HandleEvent(e));
+    EXPECT_TRUE(ui::HandleEvent(e));
     e.type = SDL_FINGERUP;
-    ui.HandleEvent(e);
+    ui::HandleEvent(e);
     EXPECT_EQ(clicks, 1);
     // SDL's mouse copy of a touch must not press a second time.
     SDL_Event m{};
     m.type = SDL_MOUSEBUTTONDOWN;
     m.button.which = SDL_TOUCH_MOUSEID, m.button.button = SDL_BUTTON_LEFT, m.button.x = 640, m.button.y = 360;
-    EXPECT_FALSE(ui.HandleEvent(m));
+    EXPECT_FALSE(ui::HandleEvent(m));
     m.button.which = 0;
-    ui.HandleEvent(m);
+    ui::HandleEvent(m);
     m.type = SDL_MOUSEBUTTONUP;
-    ui.HandleEvent(m);
+    ui::HandleEvent(m);
     EXPECT_EQ(clicks, 2);
     // A scripted tap at the reference centre.
     ui.Tap({960, 540});

@@ -180,7 +180,13 @@ void WriteNumber(const Binding& b, float v) {
             if (Component* c = b.component.get(); c && c->enabled() != (v >= 0.5f)) c->setEnabled(v >= 0.5f);
             break;
         case K::Field:
-            if (Component* c = b.component.get(); c && b.field) FieldNumber(*b.field, b.field->access(c), b.target.channel, nullptr, &v);
+            if (Component* c = b.component.get(); c && b.field) {
+                float was;
+                FieldNumber(*b.field, b.field->access(c), b.target.channel, &was, nullptr);
+                if (was == v) break;
+                FieldNumber(*b.field, b.field->access(c), b.target.channel, nullptr, &v);
+                c->FieldWritten();
+            }
             break;
     }
 }
@@ -195,7 +201,7 @@ void WriteColor(const Binding& b, Color v) {
     Component* c = b.component.get();
     if (!c || !b.field) return;
     auto& field = *static_cast<Color*>(b.field->access(c));
-    if (!(field == v)) field = v;
+    if (!(field == v)) field = v, c->FieldWritten();
 }
 
 void WriteText(const Binding& b, const std::string& v) {
@@ -203,7 +209,7 @@ void WriteText(const Binding& b, const std::string& v) {
     if (!c || !b.field) return;
     void* p = b.field->access(c);
     std::string& field = b.field->kind == FieldKind::Asset ? static_cast<AssetPath*>(p)->path : *static_cast<std::string*>(p);
-    if (field != v) field = v;
+    if (field != v) field = v, c->FieldWritten();
 }
 
 }  // namespace anim

@@ -26,14 +26,6 @@ b2BodyType ToB2(BodyType t) {
     }
 }
 
-// Shortest signed difference of two angles, in degrees.
-float AngleDelta(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
-    if (d > 180) d -= 360;
-    if (d < -180) d += 360;
-    return d;
-}
-
 Vec2 Scale2(const Transform& t) {
     Vec3 s = t.lossyScale();
     return {s.x, s.y};
@@ -289,7 +281,7 @@ void PhysicsWorld::SyncBodyIn(Rigidbody& rb, float dt) {
             s.userAngularVelocity = b->GetAngularVelocity();
         }
         b->SetLinearVelocity(ToB2((target - from) / dt));
-        b->SetAngularVelocity(AngleDelta(b->GetAngle() * kRad2Deg, targetRot) * kDeg2Rad / dt);
+        b->SetAngularVelocity(DeltaAngle(b->GetAngle() * kRad2Deg, targetRot) * kDeg2Rad / dt);
         s.drivenVelocity = true;
         s.targetPosition = target;
         s.targetRotation = targetRot;
@@ -351,9 +343,41 @@ void PhysicsWorld::WriteBack(Rigidbody& rb) {
     if (p.x != cur.x || p.y != cur.y) t.setPosition(p);
     if (!rb.freezeRotation) {
         float deg = b->GetAngle() * kRad2Deg;
-        if (std::fabs(AngleDelta(t.rotation(), deg)) > 1e-4f) t.setRotation(deg);
+        if (std::fabs(DeltaAngle(t.rotation(), deg)) > 1e-4f) t.setRotation(deg);
     }
     MarkSynced(s, t);
+}
+
+void PhysicsWorld::RecordStepPose(Rigidbody& rb, bool after) {
+    auto& s = rb.state.value;
+    b2Body* b = s.body;
+    s.stepped = b && b->IsEnabled() && b->GetType() != b2_staticBody;
+    if (!s.stepped) return;
+    Vec2 p = FromB2(b->GetPosition());
+    float deg = b->GetAngle() * kRad2Deg;
+    if (after) s.stepTo = p, s.stepToRotation = deg;
+    else s.stepFrom = p, s.stepFromRotation = deg;
+}
+
+namespace {
+bool RidesABody(const Transform& t) {
+    for (const Transform* p = t.parent(); p; p = p->parent())
+        if (auto* rb = p->gameObject()->GetComponent<Rigidbody>(); rb && rb->state->registered) return true;
+    return false;
+}
+}  // namespace
+
+void PhysicsWorld::SetDrawOffsets(float fraction) {
+    float back = 1 - fraction;
+    for (Rigidbody* rb : bodies_) {
+        auto& s = rb->state.value;
+        Transform& t = *rb->transform();
+        // A body moved by game code since its step is drawn where it was put; a rider
+        // is drawn where its platform puts it (platforms move on the frame's clock).
+        if (!s.stepped || t.changeCount() != s.syncedChanges || RidesABody(t)) continue;
+        float turn = rb->freezeRotation ? 0 : (s.stepFromRotation - s.stepToRotation) * back;
+        t.setDrawOffset((s.stepFrom - s.stepTo) * back, turn);
+    }
 }
 
 // ---- colliders --------------------------------------------------------------------------
@@ -370,13 +394,15 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     Transform& t = *c.transform();
     unsigned changes = t.changeCount();
     // Looking up the body walks the parents: only when something may have changed it
-    // (adding or removing a body marks the colliders below it dirty).
+    // (adding or removing a body, or a setter, marks the colliders concerned dirty).
     bool settled = !s.dirty && changes == s.syncedChanges && s.body &&
                    (!s.rigidbody || (s.rigidbody->state->registered && s.rigidbody->state->body == s.body));
-    if (settled && c.gameObject()->layer == s.builtLayer && c.ShapeHash() == s.builtHash) return;
+    if (settled && c.gameObject()->layer == s.builtLayer) {
+        CheckSetterUsed(c);
+        return;
+    }
     Rigidbody* rb = settled ? s.rigidbody : BodyFor(c);
     bool rebuild = s.dirty || rb != s.rigidbody || (rb && rb->state->body != s.body) || (!rb && !s.body);
-    rebuild = rebuild || c.ShapeHash() != s.builtHash;
     if (!rebuild && changes == s.syncedChanges && c.gameObject()->layer == s.builtLayer) return;
 
     // Pose of the collider's object in its body's frame.
@@ -385,7 +411,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     if (rb && rb->gameObject() != c.gameObject()) {
         Transform& bt = *rb->transform();
         pose.position = Rotate(t.position().xy() - bt.position().xy(), -bt.rotation());
-        pose.rotation = AngleDelta(bt.rotation(), t.rotation());
+        pose.rotation = DeltaAngle(bt.rotation(), t.rotation());
     }
     auto near = [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f; };
     rebuild = rebuild || !near(pose.position, s.relPosition) || std::fabs(pose.rotation - s.relRotation) > 1e-4f ||
@@ -405,6 +431,19 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         WakeTouching(s.body);
     }
     s.syncedChanges = changes;
+}
+
+// Builds that check the setters (the sanitizer build) tell of a shape field written
+// straight on the member after the collider was built: that change is not seen.
+void PhysicsWorld::CheckSetterUsed(Collider& c) {
+#ifdef ROLLIVAN_CHECK_COLLIDER_SETTERS
+    if (c.ShapeHash() == c.state->builtHash) return;
+    LogError("physics: a " + c.type().name + " on '" + c.gameObject()->name +
+             "' changed a shape field without its setter; the change is ignored");
+    c.state->builtHash = c.ShapeHash();
+#else
+    (void)c;
+#endif
 }
 
 void PhysicsWorld::DestroyFixtures(Collider& c) {
@@ -564,11 +603,12 @@ void PhysicsWorld::Step(float dt) {
     SyncStructure();
     for (Rigidbody* rb : bodies_) SyncBodyIn(*rb, dt);
     ApplyBuoyancy();
+    for (Rigidbody* rb : bodies_) RecordStepPose(*rb, false);
     ++stepCount_;
     stepping_ = true;
     world_->Step(dt, 8, 3);
     stepping_ = false;
-    for (Rigidbody* rb : bodies_) WriteBack(*rb);
+    for (Rigidbody* rb : bodies_) WriteBack(*rb), RecordStepPose(*rb, true);
     UpdateKinematicTriggers();
     Flush();
     DispatchStays();

@@ -56,6 +56,11 @@ public:
     // Applies a body's mass setting to its Box2D body.
     void ApplyMass(Rigidbody& rb);
 
+    // Gives every body that moved in its last step, and has not been moved since, the
+    // draw offset that puts it `fraction` of the way from its pose before that step to
+    // its pose after it.
+    void SetDrawOffsets(float fraction);
+
 private:
     PhysicsWorld();
     void NewWorld();
@@ -74,8 +79,10 @@ private:
     void SyncBodyIn(Rigidbody& rb, float dt);
     bool Carry(Rigidbody& rb);
     void WriteBack(Rigidbody& rb);
+    static void RecordStepPose(Rigidbody& rb, bool after);
     Rigidbody* BodyFor(const Collider& c) const;
     void SyncCollider(Collider& c);
+    static void CheckSetterUsed(Collider& c);
     void BuildFixtures(Collider& c, Rigidbody* rb);
     void DestroyFixtures(Collider& c);
     void MarkSubtreeColliders(SceneObject* root);
@@ -140,6 +147,9 @@ private:
     std::map<uint64_t, PairKey> order_;  // live pairs by age
     std::unordered_set<PairKey, PairKeyHash> manual_;  // pairs the solver ended (not a callback)
     std::vector<Event> events_;
+    std::vector<std::pair<uint64_t, PairKey>> stayItems_;  // reused by every step's stays
+    Collision reportA_, reportB_;  // the outermost dispatch's reports, storage kept
+    int reportsInUse_ = 0;         // dispatches under way (a callback may end another pair)
     bool flushing_ = false;
     bool stepping_ = false;
     uint64_t nextPairId_ = 1;

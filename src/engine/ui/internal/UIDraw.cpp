@@ -41,8 +41,9 @@ SDL_FRect Intersect(const SDL_FRect& a, const SDL_FRect& b) {
 
 // This object's contribution to what its subtree sees.
 Branch Enter(const SceneObject& o, Branch b) {
-    for (CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    for (auto& c : o.components()) {
+        auto* g = ComponentCast<CanvasGroup>(c.get());
+        if (!g || !g->enabled()) continue;
         b.alpha *= Clamp01(g->alpha);
         b.blocksRaycasts = b.blocksRaycasts && g->blocksRaycasts;
     }
@@ -55,9 +56,22 @@ Branch Enter(const SceneObject& o, Branch b) {
 }
 
 Graphic* DrawnGraphic(const SceneObject& o) {
-    for (Graphic* g : o.GetComponents<Graphic>())
-        if (g->enabled()) return g;
+    for (auto& c : o.components())
+        if (auto* g = ComponentCast<Graphic>(c.get()); g && g->enabled()) return g;
     return nullptr;
+}
+
+// Snapshots of children lists, one per depth of the walk, kept between walks so a
+// steady frame allocates nothing.
+std::vector<std::vector<Transform*>>& KidsScratch() {
+    static std::vector<std::vector<Transform*>> s;
+    return s;
+}
+
+// Snapshots in use: a walk started from inside a visit takes the next free ones.
+size_t& ScratchInUse() {
+    static size_t n = 0;
+    return n;
 }
 
 template <class F>
@@ -65,24 +79,26 @@ void Walk(SceneObject& o, Branch b, F&& visit) {
     if (!o.activeSelf()) return;
     b = Enter(o, b);
     visit(o, b);
-    // Children may be added or removed by what a visit calls; index-walk a snapshot.
-    std::vector<Transform*> kids = o.transform().children();
-    for (Transform* t : kids) Walk(*t->gameObject(), b, visit);
+    // Children may be added or removed by what a visit calls; walk a snapshot.
+    auto& scratch = KidsScratch();
+    size_t mine = ScratchInUse()++;
+    if (scratch.size() <= mine) scratch.resize(mine + 1);
+    scratch[mine].assign(o.transform().children().begin(), o.transform().children().end());
+    for (size_t i = 0; i < scratch[mine].size(); ++i) Walk(*scratch[mine][i]->gameObject(), b, visit);
+    --ScratchInUse();
 }
 
-Uint8 Mul8(Uint8 a, float f) { return Uint8(std::lround(Clamp01(a / 255.0f * f) * 255.0f)); }
+uint8_t Mul8(uint8_t a, float f) { return uint8_t(std::lround(Clamp01(a / 255.0f * f) * 255.0f)); }
 
 // Runs of graphics with one texture and clip go to the renderer as one geometry call.
 class Batch {
 public:
-    void Add(SDL_Texture* tex, const std::optional<SDL_Rect>& clip, std::vector<SDL_Vertex>&& verts) {
-        bool sameClip = clip.has_value() == item_.clip.has_value() &&
-                        (!clip || (clip->x == item_.clip->x && clip->y == item_.clip->y && clip->w == item_.clip->w &&
-                                   clip->h == item_.clip->h));
-        if (!item_.vertices.empty() && (tex != item_.texture || !sameClip)) Flush();
+    // Starts a graphic's vertices: the list to append them to.
+    std::vector<Vertex>& Begin(Texture* tex, const std::optional<PixelRect>& clip) {
+        if (!item_.vertices.empty() && (tex != item_.texture || clip != item_.clip)) Flush();
         item_.texture = tex;
         item_.clip = clip;
-        item_.vertices.insert(item_.vertices.end(), verts.begin(), verts.end());
+        return item_.vertices;
     }
     void Flush() {
         if (!item_.vertices.empty()) Renderer::Get().DrawNow(item_);
@@ -93,22 +109,29 @@ private:
     DrawItem item_;
 };
 
+// One batch for every canvas drawn: its storage is kept from frame to frame.
+Batch& TheBatch() {
+    static Batch b;
+    return b;
+}
+
 // The branch's clip as whole pixels; false when nothing is left to draw.
-bool PixelClip(const Branch& b, std::optional<SDL_Rect>& clip) {
+bool PixelClip(const Branch& b, std::optional<PixelRect>& clip) {
     clip.reset();
     if (!b.clip) return true;
     int x0 = int(std::floor(b.clip->x)), y0 = int(std::floor(b.clip->y));
     int x1 = int(std::ceil(b.clip->x + b.clip->w)), y1 = int(std::ceil(b.clip->y + b.clip->h));
     if (x1 <= x0 || y1 <= y0) return false;  // clipped away entirely
-    clip = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    clip = PixelRect{x0, y0, x1 - x0, y1 - y0};
     return true;
 }
 
 void RunDrawHooks(SceneObject& o, const Branch& b, float pixelScale, Batch& batch) {
-    std::vector<UIDrawHook*> hooks;
+    static std::vector<UIDrawHook*> hooks;
+    hooks.clear();
     for (auto& c : o.components())
         if (c->isActiveAndEnabled())
-            if (auto* h = dynamic_cast<UIDrawHook*>(c.get())) hooks.push_back(h);
+            if (auto* h = ComponentCast<UIDrawHook>(c.get())) hooks.push_back(h);
     if (hooks.empty()) return;
     UIDrawContext ctx;
     if (!PixelClip(b, ctx.clip) || b.alpha <= 0) return;
@@ -125,43 +148,68 @@ void DrawGraphic(Graphic& g, const Branch& b, float pixelScale, Batch& batch) {
     if (!rt) return;
     float alpha = b.alpha * g.fade;
     if (alpha <= 0) return;
-    std::optional<SDL_Rect> clip;
+    std::optional<PixelRect> clip;
     if (!PixelClip(b, clip)) return;
     const std::vector<UIVertex>& mesh = g.mesh(pixelScale);
     if (mesh.empty()) return;
     Affine2 m = rt->LocalToScreen();
     UIRect r = rt->rect();
     Vec2 px{m.ApplyVector({r.width(), 0}).Length(), m.ApplyVector({0, r.height()}).Length()};
-    SDL_Texture* tex = g.MainTexture(px);
+    Texture* tex = g.MainTexture(px);
     if (!tex && g.NeedsTexture()) return;
     Color t = g.tint;
-    std::vector<SDL_Vertex> out;
-    out.reserve(mesh.size());
+    std::vector<Vertex>& out = batch.Begin(tex, clip);
     for (const UIVertex& v : mesh) {
-        SDL_Vertex s;
-        Vec2 p = m.Apply(v.position);
-        s.position = {p.x, p.y};
+        Vertex s;
+        s.position = m.Apply(v.position);
         s.color = {Mul8(v.color.r, t.r), Mul8(v.color.g, t.g), Mul8(v.color.b, t.b), Mul8(v.color.a, t.a * alpha)};
         // The renderer rejects uvs outside 0..1.
-        s.tex_coord = {Clamp01(v.uv.x), Clamp01(v.uv.y)};
+        s.uv = {Clamp01(v.uv.x), Clamp01(v.uv.y)};
         out.push_back(s);
     }
-    batch.Add(tex, clip, std::move(out));
+}
+
+}  // namespace
+
+namespace {
+
+// Syncs the elements below a root canvas, each with its parent's rectangle handed down
+// (sizes never depend on positions, so syncing cannot change them on the way).
+void SyncBelow(SceneObject& o, const UIRect& parentRect) {
+    if (!o.activeSelf()) return;
+    UIRect mine{};
+    if (auto* rt = o.GetComponent<RectTransform>()) {
+        rt->SyncWithin(parentRect);
+        mine = rt->RectWithin(parentRect);
+    }
+    auto& scratch = KidsScratch();
+    size_t slot = ScratchInUse()++;
+    if (scratch.size() <= slot) scratch.resize(slot + 1);
+    scratch[slot].assign(o.transform().children().begin(), o.transform().children().end());
+    for (size_t i = 0; i < scratch[slot].size(); ++i) SyncBelow(*scratch[slot][i]->gameObject(), mine);
+    --ScratchInUse();
 }
 
 }  // namespace
 
 void SyncLayout(SceneObject& root) {
-    Walk(root, {}, [](SceneObject& o, const Branch&) {
-        if (auto* rt = o.GetComponent<RectTransform>()) rt->anchoredPosition();
-    });
+    if (!root.activeSelf()) return;
+    // The root canvas places itself; its rectangle is the canvas's.
+    if (auto* rt = root.GetComponent<RectTransform>()) rt->anchoredPosition();
+    UIRect rootRect = RectTransform::RectOf(&root);
+    auto& scratch = KidsScratch();
+    size_t slot = ScratchInUse()++;
+    if (scratch.size() <= slot) scratch.resize(slot + 1);
+    scratch[slot].assign(root.transform().children().begin(), root.transform().children().end());
+    for (size_t i = 0; i < scratch[slot].size(); ++i) SyncBelow(*scratch[slot][i]->gameObject(), rootRect);
+    --ScratchInUse();
 }
 
 void DrawCanvas(Canvas& canvas) {
     SceneObject* root = canvas.gameObject();
     if (!root) return;
     float pixelScale = canvas.scaleFactor();
-    Batch batch;
+    Batch& batch = TheBatch();
     Walk(*root, {}, [&](SceneObject& o, const Branch& b) {
         if (Graphic* g = DrawnGraphic(o)) DrawGraphic(*g, b, pixelScale, batch);
         RunDrawHooks(o, b, pixelScale, batch);
