@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/data/SceneManager.h"
+#include "engine/data/Store.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Tween.h"
 #include "flow/DisplayBall.h"
@@ -115,8 +116,11 @@ void LevelComplete::CreditLevel(int c) {
     PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
     if (!pb) return;
     int scenes = eng::SceneManager::sceneCountInBuildSettings();
-    if (pb->currentLevel <= scenes - 1) pb->LevelAtamasiYap(eng::SceneManager::ActiveSceneIndex() + 1);
-    if (c > 0) pb->CoinsEkle(c * flow::kCoinsPerIcon);
+    // One commit: a crash or kill here leaves both the next level and the coins, or neither.
+    eng::Store::Get().Transaction([&] {
+        if (pb->currentLevel <= scenes - 1) pb->LevelAtamasiYap(eng::SceneManager::ActiveSceneIndex() + 1);
+        if (c > 0) pb->CoinsEkle(c * flow::kCoinsPerIcon);
+    });
 }
 
 eng::Routine LevelComplete::LevelCompleteScreen(int c) {
