@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -30,7 +31,7 @@ const char* kUsage =
     "usage: rollivan [--level N|FILE.tmj] [--headless] [--seconds S | --frames N] [--input FILE]\n"
     "                [--seed N] [--store PATH] [--screenshot FILE [--at S]] [--trace Class.field,...]\n"
     "                [--report FILE] [--exit-on-complete] [--window WxH] [--fullscreen] [--assets DIR]\n"
-    "                [--list-reminders]\n";
+    "                [--list-reminders] [--draw-every-frame]\n";
 
 struct Options {
     std::string level;  // number or map file; empty = main menu
@@ -44,6 +45,7 @@ struct Options {
     bool fullscreen = false;
     bool listReminders = false;
     bool exitOnComplete = false;
+    bool drawEveryFrame = false;  // headless runs otherwise draw only for their screenshot
 };
 
 // How long a run with --exit-on-complete goes on after the completion panel has credited
@@ -86,6 +88,7 @@ Options ParseOptions(int argc, char** argv) {
         else if (a == "--assets") o.assets = value(i);
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--list-reminders") o.listReminders = true;
+        else if (a == "--draw-every-frame") o.drawEveryFrame = true;
         else if (a == "--window") {
             std::string v = value(i);
             if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 160 || o.height < 90)
@@ -110,6 +113,14 @@ unsigned RunSeed(const Options& o) {
     return unsigned(uint64_t(ticks) ^ (uint64_t(ticks) >> 32));
 }
 
+// A map file named on the command line is read as given first (from the working folder, as
+// the input script is), then under assets/.
+std::string MapFilePath(const std::string& given) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(given, ec)) return std::filesystem::absolute(given, ec).string();
+    return given;
+}
+
 // Loads the first scene: a level number, a map file, or the main menu.
 void LoadFirstScene(const Options& o) {
     if (o.level.empty()) {
@@ -122,7 +133,7 @@ void LoadFirstScene(const Options& o) {
             BadArguments(NumberRangeMessage("--level", 0, arg_limits::kMaxLevel) + " or a .tmj file, got '" + o.level + "'");
         SceneManager::LoadSceneNow(int(n));
     } else {
-        SceneManager::LoadSceneFileNow(o.level, -1);
+        SceneManager::LoadSceneFileNow(MapFilePath(o.level), -1);
     }
 }
 
@@ -147,7 +158,9 @@ int main(int argc, char** argv) {
     if (opt.headless && opt.frames < 0 && opt.seconds < 0) opt.seconds = 10;  // a headless run always ends
     if (!opt.assets.empty()) Assets::SetRoot(opt.assets);
     SetLogSink([](const std::string& line) {
-        std::fprintf(stderr, "%s\n", line.c_str());
+        // Logs go to the standard error, each line in one write.
+        std::string text = line + "\n";
+        std::fwrite(text.data(), 1, text.size(), stderr);
         if (line.rfind("error: ", 0) == 0) RunReport::Get().errors.push_back(line.substr(7));
     });
     Random::SetSeed(RunSeed(opt));
@@ -178,6 +191,9 @@ int main(int argc, char** argv) {
     double shotClock = 0, creditedAt = -1;
     std::string exitReason;
     while ((exitReason = ExitReason(opt, shotClock, creditedAt)).empty()) {
+        double shotDue = opt.screenshotAt >= 0 ? opt.screenshotAt : opt.seconds >= 0 ? opt.seconds : 1e300;
+        long framesDue = opt.screenshotAt < 0 && opt.frames >= 0 ? opt.frames - Time::frameCount() : 1L << 60;
+        PlanDrawing(opt.headless, opt.drawEveryFrame, !opt.screenshot.empty() && !shotTried, shotDue - shotClock, framesDue);
         double dt = window.FrameSeconds(opt.headless);
         Engine::Get().Frame(dt);
         shotClock += Time::timeScale() > 0 ? double(Time::deltaTime()) : double(Time::unscaledDeltaTime());

@@ -1,5 +1,6 @@
 #include "core/AppSystems.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/data/Assets.h"
@@ -53,7 +54,23 @@ bool LoadInputScript(const std::string& path) {
     return true;
 }
 
-bool TakeScreenshot(const std::string& path) { return eng::Renderer::Get().Screenshot(path); }
+bool TakeScreenshot(const std::string& path) {
+    eng::Renderer& r = eng::Renderer::Get();
+    // A run that ended unforeseen (a quit) did not draw its last frame: draw it now.
+    if (!r.drawing()) {
+        r.SetDrawing(true);
+        r.Render();
+    }
+    return r.Screenshot(path);
+}
+
+void PlanDrawing(bool headless, bool always, bool pictureWanted, double secondsLeft, long framesLeft) {
+    // Three frames of game time ahead, at the current time scale.
+    constexpr int kFramesAhead = 3;
+    double ahead = kFramesAhead / 60.0 * std::max(1.0, double(eng::Time::timeScale()));
+    bool due = pictureWanted && (secondsLeft <= ahead + 1e-9 || framesLeft <= kFramesAhead);
+    eng::Renderer::Get().SetDrawing(!headless || always || due);
+}
 
 int ListReminders() {
     auto reminders = eng::Notifications::Recorded();

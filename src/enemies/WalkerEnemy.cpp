@@ -35,6 +35,8 @@ void SetPopupText(eng::SceneObject* popup, const std::string& text) {
 
 bool LevelBossInScene() { return Boss::FirstBossInScene(); }
 
+void WalkerEnemy::Start() { SetUpWalker(); }
+
 void WalkerEnemy::Update() {
     CheckWalls(transform()->localScale().x);
     updateEnemyMovementAndAnimation();

@@ -113,6 +113,7 @@ void LevelComplete::CompletePanelAc() {
 void LevelComplete::CreditLevel(int c) {
     if (credited_) return;
     credited_ = true;
+    RunReport::Get().coinsCredited = true;
     PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
     if (!pb) return;
     int scenes = eng::SceneManager::sceneCountInBuildSettings();
@@ -192,7 +193,6 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
         co_await eng::Wait(eng::Random::Range(0.03f, 0.05f));
     }
     for (int i = n; i < c; ++i) credit();
-    RunReport::Get().coinsCredited = true;
     ShowBalance();
     if (CoinTXT) eng::tween::KillTweensOf(CoinTXT->gameObject());
     co_await eng::Wait(0.4);

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 # Writes assets/levels/sandbox_objects.tmj: one of every walking enemy and level object on
-# one long floor, wired up the way a designer would. Run from the repository root.
+# one long floor, wired up the way a designer would. Run it from anywhere.
+#   python3 tools/gen/sandbox_objects.py [--check]   (--check: fail if the committed file differs)
 # START_X=<column> moves the start (for screenshots of one part); OUT=<path> writes elsewhere.
 import json
 import os
+
+from generated import emit, script_name
 
 W, H = 132, 16
 GROUND_ROW = 12            # the grass row; its top is world y = H - GROUND_ROW = 4
@@ -102,7 +105,8 @@ obj("FinishPosition", 128, TOP + 0.6)
 m = {"compressionlevel": -1, "width": W, "height": H, "infinite": False, "orientation": "orthogonal",
      "renderorder": "right-down", "tiledversion": "1.8.2", "version": "1.8", "type": "map",
      "tilewidth": 64, "tileheight": 64, "nextlayerid": 4, "nextobjectid": nid[0],
-     "properties": [{"name": "level", "type": "int", "value": 1},
+     "properties": [{"name": "generatedBy", "type": "string", "value": script_name(__file__)},
+                    {"name": "level", "type": "int", "value": 1},
                     {"name": "LeftBoundary", "type": "float", "value": 0},
                     {"name": "RightBoundary", "type": "float", "value": W},
                     {"name": "BottomBoundary", "type": "float", "value": 0},
@@ -119,4 +123,8 @@ m = {"compressionlevel": -1, "width": W, "height": H, "infinite": False, "orient
          "properties": [{"name": "sortingOrder", "type": "int", "value": 5}]},
         {"id": 3, "name": "Objects", "type": "objectgroup", "draworder": "topdown", "x": 0, "y": 0,
          "opacity": 1, "visible": True, "objects": objects}]}
-open(os.environ.get("OUT", "assets/levels/sandbox_objects.tmj"), "w").write(json.dumps(m, indent=1) + "\n")
+text = json.dumps(m, indent=1) + "\n"
+if os.environ.get("OUT"):
+    open(os.environ["OUT"], "w").write(text)
+else:
+    emit("assets/levels/sandbox_objects.tmj", text, __file__)

@@ -1,7 +1,10 @@
 // An entity of the scene: name, tag, layer, active flag, a transform and components.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -70,10 +73,41 @@ private:
     bool survives_ = false;
 };
 
+// dynamic_cast<T*>(c), remembered per concrete class of c: components are looked up by
+// type many times a frame, and every failed dynamic_cast compares type names. With no
+// virtual bases, a class's T part always sits at the same offset. The classes seen are
+// kept in a small open-addressed table per T (past its size, casts are not remembered).
+template <class T>
+T* ComponentCast(Component* c) {
+    constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+    constexpr size_t kSlots = 256;
+    struct Known {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = kNotA;  // of the T part, or kNotA
+    };
+    static Known known[kSlots];
+    static size_t used = 0;
+    if (!c) return nullptr;
+    const std::type_info* type = &typeid(*c);
+    size_t slot = (reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots;
+    for (size_t probe = 0; probe < kSlots; ++probe, slot = (slot + 1) % kSlots) {
+        const Known& k = known[slot];
+        if (k.type == type)
+            return k.offset == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + k.offset);
+        if (!k.type) break;
+    }
+    T* t = dynamic_cast<T*>(c);
+    if (!known[slot].type && used < kSlots / 2) {
+        known[slot] = {type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotA};
+        ++used;
+    }
+    return t;
+}
+
 template <class T>
 T* SceneObject::GetComponent() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -81,7 +115,7 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 

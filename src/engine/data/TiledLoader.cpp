@@ -457,7 +457,7 @@ private:
     // of a tile object (the flip bit of its gid) or with a bool property "flipX", which
     // wins over the flip bit. A walker starts walking the way it faces.
     bool FlippedHorizontally(const json& o, const std::string& where) const {
-        bool flip = o.contains("gid") && (o["gid"].get<uint32_t>() & kFlipX);
+        bool flip = o.contains("gid") && o["gid"].is_number_unsigned() && (o["gid"].get<uint32_t>() & kFlipX);
         for (const json& p : o.value("properties", json::array())) {
             if (p.value("name", "") != "flipX") continue;
             if (!p.contains("value") || !p["value"].is_boolean()) Fail(where + ": property 'flipX'", "must be a bool");

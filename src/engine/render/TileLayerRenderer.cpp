@@ -25,9 +25,9 @@ long long Key(int cx, int cy) { return (long long)(cx) << 32 | (unsigned)(cy); }
 }  // namespace
 
 void TileLayerRenderer::Reflect(FieldTable<TileLayerRenderer>& t) {
-    t.field("sortingLayerName", &TileLayerRenderer::sortingLayerName)
-        .field("sortingOrder", &TileLayerRenderer::sortingOrder)
-        .field("color", &TileLayerRenderer::color);
+    t.FIELD(sortingLayerName)
+        .FIELD(sortingOrder)
+        .FIELD(color);
 }
 
 void TileLayerRenderer::InstallHook() {

@@ -10,18 +10,23 @@ namespace eng {
 ROLLIVAN_REGISTER(Canvas)
 
 void Canvas::Reflect(FieldTable<Canvas>& t) {
-    t.field("referenceResolution", &Canvas::referenceResolution)
-        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .field("sortingOrder", &Canvas::sortingOrder);
+    t.FIELD(referenceResolution)
+        .FIELD(matchWidthOrHeight)
+        .FIELD(sortingOrder);
 }
 
 float Canvas::scaleFactor() const {
     Vec2 screen = UISystem::Get().screenSize();
+    // The layout asks for this at every element of every frame: the last answer is kept.
+    if (screen == scaleFor_.screen && referenceResolution == scaleFor_.reference && matchWidthOrHeight == scaleFor_.match)
+        return scaleFor_.factor;
     float rw = referenceResolution.x > 0 ? referenceResolution.x : 1920;
     float rh = referenceResolution.y > 0 ? referenceResolution.y : 1080;
     // Blending on a log scale keeps 2x wider and 2x taller symmetric around the reference.
     float lw = std::log2(screen.x / rw), lh = std::log2(screen.y / rh);
-    return std::exp2(Lerp(lw, lh, Clamp01(matchWidthOrHeight)));
+    float factor = std::exp2(Lerp(lw, lh, Clamp01(matchWidthOrHeight)));
+    scaleFor_ = {screen, referenceResolution, matchWidthOrHeight, factor};
+    return factor;
 }
 
 Vec2 Canvas::size() const {

@@ -44,6 +44,12 @@ public:
 
 private:
     unsigned serial_ = 0;
+    // The inputs and result of the last scaleFactor().
+    struct ScaleFor {
+        Vec2 screen{-1, -1}, reference;
+        float match = 0, factor = 1;
+    };
+    mutable ScaleFor scaleFor_;
 };
 
 }  // namespace eng

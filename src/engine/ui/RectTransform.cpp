@@ -10,11 +10,11 @@ namespace eng {
 ROLLIVAN_REGISTER(RectTransform)
 
 void RectTransform::Reflect(FieldTable<RectTransform>& t) {
-    t.field("anchorMin", &RectTransform::anchorMin)
-        .field("anchorMax", &RectTransform::anchorMax)
-        .field("pivot", &RectTransform::pivot)
+    t.FIELD(anchorMin)
+        .FIELD(anchorMax)
+        .FIELD(pivot)
         .field("anchoredPosition", &RectTransform::anchoredPosition_)
-        .field("sizeDelta", &RectTransform::sizeDelta);
+        .FIELD(sizeDelta);
 }
 
 namespace {
@@ -57,9 +57,15 @@ void RectTransform::Sync() const {
     if (!gameObject()) return;
     // A root canvas places its own Transform (Canvas::SyncTransform).
     if (auto* c = GetComponent<Canvas>(); c && c->isRootCanvas()) return;
+    const Transform* parent = gameObject()->transform().parent();
+    SyncWithin(parent ? RectOf(parent->gameObject()) : UIRect{});
+}
+
+void RectTransform::SyncWithin(const UIRect& parentRect) const {
+    if (!gameObject()) return;
     Transform& t = const_cast<Transform&>(gameObject()->transform());
     Vec3 lp = t.localPosition();
-    Vec2 ref = AnchorReference();
+    Vec2 ref = parentRect.At(anchorMin + Mul(anchorMax - anchorMin, pivot));
     // Someone moved the Transform since we last wrote it (or placed this copy somewhere
     // else than its template sat): that move wins.
     if (synced_ && lp.xy() != written_) anchoredPosition_ = lp.xy() - ref;
@@ -87,8 +93,11 @@ void RectTransform::setAnchoredPosition(Vec2 p) {
 UIRect RectTransform::rect() const {
     if (auto* c = GetComponent<Canvas>(); c && c->isRootCanvas()) return RectOf(gameObject());
     const Transform* parent = gameObject() ? gameObject()->transform().parent() : nullptr;
-    Vec2 parentSize = parent ? RectOf(parent->gameObject()).size : Vec2{};
-    Vec2 s = Mul(parentSize, anchorMax - anchorMin) + sizeDelta;
+    return RectWithin(parent ? RectOf(parent->gameObject()) : UIRect{});
+}
+
+UIRect RectTransform::RectWithin(const UIRect& parentRect) const {
+    Vec2 s = Mul(parentRect.size, anchorMax - anchorMin) + sizeDelta;
     return {Mul(s, pivot) * -1.0f, s};
 }
 

@@ -60,6 +60,11 @@ public:
     // Local space of `o` to its parent's space (from its Transform).
     static Affine2 LocalMatrix(const SceneObject* o);
 
+    // The layout pass walks down from a root canvas and already knows the parent's
+    // rectangle: these are Sync() and rect() of an element below the root canvas, given it.
+    void SyncWithin(const UIRect& parentRect) const;
+    UIRect RectWithin(const UIRect& parentRect) const;
+
 private:
     // The anchor reference point in the parent's space.
     Vec2 AnchorReference() const;

@@ -56,6 +56,11 @@ public:
     // Applies a body's mass setting to its Box2D body.
     void ApplyMass(Rigidbody& rb);
 
+    // Gives every body that moved in its last step, and has not been moved since, the
+    // draw offset that puts it `fraction` of the way from its pose before that step to
+    // its pose after it.
+    void SetDrawOffsets(float fraction);
+
 private:
     PhysicsWorld();
     void NewWorld();
@@ -74,6 +79,7 @@ private:
     void SyncBodyIn(Rigidbody& rb, float dt);
     bool Carry(Rigidbody& rb);
     void WriteBack(Rigidbody& rb);
+    static void RecordStepPose(Rigidbody& rb, bool after);
     Rigidbody* BodyFor(const Collider& c) const;
     void SyncCollider(Collider& c);
     static void CheckSetterUsed(Collider& c);

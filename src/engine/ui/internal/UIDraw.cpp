@@ -41,8 +41,9 @@ SDL_FRect Intersect(const SDL_FRect& a, const SDL_FRect& b) {
 
 // This object's contribution to what its subtree sees.
 Branch Enter(const SceneObject& o, Branch b) {
-    for (CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    for (auto& c : o.components()) {
+        auto* g = ComponentCast<CanvasGroup>(c.get());
+        if (!g || !g->enabled()) continue;
         b.alpha *= Clamp01(g->alpha);
         b.blocksRaycasts = b.blocksRaycasts && g->blocksRaycasts;
     }
@@ -55,8 +56,8 @@ Branch Enter(const SceneObject& o, Branch b) {
 }
 
 Graphic* DrawnGraphic(const SceneObject& o) {
-    for (Graphic* g : o.GetComponents<Graphic>())
-        if (g->enabled()) return g;
+    for (auto& c : o.components())
+        if (auto* g = ComponentCast<Graphic>(c.get()); g && g->enabled()) return g;
     return nullptr;
 }
 
@@ -130,7 +131,7 @@ void RunDrawHooks(SceneObject& o, const Branch& b, float pixelScale, Batch& batc
     hooks.clear();
     for (auto& c : o.components())
         if (c->isActiveAndEnabled())
-            if (auto* h = dynamic_cast<UIDrawHook*>(c.get())) hooks.push_back(h);
+            if (auto* h = ComponentCast<UIDrawHook>(c.get())) hooks.push_back(h);
     if (hooks.empty()) return;
     UIDrawContext ctx;
     if (!PixelClip(b, ctx.clip) || b.alpha <= 0) return;
@@ -170,10 +171,38 @@ void DrawGraphic(Graphic& g, const Branch& b, float pixelScale, Batch& batch) {
 
 }  // namespace
 
+namespace {
+
+// Syncs the elements below a root canvas, each with its parent's rectangle handed down
+// (sizes never depend on positions, so syncing cannot change them on the way).
+void SyncBelow(SceneObject& o, const UIRect& parentRect) {
+    if (!o.activeSelf()) return;
+    UIRect mine{};
+    if (auto* rt = o.GetComponent<RectTransform>()) {
+        rt->SyncWithin(parentRect);
+        mine = rt->RectWithin(parentRect);
+    }
+    auto& scratch = KidsScratch();
+    size_t slot = ScratchInUse()++;
+    if (scratch.size() <= slot) scratch.resize(slot + 1);
+    scratch[slot].assign(o.transform().children().begin(), o.transform().children().end());
+    for (size_t i = 0; i < scratch[slot].size(); ++i) SyncBelow(*scratch[slot][i]->gameObject(), mine);
+    --ScratchInUse();
+}
+
+}  // namespace
+
 void SyncLayout(SceneObject& root) {
-    Walk(root, {}, [](SceneObject& o, const Branch&) {
-        if (auto* rt = o.GetComponent<RectTransform>()) rt->anchoredPosition();
-    });
+    if (!root.activeSelf()) return;
+    // The root canvas places itself; its rectangle is the canvas's.
+    if (auto* rt = root.GetComponent<RectTransform>()) rt->anchoredPosition();
+    UIRect rootRect = RectTransform::RectOf(&root);
+    auto& scratch = KidsScratch();
+    size_t slot = ScratchInUse()++;
+    if (scratch.size() <= slot) scratch.resize(slot + 1);
+    scratch[slot].assign(root.transform().children().begin(), root.transform().children().end());
+    for (size_t i = 0; i < scratch[slot].size(); ++i) SyncBelow(*scratch[slot][i]->gameObject(), rootRect);
+    --ScratchInUse();
 }
 
 void DrawCanvas(Canvas& canvas) {
