@@ -175,7 +175,7 @@ void MainMenuGui::RateCountAtama() {
     Store& s = Store::Get();
     if (s.HasKey(keys::rateCount)) {
         rateCounter = stored::Count(keys::rateCount);
-        s.SetInt(keys::rateCount, stored::AddCount(rateCounter, 1));
+        s.AddInt(keys::rateCount, 1, 0);
     } else {
         s.SetInt(keys::rateCount, 1);
     }
