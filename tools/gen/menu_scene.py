@@ -79,8 +79,9 @@ ui.append({"name": "StarSystem", "scale": [0, 0, 1], "components": [rt([0, 70], 
     {"name": "Caption", "components": [rt([0, -62], [620, 50]), *text("PROGRESS", 36, "#FFFFFF", outline="#1D69B0")]}]})
 ui.append(button("PlayButton", [0, -250], "art/ui/button_pill_green.svg", [480, 180],
                  [click("OyunaBasla")], label="PLAY", font=96, scale=0))
-ui.append(button("MoreGamesButton", [-200, 110], "art/ui/button_pill_orange.svg", [300, 110],
-                 [click("QuellixClick")], label="MORE GAMES", font=40, scale=0))
+# The label fits inside the pill's straight part, clear of its round ends.
+ui.append(button("MoreGamesButton", [-230, 110], "art/ui/button_pill_orange.svg", [380, 120],
+                 [click("QuellixClick")], label="MORE GAMES", font=36, scale=0))
 ui[-1]["components"][0].update({"anchorMin": [1, 0], "anchorMax": [1, 0]})
 ui[-1]["children"][-1]["components"][1]["color"] = "#FFFFFF"
 # Corner pieces hang from their corners, so narrower windows keep them on screen.
