@@ -41,3 +41,12 @@ add_test(NAME level_run_ends_at_the_failure_panel
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/exit_at_failure.cmake)
 set_tests_properties(level_run_ends_at_the_failure_panel PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 600)
+
+# Level 5: a ball that flies over the lever lands on the second lift, which the knock has
+# started, and rides on; it is never left under a lift stopped half way.
+add_test(NAME level05_holding_right_rides_on
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=5 -DSECONDS=16 -DPAST=40
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/hold_right.txt -DWORK=${CMAKE_BINARY_DIR}/level_runs/hold_right05
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/hold_right_gets_past.cmake)
+set_tests_properties(level05_holding_right_rides_on PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)

@@ -281,12 +281,15 @@ Rigidbody* ReportedBody(const Collider* c, SceneObject* bodyObject) {
 void PhysicsWorld::Dispatch(EventKind kind, bool stay, Collider* a, Collider* b, bool trigger, const Pair* pair,
                             SceneObject* bodyA, SceneObject* bodyB) {
     int phase = stay ? 1 : kind == EventKind::Enter ? 0 : 2;
-    auto lifeA = a->lifetime(), lifeB = b->lifetime();
     bool hearA = Hears(a, bodyA), hearB = Hears(b, bodyB);
     if (!hearA && !hearB) return;  // plain ground against a plain crate: nobody to tell
+    // When both sides hear, the first side's callbacks may destroy either collider.
+    std::weak_ptr<void> lifeA, lifeB;
+    if (hearA && hearB) lifeA = a->lifetime(), lifeB = b->lifetime();
+    auto bothAlive = [&] { return !hearA || (!lifeA.expired() && !lifeB.expired()); };
     if (trigger) {
         if (hearA) SendTo(a, bodyA, b, phase, nullptr);
-        if (hearB && !lifeA.expired() && !lifeB.expired()) SendTo(b, bodyB, a, phase, nullptr);
+        if (hearB && bothAlive()) SendTo(b, bodyB, a, phase, nullptr);
         return;
     }
     // Both sides' reports are made before any callback runs: a callback may end the pair.
@@ -318,7 +321,7 @@ void PhysicsWorld::Dispatch(EventKind kind, bool stay, Collider* a, Collider* b,
     forB.contacts.assign(forA.contacts.begin(), forA.contacts.end());
     for (auto& p : forB.contacts) p.normal = -p.normal;
     if (hearA) SendTo(a, bodyA, b, phase, &forA);
-    if (hearB && !lifeA.expired() && !lifeB.expired()) SendTo(b, bodyB, a, phase, &forB);
+    if (hearB && bothAlive()) SendTo(b, bodyB, a, phase, &forB);
 }
 
 namespace {
