@@ -153,7 +153,6 @@ void MainMenuGui::CreateMenuBall() {
 // ---- first frame ----------------------------------------------------------------
 
 void MainMenuGui::Start() {
-    Store& s = Store::Get();
     if (stored::LevelReached() == 41 && StarSystem) StarSystem->SetActive(false);
     if (SpinWheelButton)
         eng::tween::ScaleTo(SpinWheelButton.get(), 0.56f, 0.7f).Ease(Ease::OutBack).Delay(0.35f);
