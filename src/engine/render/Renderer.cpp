@@ -50,7 +50,12 @@ int WatchEvent(void*, SDL_Event* e) {
 }
 }  // namespace
 
-Renderer::Renderer() : device_(std::make_unique<Device>()) {}
+Renderer::Device& Renderer::TheDevice() {
+    static Device device;
+    return device;
+}
+
+Renderer::Renderer() : device_(&TheDevice()) {}
 Renderer::~Renderer() = default;
 
 Renderer& Renderer::Get() {

@@ -133,6 +133,7 @@ public:
 private:
     Renderer();
     ~Renderer() override;
+    static Device& TheDevice();
     bool Open(const RenderOptions& o);
     void Close();
     void UpdateOutputSize();
@@ -151,7 +152,9 @@ private:
         std::vector<bool> focus;  // focus changes in the order they came
     } pending_;
     RenderOptions options_;
-    std::unique_ptr<Device> device_;
+    // In static storage, never freed: a run that exits early (bad data, exit 2) leaves the
+    // graphics device's handles reachable rather than reported as leaked.
+    Device* device_;
     int width_ = 1280, height_ = 720;
     int generation_ = 0;
     bool fullscreen_ = false;
