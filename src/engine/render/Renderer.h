@@ -32,6 +32,9 @@ struct DrawItem {
     bool opaque = false;             // every pixel it covers is fully opaque: drawn without blending
     std::vector<Vertex> vertices;
     std::vector<int> indices;        // optional; empty means vertices are a triangle list
+    // Optional, one per six vertices of upright quads: the quad shows only fully opaque
+    // pixels, so whatever is drawn before it under it can be left out.
+    std::vector<uint8_t> solid;
     std::optional<PixelRect> clip;   // pixel clip rectangle
 };
 
@@ -68,6 +71,8 @@ public:
     int generation() const { return generation_; }
     bool headless() const { return options_.headless; }
     bool hasWindow() const;
+    // True for the headless software target (its pictures are the reference ones).
+    bool rastersInSoftware() const;
     int outputWidth() const { return width_; }
     int outputHeight() const { return height_; }
     // Output height / 720: how much bigger than the 720p reference the output is.
@@ -142,6 +147,7 @@ private:
     void FlushBatch();
     void SortQueue();
     void SkipCovered();
+    void DropCoveredQuads(DrawItem& item);
     void GroupRuns();
     bool CopyAlignedQuads(const DrawItem& item);
     void DrawItemsOf(const DrawItem& item);
