@@ -74,7 +74,7 @@ PhysicsWorld::Pair& PhysicsWorld::NewPair(const PairKey& key, bool trigger) {
     p.manual = false;
     p.contacts.clear();
     pendingEnters_.insert(p.id);
-    order_.emplace(p.id, key);
+    order_.emplace(p.id, &p);
     events_.push_back(MakeEvent(EventKind::Enter, p));
     return p;
 }
@@ -108,6 +108,7 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
     order_.erase(p.id);
     events_.push_back(MakeEvent(EventKind::Exit, p));
     pairs_.erase(it);
+    ++pairErasures_;
 }
 
 namespace {
@@ -173,6 +174,7 @@ void PhysicsWorld::UpdateKinematicTriggers() {
         endedInStep_.insert(it->second.id);
         events_.push_back(MakeEvent(EventKind::Exit, it->second));
         pairs_.erase(it);
+        ++pairErasures_;
     }
 }
 
@@ -187,6 +189,7 @@ void PhysicsWorld::EndManualPairs(const Collider* c) {
         order_.erase(it->second.id);
         events_.push_back(MakeEvent(EventKind::Exit, it->second));
         pairs_.erase(it);
+        ++pairErasures_;
     }
 }
 
@@ -234,18 +237,20 @@ void PhysicsWorld::Flush() {
 void PhysicsWorld::DispatchStays() {
     // Oldest pair first keeps runs repeatable whatever the hash order. Pairs nobody
     // hears (crates resting on plain ground) are left out before any callback runs.
-    std::vector<std::pair<uint64_t, PairKey>>& items = stayItems_;
+    auto& items = stayItems_;
     items.clear();
-    for (auto& [id, key] : order_) {
-        Collider* a = const_cast<Collider*>(key.a);
-        Collider* b = const_cast<Collider*>(key.b);
-        if (Hears(a, BodyObject(a)) || Hears(b, BodyObject(b))) items.emplace_back(id, key);
-    }
-    for (auto& [id, key] : items) {
-        auto it = pairs_.find(key);
-        if (it == pairs_.end() || it->second.id != id || it->second.enteredStep == stepCount_) continue;
-        Pair& p = it->second;
-        Dispatch(EventKind::Enter, true, p.a, p.b, p.trigger, &p, BodyObject(p.a), BodyObject(p.b));
+    for (auto& [id, p] : order_)
+        if (Hears(p->a, BodyObject(p->a)) || Hears(p->b, BodyObject(p->b))) items.emplace_back(id, p);
+    unsigned long long erasures = pairErasures_;
+    for (auto [id, p] : items) {
+        // A callback that ended pairs may have ended this one: look it up again.
+        if (pairErasures_ != erasures) {
+            auto live = order_.find(id);
+            if (live == order_.end()) continue;
+            p = live->second;
+        }
+        if (p->enteredStep == stepCount_) continue;
+        Dispatch(EventKind::Enter, true, p->a, p->b, p->trigger, p, BodyObject(p->a), BodyObject(p->b));
     }
 }
 

@@ -1,4 +1,5 @@
-# A ball that only holds right must not end up stuck before PAST (x) by SECONDS.
+# Plays LEVEL from SCRIPT for SECONDS and checks the ball ends inside the box
+# MINX..MAXX, above MINY: where a player who took that road must be able to get to.
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${GAME} --headless --level ${LEVEL} --input ${SCRIPT} --seconds ${SECONDS}
                         --store ${WORK}/store.db --report ${WORK}/report.json
@@ -8,7 +9,8 @@ if(NOT rc EQUAL 0)
 endif()
 file(READ ${WORK}/report.json r)
 string(JSON x GET "${r}" player x)
-if(x LESS ${PAST})
-  message(FATAL_ERROR "holding right, the ball is still at x ${x} after ${SECONDS} s (expected past ${PAST})")
+string(JSON y GET "${r}" player y)
+if(x LESS ${MINX} OR x GREATER ${MAXX} OR y LESS ${MINY})
+  message(FATAL_ERROR "after ${SECONDS} s the ball is at (${x}, ${y}), not in x ${MINX}..${MAXX} above y ${MINY}")
 endif()
 file(REMOVE_RECURSE ${WORK})
