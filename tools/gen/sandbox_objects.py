@@ -8,7 +8,7 @@ import os
 
 from generated import emit, script_name
 
-W, H = 132, 16
+W, H = 150, 16
 GROUND_ROW = 12            # the grass row; its top is world y = H - GROUND_ROW = 4
 TOP = H - GROUND_ROW
 pits = [(39, 46), (59, 66), (72, 76)]   # [from, to) columns without ground
@@ -100,7 +100,12 @@ l1 = obj("SwingLeaf", 124, TOP, "LeafLeft")
 l2 = obj("SwingLeaf", 125.2, TOP, "LeafRight")
 obj("PhysicsDoor", 121.6, TOP + 0.85, "SwingDoorArea",
     [flag("KapiHareketiDikey", False), flag("AcilSusamAcil", True), text("AcilSusamAcils", refs(l1, l2))])
-obj("FinishPosition", 128, TOP + 0.6)
+# The rolling and sleeping walkers, past the doors: a hedgehog that curls and rolls at the
+# ball, an extra-hard one that also jumps, and a mushroom asleep until the ball comes near.
+obj("HedgehogEnemy", 133, TOP + 0.47)
+obj("HedgehogEnemy", 138, TOP + 0.47, "JumpingHedgehog", [flag("xLHardEnemy", True)])
+obj("MushroomEnemy", 143, TOP + 0.62)
+obj("FinishPosition", W - 4, TOP + 0.6)
 
 m = {"compressionlevel": -1, "width": W, "height": H, "infinite": False, "orientation": "orthogonal",
      "renderorder": "right-down", "tiledversion": "1.8.2", "version": "1.8", "type": "map",
