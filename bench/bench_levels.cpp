@@ -1,12 +1,14 @@
 // Replays every shipped level's solution script headless to its finish (--exit-on-complete),
 // each in a fresh game process, and prints per level the game time simulated, the wall
-// time it took, how many times faster than real time that is, the wall time per frame
-// and the peak memory. Every figure is the median of three runs.
+// time it took (the whole process: start, level load and play), how many times faster
+// than real time that is, the wall time per frame and the peak memory. Every figure is
+// the median of three runs.
 //
 //   bench_levels [--runs N] [--switch FLAG]...
 //
-// Each --switch adds a second row per level with that game option added (for example a
-// switch that makes a headless run draw its frames), so both ways are timed side by side.
+// Each level has a row as a headless run plays it (drawing nothing) and one with
+// --draw-every-frame (every frame rasterised, as a window would); each --switch adds a
+// row with that game option, so the ways are timed side by side.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -104,14 +106,14 @@ std::vector<std::pair<int, std::string>> ShippedSolutions() {
 void PrintRow(int level, const std::string& mode, const std::vector<Run>& runs) {
     for (auto& r : runs)
         if (!r.ok) {
-            std::printf("%5d  %-14s  the game failed or wrote no report\n", level, mode.c_str());
+            std::printf("%5d  %-18s  the game failed or wrote no report\n", level, mode.c_str());
             return;
         }
     double sim = Median(runs, [](const Run& r) { return r.simulated; });
     double wall = Median(runs, [](const Run& r) { return r.wall; });
     double perFrame = Median(runs, [](const Run& r) { return r.frames ? r.wall / double(r.frames) * 1e6 : 0.0; });
     double peak = Median(runs, [](const Run& r) { return double(r.peakKiB) / 1024.0; });
-    std::printf("%5d  %-14s  %9.2f  %8.3f  %9.1f  %10.1f  %8.1f\n", level, mode.c_str(), sim, wall,
+    std::printf("%5d  %-18s  %9.2f  %8.3f  %9.1f  %10.1f  %8.1f\n", level, mode.c_str(), sim, wall,
                 wall > 0 ? sim / wall : 0.0, perFrame, peak);
 }
 
@@ -119,7 +121,7 @@ void PrintRow(int level, const std::string& mode, const std::vector<Run>& runs) 
 
 int main(int argc, char** argv) {
     int runs = 3;
-    std::vector<std::string> switches;
+    std::vector<std::string> switches = {"--draw-every-frame"};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
@@ -129,7 +131,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::printf("level  mode            sim s      wall s    x real   us/frame    peak MiB   (median of %d)\n",
+    std::printf("level  mode                    sim s    wall s     x real    us/frame  peak MiB   (median of %d)\n",
                 runs);
     std::vector<std::vector<std::string>> modes = {{}};
     for (auto& s : switches) modes.push_back({s});

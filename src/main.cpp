@@ -1,5 +1,6 @@
 // rollivan: the game's command line and frame loop.
 //   initialise -> load the first scene -> run frames (window or headless) -> report -> shut down
+#include <algorithm>
 #include <cstdio>
 #include <cerrno>
 #include <csignal>
@@ -191,7 +192,9 @@ int main(int argc, char** argv) {
     double shotClock = 0, creditedAt = -1;
     std::string exitReason;
     while ((exitReason = ExitReason(opt, shotClock, creditedAt)).empty()) {
-        double shotDue = opt.screenshotAt >= 0 ? opt.screenshotAt : opt.seconds >= 0 ? opt.seconds : 1e300;
+        double endDue = opt.exitOnComplete && creditedAt >= 0 ? creditedAt + kSecondsAfterCredit : 1e300;
+        if (opt.seconds >= 0) endDue = std::min(endDue, opt.seconds);
+        double shotDue = opt.screenshotAt >= 0 ? opt.screenshotAt : endDue;
         long framesDue = opt.screenshotAt < 0 && opt.frames >= 0 ? opt.frames - Time::frameCount() : 1L << 60;
         PlanDrawing(opt.headless, opt.drawEveryFrame, !opt.screenshot.empty() && !shotTried, shotDue - shotClock, framesDue);
         double dt = window.FrameSeconds(opt.headless);

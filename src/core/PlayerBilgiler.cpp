@@ -39,23 +39,20 @@ void PlayerBilgiler::OnDestroy() {
 }
 
 void PlayerBilgiler::CoinsEkle(int deger) {
-    Coins = stored::AddSaturating(Coins, deger);
-    Store::Get().SetInt(keys::Coins, Coins);
+    Coins = Store::Get().AddInt(keys::Coins, deger);  // onto the saved balance: another copy's coins stay
 }
 
 // No balance check here: the shop asks CoinsTalep first.
 void PlayerBilgiler::CoinsAzalt(int deger) {
-    Coins = stored::AddSaturating(Coins, deger == INT_MIN ? INT_MAX : -deger);
-    Store::Get().SetInt(keys::Coins, Coins);
+    Coins = Store::Get().AddInt(keys::Coins, deger == INT_MIN ? INT_MAX : -deger);
 }
 
 void PlayerBilgiler::StarEkle(int deger) {
-    TotalStars = stored::AddCount(TotalStars, deger);
-    Store::Get().SetInt(keys::Stars, TotalStars);
+    TotalStars = Store::Get().AddInt(keys::Stars, deger, 0);
 }
 
 void PlayerBilgiler::HealthEkle(int value) {
-    Store::Get().SetInt(keys::HealthCount, stored::AddCount(stored::Count(keys::HealthCount), value));
+    Store::Get().AddInt(keys::HealthCount, value, 0);
 }
 
 void PlayerBilgiler::LevelAtamasiYap(int value) {

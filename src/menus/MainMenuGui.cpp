@@ -153,7 +153,6 @@ void MainMenuGui::CreateMenuBall() {
 // ---- first frame ----------------------------------------------------------------
 
 void MainMenuGui::Start() {
-    Store& s = Store::Get();
     if (stored::LevelReached() == 41 && StarSystem) StarSystem->SetActive(false);
     if (SpinWheelButton)
         eng::tween::ScaleTo(SpinWheelButton.get(), 0.56f, 0.7f).Ease(Ease::OutBack).Delay(0.35f);
@@ -176,7 +175,7 @@ void MainMenuGui::RateCountAtama() {
     Store& s = Store::Get();
     if (s.HasKey(keys::rateCount)) {
         rateCounter = stored::Count(keys::rateCount);
-        s.SetInt(keys::rateCount, stored::AddCount(rateCounter, 1));
+        s.AddInt(keys::rateCount, 1, 0);
     } else {
         s.SetInt(keys::rateCount, 1);
     }

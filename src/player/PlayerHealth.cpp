@@ -187,14 +187,12 @@ Routine PlayerHealth::DamageAnim() {
 }
 
 void PlayerHealth::HealthEkle(int deger) {
-    HealthCount = stored::AddCount(HealthCount, deger);
-    Store::Get().SetInt(keys::HealthCount, HealthCount);
+    HealthCount = Store::Get().AddInt(keys::HealthCount, deger, 0);
     ShowLives();
 }
 
 void PlayerHealth::HealthAzalt(int deger) {
-    HealthCount = stored::AddCount(HealthCount, deger == INT_MIN ? INT_MAX : -deger);
-    Store::Get().SetInt(keys::HealthCount, HealthCount);
+    HealthCount = Store::Get().AddInt(keys::HealthCount, deger == INT_MIN ? INT_MAX : -deger, 0);
 }
 
 void PlayerHealth::DoubleHealthActive() {

@@ -2,7 +2,6 @@
 // open/close toggle that runs its slide on real time while the game is frozen.
 #include <gtest/gtest.h>
 
-#include "core/AppSystems.h"
 #include "core/StoreKeys.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
@@ -22,12 +21,6 @@ struct Keyboard : eng::InputFeed {};
 
 class PauseMenuTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static bool installed = false;
-        static GameWindow window;
-        if (!installed) installed = InstallSystems(true, 320, 180, false, window);
-        ASSERT_TRUE(installed);
-    }
     void SetUp() override {
         Store::Open("");
         eng::AudioMixer::ResetAll();
@@ -61,12 +54,11 @@ protected:
         return m;
     }
     void Frame() { eng::Engine::Get().Frame(1.0 / 60.0); }
-    // The input system, installed as the game installs it, latches the tap at the start of
-    // the frame (other suites of this program install it too, so the tests cannot assume
-    // it absent).
     void PressEscape() {
         eng::Input::TapKey(&keys, eng::KeyCode::Escape);
+        eng::Input::LatchFrame();
         Frame();
+        eng::Input::LatchFrame();
     }
     float MixerDb(const char* name) {
         float db = 123;

@@ -46,6 +46,7 @@ struct PendingEvent {
 struct Animator::Impl {
     std::shared_ptr<const AnimatorController> ctrl;
     std::string loadedPath;
+    std::string loadedFrom;  // the controller field loadedPath was made from
     bool loadFailed = false;
     std::vector<float> params;
     Playhead cur, next;
@@ -108,11 +109,17 @@ Animator::Impl& Animator::impl() const {
     auto& self = const_cast<Animator&>(*this);
     if (!self.impl_) self.impl_ = std::make_unique<Impl>();
     Impl& m = *self.impl_;
-    // Load on first need; a new controller path starts over.
+    // Load on first need; a new controller path starts over. The field is compared as
+    // it stands first: this runs for every animator every frame.
+    static const std::string kNone;
+    const std::string& from = controller.empty() ? kNone : controller.path;
+    if (m.loadedFrom == from && (!from.empty() || m.loadedPath.empty())) return m;
     std::string path = controller.empty() ? "" : ControllerFile(controller.path);
+    m.loadedFrom = from;
     if (path != m.loadedPath) {
         m = Impl{};
         m.loadedPath = path;
+        m.loadedFrom = from;
         if (!path.empty()) {
             try {
                 m.ctrl = AnimatorController::Load(path);

@@ -32,7 +32,8 @@ void AnimatorSystem::Unregister(Animator* a) {
 void AnimatorSystem::AfterUpdate() {
     // A snapshot: events may switch animators on or off while this runs.
     std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
-    std::vector<Ref<Animator>> now = animators_;
+    std::vector<Ref<Animator>>& now = walk_;
+    now.assign(animators_.begin(), animators_.end());
     float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
     for (auto& r : now) {
         Animator* a = r.get();

@@ -25,6 +25,7 @@ public:
 
 private:
     std::vector<Ref<Animator>> animators_;
+    std::vector<Ref<Animator>> walk_;  // the snapshot walked, its storage kept between frames
 };
 
 }  // namespace eng

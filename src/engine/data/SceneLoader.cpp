@@ -387,7 +387,8 @@ json ParseJsonText(const std::string& text, const std::string& path) {
         json doc = json::parse(text, limitDepth);
         if (tooDeep) throw DataError(path + ": JSON nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         return doc;
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Syntax errors, and numbers past a double (5e308) which the reader reports as out of range.
         throw DataError(path + ": bad JSON: " + e.what());
     }
 }

@@ -20,6 +20,12 @@ namespace eng {
 
 namespace {
 
+// One statement, so the read and the write of an increment cannot be split by another copy's
+// write: the value on disk plus ?2, held in [?3, ?4]; a value of another type starts from 0.
+constexpr const char* kAddSql =
+    "INSERT INTO prefs(key, value) VALUES(?1, max(?3, min(?4, ?2))) ON CONFLICT(key) DO UPDATE SET value = "
+    "max(?3, min(?4, iif(typeof(value) = 'integer', value, 0) + ?2)) RETURNING value";
+
 // A stored integer wider than the game's ints reads as the nearest one it can hold.
 int ClampedInt(sqlite3_int64 v) {
     return int(std::clamp<sqlite3_int64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -174,6 +180,7 @@ Store::OpenError Store::PrepareWrites(std::string& problem) {
     // undo; only a power cut can lose the latest writes, and Save() closes that gap on request.
     Exec(m_db, "PRAGMA journal_mode = WAL");
     Exec(m_db, "PRAGMA synchronous = NORMAL");
+    sqlite3_commit_hook(m_db, [](void* self) { ++static_cast<Store*>(self)->m_commits; return 0; }, this);
     if (sqlite3_db_readonly(m_db, "main") == 1) {
         problem = "is read-only";
         return OpenError::CannotWrite;
@@ -187,7 +194,8 @@ Store::OpenError Store::PrepareWrites(std::string& problem) {
         "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
     if (sqlite3_prepare_v2(m_db, upsert, -1, &m_upsert, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(m_db, "DELETE FROM prefs WHERE key = ?1", -1, &m_delete, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(m_db, "DELETE FROM prefs", -1, &m_deleteAll, nullptr) != SQLITE_OK) {
+        sqlite3_prepare_v2(m_db, "DELETE FROM prefs", -1, &m_deleteAll, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(m_db, kAddSql, -1, &m_add, nullptr) != SQLITE_OK) {
         problem = "cannot be used (" + ErrorText(m_db) + ")";
         return OpenError::CannotWrite;
     }
@@ -211,7 +219,8 @@ void Store::CloseDb() {
     sqlite3_finalize(m_upsert);
     sqlite3_finalize(m_delete);
     sqlite3_finalize(m_deleteAll);
-    m_upsert = m_delete = m_deleteAll = nullptr;
+    sqlite3_finalize(m_add);
+    m_upsert = m_delete = m_deleteAll = m_add = nullptr;
     if (m_db) sqlite3_close(m_db);
     m_db = nullptr;
 }
@@ -273,6 +282,48 @@ void Store::BindValue(const Value& value) {
     else {
         const std::string& s = std::get<std::string>(value);
         sqlite3_bind_text(m_upsert, 2, s.data(), int(s.size()), SQLITE_STATIC);
+    }
+}
+
+int Store::AddInt(std::string_view key, int delta, int lo, int hi) {
+    const Value* old = Find(key);
+    int64_t base = old && std::holds_alternative<int>(*old) ? std::get<int>(*old) : 0;
+    int total = int(std::clamp<int64_t>(base + delta, lo, hi));
+    if (m_db) {
+        sqlite3_bind_text(m_add, 1, key.data(), int(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(m_add, 2, delta);
+        sqlite3_bind_int(m_add, 3, lo);
+        sqlite3_bind_int(m_add, 4, hi);
+        int rc = sqlite3_step(m_add);
+        if (rc == SQLITE_ROW) total = ClampedInt(sqlite3_column_int64(m_add, 0));  // includes the other copies' adds
+        sqlite3_reset(m_add);  // steps past the returned row, committing the write
+        sqlite3_clear_bindings(m_add);
+        if (rc != SQLITE_ROW && !m_writeFailing) Log(m_path + ": could not add to \"" + std::string(key) + "\" (" + ErrorText(m_db) + ")");
+        m_writeFailing = rc != SQLITE_ROW;
+    }
+    m_cache.insert_or_assign(std::string(key), total);
+    return total;
+}
+
+void Store::Transaction(const std::function<void()>& body) {
+    bool outer = m_db && m_transactionDepth == 0;
+    // IMMEDIATE takes the write lock at once: another copy's writes wait (up to the busy timeout).
+    if (outer && sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log(m_path + ": could not start a transaction (" + ErrorText(m_db) + "); writing step by step");
+        outer = false;
+    }
+    ++m_transactionDepth;
+    try {
+        body();
+    } catch (...) {
+        --m_transactionDepth;
+        if (outer) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    --m_transactionDepth;
+    if (outer && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log(m_path + ": could not commit (" + ErrorText(m_db) + ")");
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }
 

@@ -372,6 +372,12 @@ private:
         data.width = WholeAt(layer, "width", 0, 0, kMaxMapTiles, where);
         data.height = WholeAt(layer, "height", 0, 0, kMaxMapTiles, where);
         data.opacity = float(NumberAt(layer, "opacity", 1, 1, where));
+        if (layer.contains("tintcolor")) {
+            const json& tint = layer["tintcolor"];
+            std::string c = tint.is_string() ? TiledColor(tint.get<std::string>()) : "";
+            if (c.size() != 7 && c.size() != 9) Fail(where, "tintcolor must be \"#rrggbb\" or \"#aarrggbb\"");
+            data.tint = Color::FromHex(c.c_str());
+        }
         const json& cells = layer["data"];
         if (data.width <= 0 || data.height <= 0 || int64_t(data.width) * data.height > kMaxLayerCells)
             Fail(where, "tile layer needs a width and height (at most " + std::to_string(kMaxLayerCells) + " cells)");

@@ -52,10 +52,21 @@ bool Masked(const b2Fixture* f, int mask) {
     return c && c->gameObject() && (mask & LayerMask(c->gameObject()->layer & 31));
 }
 
+// Scratch lists of the queries, kept between calls: the ball casts its ground rays
+// every step, and a steady frame allocates nothing. Queries never nest.
+std::vector<RaycastHit>& RayScratch() {
+    static std::vector<RaycastHit> v;
+    return v;
+}
+std::vector<Collider*>& PointScratch() {
+    static std::vector<Collider*> v;
+    return v;
+}
+
 struct RayCollector : b2RayCastCallback {
     int mask;
     bool all;
-    std::vector<RaycastHit> hits;
+    std::vector<RaycastHit>& hits = RayScratch();
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         if (!Masked(f, mask)) return -1;  // not on a wanted layer: look through it
         Collider* c = ColliderOf(f);
@@ -75,7 +86,7 @@ struct PointQuery : b2QueryCallback {
     b2Vec2 point;
     int mask;
     bool all;
-    std::vector<Collider*> found;
+    std::vector<Collider*>& found = PointScratch();
     bool ReportFixture(b2Fixture* f) override {
         if (!Masked(f, mask) || !f->TestPoint(point)) return true;
         Collider* c = ColliderOf(f);
@@ -124,12 +135,14 @@ std::vector<Collider*> Overlap(const b2Shape& shape, const b2Transform& xf, int 
     return q.found;
 }
 
-std::vector<RaycastHit> Cast(Vec2 origin, Vec2 direction, float distance, int mask, bool all) {
+// The hits along a ray into `out` (cleared first), nearest first; only the first unless `all`.
+void Cast(Vec2 origin, Vec2 direction, float distance, int mask, bool all, std::vector<RaycastHit>& out) {
     b2World& world = World();
-    std::vector<RaycastHit> out;
+    out.clear();
     Vec2 dir = direction.Normalized();
     // A ray that starts inside a collider hits it at once (Box2D reports only surfaces).
     PointQuery inside;
+    inside.found.clear();
     inside.point = ToB2(origin);
     inside.mask = mask;
     inside.all = all;
@@ -144,11 +157,12 @@ std::vector<RaycastHit> Cast(Vec2 origin, Vec2 direction, float distance, int ma
         h.point = origin;
         h.normal = -dir;
         out.push_back(h);
-        if (!all) return out;
+        if (!all) return;
     }
     if (!std::isfinite(distance)) distance = 1e5f;
-    if (distance <= 0 || dir.SqrLength() == 0) return out;
+    if (distance <= 0 || dir.SqrLength() == 0) return;
     RayCollector rays;
+    rays.hits.clear();
     rays.mask = mask;
     rays.all = all;
     world.RayCast(&rays, ToB2(origin), ToB2(origin + dir * distance));
@@ -159,18 +173,20 @@ std::vector<RaycastHit> Cast(Vec2 origin, Vec2 direction, float distance, int ma
         if (!seen) out.push_back(h);
         if (!all) break;
     }
-    return out;
 }
 
 }  // namespace
 
 RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
-    auto hits = Cast(origin, direction, distance, layerMask, false);
+    static std::vector<RaycastHit> hits;
+    Cast(origin, direction, distance, layerMask, false, hits);
     return hits.empty() ? RaycastHit{} : hits.front();
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask) {
-    return Cast(origin, direction, distance, layerMask, true);
+    std::vector<RaycastHit> hits;
+    Cast(origin, direction, distance, layerMask, true, hits);
+    return hits;
 }
 
 Collider* Physics::OverlapCircle(Vec2 center, float radius, int layerMask) {
@@ -189,6 +205,7 @@ std::vector<Collider*> Physics::OverlapCircleAll(Vec2 center, float radius, int 
 Collider* Physics::OverlapPoint(Vec2 point, int layerMask) {
     b2World& world = World();
     PointQuery q;
+    q.found.clear();
     q.point = ToB2(point);
     q.mask = layerMask;
     q.all = false;

@@ -51,6 +51,7 @@ struct RenderOptions {
     bool fullscreen = false;
     bool vsync = true;
     std::string title = "Rollivan";
+    std::string icon = "art/icon/rollivan.svg";  // the window's icon, an SVG under assets/; empty = none
     std::string driver;         // render driver name ("opengl", "software"); empty = the platform's choice
 };
 

@@ -31,7 +31,10 @@ struct Coverage {
 };
 
 struct Cache {
-    std::map<std::tuple<std::string, int, int>, SDL_Texture*> textures;  // (path, w, h); 0×0 = own size
+    // path -> (w, h) -> texture; 0×0 is the own size. Looked up by the path as it stands,
+    // so a frame's lookups copy no strings.
+    std::map<std::string, std::map<std::pair<int, int>, SDL_Texture*>, std::less<>> textures;
+    size_t count = 0;
     std::map<std::string, PixelSize> natural;
     std::set<std::string> broken;
     std::map<SDL_Texture*, Coverage> coverage;
@@ -184,8 +187,9 @@ SDL_Texture* PlaceholderTexture();
 SDL_Texture* Load(const std::string& path, int w, int h) {
     if (!Renderer::Get().isOpen()) return nullptr;
     Cache& c = TheCache();
-    auto key = std::make_tuple(path, w, h);
-    if (auto it = c.textures.find(key); it != c.textures.end()) return it->second;
+    auto sizes = c.textures.find(path);
+    if (sizes != c.textures.end())
+        if (auto it = sizes->second.find({w, h}); it != sizes->second.end()) return it->second;
     if (c.broken.count(path)) return PlaceholderTexture();
     SDL_Surface* s = LoadSurface(path, w, h);
     if (!s) return PlaceholderTexture();
@@ -196,7 +200,8 @@ SDL_Texture* Load(const std::string& path, int w, int h) {
         MarkBroken(path, std::string("cannot make a texture (") + SDL_GetError() + ")");
         return PlaceholderTexture();
     }
-    c.textures[key] = t;
+    c.textures[path][{w, h}] = t;
+    ++c.count;
     return t;
 }
 
@@ -269,8 +274,10 @@ SDL_Texture* PlaceholderTexture() {
 
 void Textures::Clear() {
     Cache& c = TheCache();
-    for (auto& [k, t] : c.textures) SDL_DestroyTexture(t);
+    for (auto& [path, sizes] : c.textures)
+        for (auto& [size, t] : sizes) SDL_DestroyTexture(t);
     c.textures.clear();
+    c.count = 0;
     c.coverage.clear();
     if (c.placeholder) SDL_DestroyTexture(c.placeholder);
     c.placeholder = nullptr;
@@ -294,6 +301,6 @@ PixelSize Textures::SizeOf(Texture* t) {
     return s;
 }
 
-size_t Textures::CachedCount() { return TheCache().textures.size(); }
+size_t Textures::CachedCount() { return TheCache().count; }
 
 }  // namespace eng

@@ -35,7 +35,8 @@ void TileLayerRenderer::InstallHook() {
         auto* r = o.AddComponent<TileLayerRenderer>();
         r->sortingLayerName = d.sortingLayer;
         r->sortingOrder = d.sortingOrder;
-        r->color.a = d.opacity;
+        r->color = d.tint;
+        r->color.a = d.tint.a * d.opacity;
         r->SetLayer(d);
     };
 }

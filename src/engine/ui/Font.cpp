@@ -15,8 +15,10 @@ namespace eng {
 
 namespace {
 
-std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>>& Faces() {
-    static std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces;
+// path -> pixel size -> face, looked up by the path as it stands (no string copied).
+using FaceMap = std::map<std::string, std::map<int, std::unique_ptr<FontFace>>, std::less<>>;
+FaceMap& Faces() {
+    static FaceMap faces;
     return faces;
 }
 
@@ -124,9 +126,9 @@ Texture* FontFace::AtlasTexture() {
 
 FontFace* Fonts::Get(const std::string& path, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
-    auto key = std::make_pair(path, pixelSize);
     auto& faces = Faces();
-    if (auto it = faces.find(key); it != faces.end()) return it->second.get();
+    if (auto sizes = faces.find(path); sizes != faces.end())
+        if (auto it = sizes->second.find(pixelSize); it != sizes->second.end()) return it->second.get();
     if (!EnsureTtf()) return nullptr;
     std::unique_ptr<FontFace> face(new FontFace());
     face->path_ = path;
@@ -147,7 +149,7 @@ FontFace* Fonts::Get(const std::string& path, int pixelSize) {
     if (atlas) SDL_FillRect(atlas, nullptr, SDL_MapRGBA(atlas->format, 255, 255, 255, 0));
     face->atlas_ = atlas;
     FontFace* out = face.get();
-    faces.emplace(key, std::move(face));
+    faces[path].emplace(pixelSize, std::move(face));
     return out;
 }
 
@@ -169,6 +171,10 @@ void Fonts::CheckRenderer() {
     last = now;
 }
 
-size_t Fonts::FaceCount() { return Faces().size(); }
+size_t Fonts::FaceCount() {
+    size_t n = 0;
+    for (auto& [path, sizes] : Faces()) n += sizes.size();
+    return n;
+}
 
 }  // namespace eng

@@ -9,10 +9,11 @@ namespace eng {
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 
 const std::vector<UIVertex>& Graphic::mesh(float pixelScale) {
-    std::vector<MeshEffect*> effects;
+    static std::vector<MeshEffect*> effects;  // storage kept between calls
+    effects.clear();
     if (gameObject())
-        for (MeshEffect* e : gameObject()->GetComponents<MeshEffect>())
-            if (e->isActiveAndEnabled()) effects.push_back(e);
+        for (auto& c : gameObject()->components())
+            if (auto* e = ComponentCast<MeshEffect>(c.get()); e && e->isActiveAndEnabled()) effects.push_back(e);
     bool sameEffects = effects.size() == effects_.size();
     for (size_t i = 0; sameEffects && i < effects.size(); ++i) sameEffects = effects[i] == effects_[i];
     // InputsChanged also records the inputs, so call it every time.

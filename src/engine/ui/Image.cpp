@@ -126,15 +126,20 @@ UIRect Image::DrawnRect() const {
     return {r.center() - s * 0.5f, s};
 }
 
+// Everything but the sprite's path, which InputsChanged compares in place.
 Image::Inputs Image::Current() const {
-    return {sprite.path,    color,           int(imageType), int(fillMethod), fillOrigin,  fillClockwise,
+    return {std::string(), color,          int(imageType), int(fillMethod), fillOrigin,  fillClockwise,
             preserveAspect, Clamp01(fillAmount), sliceBorder,  sliceScale,     DrawnRect()};
 }
 
 bool Image::InputsChanged(float) {
+    // The sprite's path is compared in place: asked every frame, this copies nothing.
     Inputs now = Current();
-    bool changed = !built_ || !(*built_ == now);
-    built_ = now;
+    bool changed = !built_ || built_->sprite != sprite.path || !built_->SameBesidesSprite(now);
+    if (changed) {
+        now.sprite = sprite.path;
+        built_ = std::move(now);
+    }
     return changed;
 }
 

@@ -56,8 +56,8 @@ private:
         bool clockwise, preserve;
         float fill, border, borderScale;
         UIRect rect;
-        bool operator==(const Inputs& o) const {
-            return sprite == o.sprite && color == o.color && imageType == o.imageType && method == o.method &&
+        bool SameBesidesSprite(const Inputs& o) const {
+            return color == o.color && imageType == o.imageType && method == o.method &&
                    origin == o.origin && clockwise == o.clockwise && preserve == o.preserve && fill == o.fill &&
                    border == o.border && borderScale == o.borderScale &&
                    rect.min == o.rect.min && rect.size == o.rect.size;

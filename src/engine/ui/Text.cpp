@@ -172,17 +172,23 @@ std::vector<StyledChar> Text::Parse(const std::string& s, bool rich, Color32 bas
     return out;
 }
 
+// Everything but the text and the font's path, which InputsChanged compares in place.
 Text::Inputs Text::Current(float pixelScale) const {
     RectTransform* rt = rectTransform();
     UIRect r = rt ? rt->rect() : UIRect{};
-    return {text, font.path, fontSize, int(alignment), int(horizontalOverflow), resizeTextMinSize, resizeTextMaxSize,
+    return {std::string(), std::string(), fontSize, int(alignment), int(horizontalOverflow), resizeTextMinSize, resizeTextMaxSize,
             Fonts::generation(), richText, bestFit, lineSpacing, pixelScale, color, r.min, r.size};
 }
 
 bool Text::InputsChanged(float pixelScale) {
+    // Asked every frame: the strings are compared in place and copied only on a change.
     Inputs now = Current(pixelScale);
-    bool changed = !built_ || !(*built_ == now);
-    built_ = now;
+    bool changed = !built_ || built_->text != text || built_->font != font.path || !built_->SameBesidesStrings(now);
+    if (changed) {
+        now.text = text;
+        now.font = font.path;
+        built_ = std::move(now);
+    }
     return changed;
 }
 

@@ -63,7 +63,12 @@ private:
         float spacing, pixelScale;
         Color color;
         Vec2 rectMin, rectSize;
-        bool operator==(const Inputs&) const = default;
+        bool SameBesidesStrings(const Inputs& o) const {
+            return size == o.size && align == o.align && overflow == o.overflow && minSize == o.minSize &&
+                   maxSize == o.maxSize && fonts == o.fonts && rich == o.rich && best == o.best &&
+                   spacing == o.spacing && pixelScale == o.pixelScale && color == o.color && rectMin == o.rectMin &&
+                   rectSize == o.rectSize;
+        }
     };
     Inputs Current(float pixelScale) const;
     std::optional<Inputs> built_;

@@ -59,14 +59,19 @@ void UISystem::RemoveCanvas(Canvas* c) {
                     canvases_.end());
 }
 
-std::vector<Canvas*> UISystem::SortedCanvases() const {
-    std::vector<Canvas*> out;
+const std::vector<Canvas*>& UISystem::SortedCanvases() const {
+    // Asked for several times a frame: the list's storage is kept.
+    std::vector<Canvas*>& out = sorted_;
+    out.clear();
     for (const Ref<Canvas>& r : canvases_)
         if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    auto before = [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->enableSerial() < b->enableSerial();
-    });
+    };
+    // A handful of canvases: an insertion sort keeps ties in order and needs no buffer.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
     return out;
 }
 
@@ -81,7 +86,9 @@ void UISystem::DrawCanvases() {
     Renderer& r = Renderer::Get();
     if (!r.isOpen()) return;
     Fonts::CheckRenderer();
-    for (Canvas* c : SortedCanvases()) {
+    // What a canvas draws may ask for the canvases again (a hook's raycast): walk a copy.
+    drawing_.assign(SortedCanvases().begin(), SortedCanvases().end());
+    for (Canvas* c : drawing_) {
         c->SyncTransform();
         ui::DrawCanvas(*c);
     }

@@ -51,7 +51,8 @@ public:
     void AddCanvas(Canvas* c);
     void RemoveCanvas(Canvas* c);
     // Enabled root canvases in drawing order (back to front).
-    std::vector<Canvas*> SortedCanvases() const;
+    // Valid until the next call.
+    const std::vector<Canvas*>& SortedCanvases() const;
 
     // Draws every canvas now (the overlay does it each frame).
     void DrawCanvases();
@@ -94,6 +95,8 @@ private:
     void BeginDragIfMoved(int id, Pointer& p, Vec2 delta);
 
     std::vector<Ref<Canvas>> canvases_;  // weak: a canvas freed without callbacks drops out
+    mutable std::vector<Canvas*> sorted_;
+    std::vector<Canvas*> drawing_;  // the canvases being drawn
     std::map<int, Pointer> pointers_;
     std::optional<Vec2> screenOverride_;
     int overlayId_ = 0;

@@ -32,6 +32,21 @@ void RawSql(const std::string& path, const char* sql) {
     sqlite3_close(db);
 }
 
+// A value as another connection sees it right now ("" when absent).
+std::string RawValue(const std::string& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string out;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(stmt) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return out;
+}
+
 class StoreSafety : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -124,6 +139,58 @@ TEST_F(StoreSafety, SixtyFourBitValuesReadClampedNotCut) {
     EXPECT_EQ(s.GetInt(keys::Coins), INT_MAX);
     EXPECT_EQ(s.GetInt(keys::Stars), INT_MIN);
     EXPECT_EQ(s.GetInt(keys::rateCount), INT_MAX);
+}
+
+// Two copies of the game on one save: each adds its coins to the saved balance, so neither
+// overwrites the other's with the total it read at start.
+TEST_F(StoreSafety, TwoCopiesAddingCoinsToOneSaveLoseNone) {
+    MakeSave(1000);
+    Store a(path), b(path);  // both read 1000
+    EXPECT_EQ(a.AddInt(keys::Coins, 10), 1010);
+    EXPECT_EQ(b.AddInt(keys::Coins, 5), 1015) << "b adds onto a's coins, not onto its own 1000";
+    EXPECT_EQ(Store(path).GetInt(keys::Coins), 1015);
+}
+
+TEST_F(StoreSafety, TwoProcessesAddingAtOnceLoseNothing) {
+    MakeSave(0);
+    constexpr int kAdds = 400;
+    pid_t kids[2];
+    for (pid_t& kid : kids) {
+        kid = fork();
+        if (kid == 0) {
+            Store s(path);
+            bool ok = s.persistent();
+            for (int i = 0; i < kAdds; ++i) {
+                s.AddInt(keys::Coins, 1);
+                s.SetInt("copy." + std::to_string(getpid()), i);  // other writes in between, as in play
+            }
+            _exit(ok ? 0 : 1);
+        }
+    }
+    for (pid_t kid : kids) {
+        int status = 0;
+        waitpid(kid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_EQ(Store(path).GetInt(keys::Coins), 2 * kAdds);
+}
+
+// A transaction's writes reach the file together: another connection sees none of them until
+// the end, and the file records one commit.
+TEST_F(StoreSafety, ATransactionCommitsItsWritesAsOne) {
+    MakeSave(0);
+    Store s(path);
+    long before = s.commits();
+    s.Transaction([&] {
+        s.SetInt(keys::currentLevel, 4);
+        for (int i = 0; i < 52; ++i) s.AddInt(keys::Coins, 10);
+        EXPECT_EQ(RawValue(path, keys::Coins), "0") << "another copy sees none of it yet";
+        EXPECT_EQ(RawValue(path, keys::currentLevel), "");
+    });
+    EXPECT_EQ(s.commits() - before, 1);
+    Store after(path);
+    EXPECT_EQ(after.GetInt(keys::Coins), 520);
+    EXPECT_EQ(after.GetInt(keys::currentLevel), 4);
 }
 
 }  // namespace

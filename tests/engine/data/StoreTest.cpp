@@ -427,7 +427,8 @@ TEST_F(StoreTest, ValuesSurviveAProcessRestart) {
     Store s(path);
     ExpectAcknowledgedWrites(s, 0, 300);
     EXPECT_EQ(s.GetInt("counter.0"), 299);
-    EXPECT_EQ(s.Entries().size(), 301u);
+    EXPECT_EQ(s.GetInt("coins"), 300);
+    EXPECT_EQ(s.Entries().size(), 302u);
 }
 
 // Kill a writer at random moments, again and again on the same file: after each kill the file
@@ -440,7 +441,8 @@ TEST_F(StoreTest, KilledWriterKeepsEveryAcknowledgedWrite) {
     std::mt19937 rng(seed);
     std::vector<int> acks;
     int midBurst = 0;
-    for (int run = 0; run < 30; ++run) {
+    constexpr int kRuns = 100;
+    for (int run = 0; run < kRuns; ++run) {
         // Even runs die after a random number of writes; odd ones at a random time, which may fall
         // while the child is still starting up and opening the file.
         const bool byCount = run % 2 == 0;
@@ -462,8 +464,14 @@ TEST_F(StoreTest, KilledWriterKeepsEveryAcknowledgedWrite) {
         for (int past = 0; past <= run; ++past) ExpectAcknowledgedWrites(s, past, acks[size_t(past)]);
         if (HasFailure()) return;
     }
-    EXPECT_GE(midBurst, 15);
+    EXPECT_GE(midBurst, kRuns / 2);
     EXPECT_TRUE(CorruptCopies().empty());
+    // Every acknowledged increment is in the total; a run may have added one more just before its kill.
+    long acked = 0;
+    for (int a : acks) acked += a;
+    const int coins = Store(path).GetInt("coins");
+    EXPECT_GE(coins, acked);
+    EXPECT_LE(coins, acked + kRuns);
 }
 
 // ---- key names ------------------------------------------------------------------------------

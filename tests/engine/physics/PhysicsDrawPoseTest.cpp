@@ -8,12 +8,8 @@
 using namespace eng;
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
-constexpr float kSpeed = 6;  // units per second
-
-void Frames(int n) {
-    for (int i = 0; i < n; ++i) Engine::Get().Frame(kFrame);
-}
+constexpr double kFrame = 1.0 / 60;  // what WorldTest::Frames advances a frame by
+constexpr float kSpeed = 6;          // units per second
 }  // namespace
 
 class DrawPoseTest : public PhysicsTest {

@@ -8,7 +8,7 @@
 namespace eng::store_schema {
 
 const char* const kCreate =
-    "BEGIN;"
+    "BEGIN IMMEDIATE;"  // waits its turn behind another copy's write, like every other write
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
     "PRAGMA user_version = 1;"
     "COMMIT;";

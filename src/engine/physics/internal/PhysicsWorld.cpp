@@ -494,7 +494,10 @@ void PhysicsWorld::BuildFixtures(Collider& c, Rigidbody* rb) {
     float radiusScale = std::max(std::fabs(pose.scale.x), std::fabs(pose.scale.y));
     auto add = [&](const b2Shape& shape) {
         fd.shape = &shape;
-        s.fixtures.push_back(s.body->CreateFixture(&fd));
+        b2Fixture* f = s.body->CreateFixture(&fd);
+        // Box2D's chain copy starts from the default skin and drops the radius set on it.
+        f->GetShape()->m_radius = shape.m_radius;
+        s.fixtures.push_back(f);
     };
     auto transformed = [&](const std::vector<Vec2>& pts) {
         std::vector<b2Vec2> out;
