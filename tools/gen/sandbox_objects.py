@@ -8,7 +8,7 @@ import os
 
 from generated import emit, script_name
 
-W, H = 172, 16
+W, H = 190, 16
 GROUND_ROW = 12            # the grass row; its top is world y = H - GROUND_ROW = 4
 TOP = H - GROUND_ROW
 pits = [(39, 46), (59, 66), (72, 76)]   # [from, to) columns without ground
@@ -114,6 +114,11 @@ obj("UpAndDownFixedEnemy", 157.5, TOP + 3.4, "Crusher",
     [flag("OdunUfakAgizli", False), flag("TasDikenli_Kahverengi", True), num("IlerlemeMesafesi", -2.1)])
 obj("RotationFixedEnemy", 162, TOP + 2.6, "SpinningStones", [flag("isSapliDonme", True)])
 obj("AttentionStone", 166, TOP + 0.6, "Warning", [num("lifeSecond", 4)])
+# Shooters: a cannon plant spitting left at the ball it sees, a hard one facing right that
+# aims, and a carnivorous plant snapping at a ball within 3 units.
+obj("CanonPlantEnemy", 176, TOP, "SeeingPlant", [flag("isSeePlayerFire", True)])
+obj("CanonPlantEnemy", 170, TOP, "AimingPlant", [flag("sagaYatik", True), flag("HardEnemy", True)])
+obj("CarnivorPlantEnemy", 181, TOP)
 obj("FinishPosition", W - 4, TOP + 0.6)
 
 m = {"compressionlevel": -1, "width": W, "height": H, "infinite": False, "orientation": "orthogonal",
