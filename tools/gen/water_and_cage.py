@@ -2,9 +2,9 @@
 # ball starting over a cage it breaks on landing, and a second cage left whole.
 #   python3 tools/gen/water_and_cage.py      (writes tests/fixtures/objects/water_and_cage.tmj)
 import json
-import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../..")
+from generated import emit
+
 W, H = 24, 10
 GRASS, DIRT = 2, 10
 POOL = range(3, 11)  # columns of the pool, two tiles deep
@@ -58,6 +58,4 @@ level = {
          "draworder": "topdown", "objects": objects},
     ],
 }
-with open(os.path.join(ROOT, "tests/fixtures/objects/water_and_cage.tmj"), "w") as f:
-    json.dump(level, f, indent=1)
-    f.write("\n")
+emit("tests/fixtures/objects/water_and_cage.tmj", json.dumps(level, indent=1) + "\n", __file__)
