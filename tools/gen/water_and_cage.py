@@ -1,5 +1,5 @@
 # A small look-at map for water and cages: a pool with a wooden box dropped into it, the
-# ball starting over a cage it breaks on landing, and a second cage left whole.
+# ball starting over a cage it breaks on landing, a second cage left whole and a snake.
 #   python3 tools/gen/water_and_cage.py      (writes tests/fixtures/objects/water_and_cage.tmj)
 import json
 
@@ -36,6 +36,7 @@ objects = [
     point(4, "CaptiveCage", 13, 3.85),
     point(5, "CaptiveCage", 17, 3.85),
     point(6, "FinishPosition", 21, 3.4),
+    point(7, "SnakeEnemy", 19.5, 3.6),
 ]
 level = {
     "compressionlevel": -1, "width": W, "height": H, "infinite": False, "orientation": "orthogonal",
