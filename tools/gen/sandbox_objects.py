@@ -8,7 +8,7 @@ import os
 
 from generated import emit, script_name
 
-W, H = 150, 16
+W, H = 190, 16
 GROUND_ROW = 12            # the grass row; its top is world y = H - GROUND_ROW = 4
 TOP = H - GROUND_ROW
 pits = [(39, 46), (59, 66), (72, 76)]   # [from, to) columns without ground
@@ -105,6 +105,20 @@ obj("PhysicsDoor", 121.6, TOP + 0.85, "SwingDoorArea",
 obj("HedgehogEnemy", 133, TOP + 0.47)
 obj("HedgehogEnemy", 138, TOP + 0.47, "JumpingHedgehog", [flag("xLHardEnemy", True)])
 obj("MushroomEnemy", 143, TOP + 0.62)
+# Hazards: a saw shuttling between two markers, a trap pounding up and down, three stones
+# spinning on a handle that swings, and a warning marker that drops a stone.
+s0 = obj("Marker", 149, TOP + 1.2)
+s1 = obj("Marker", 154, TOP + 1.2)
+obj("RotationEnemy", 149, TOP + 1.2, "Saw", [text("points", refs(s0, s1)), num("moveSpeed", 2.5)])
+obj("UpAndDownFixedEnemy", 157.5, TOP + 3.4, "Crusher",
+    [flag("OdunUfakAgizli", False), flag("TasDikenli_Kahverengi", True), num("IlerlemeMesafesi", -2.1)])
+obj("RotationFixedEnemy", 162, TOP + 2.6, "SpinningStones", [flag("isSapliDonme", True)])
+obj("AttentionStone", 166, TOP + 0.6, "Warning", [num("lifeSecond", 4)])
+# Shooters: a cannon plant spitting left at the ball it sees, a hard one facing right that
+# aims, and a carnivorous plant snapping at a ball within 3 units.
+obj("CanonPlantEnemy", 176, TOP, "SeeingPlant", [flag("isSeePlayerFire", True)])
+obj("CanonPlantEnemy", 170, TOP, "AimingPlant", [flag("sagaYatik", True), flag("HardEnemy", True)])
+obj("CarnivorPlantEnemy", 181, TOP)
 obj("FinishPosition", W - 4, TOP + 0.6)
 
 m = {"compressionlevel": -1, "width": W, "height": H, "infinite": False, "orientation": "orthogonal",
