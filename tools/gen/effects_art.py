@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
 # Writes the ambient effects' art under assets/art/effects/: the turning sun and a rain drop.
-#   python3 tools/gen/effects_art.py
+#   python3 tools/gen/effects_art.py [--check]   (--check: fail if the committed files differ)
 import math
-import os
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "art", "effects")
+from generated import emit
 
 
 def sun():
@@ -59,7 +58,5 @@ def rain_drop():
 '''
 
 
-os.makedirs(OUT, exist_ok=True)
 for name, svg in (("sun.svg", sun()), ("rain_drop.svg", rain_drop())):
-    with open(os.path.join(OUT, name), "w") as f:
-        f.write(svg)
+    emit(f"assets/art/effects/{name}", svg, __file__)
