@@ -101,6 +101,9 @@ Options ParseOptions(int argc, char** argv) {
     }
     if (o.seconds >= 0 && o.frames >= 0) BadArguments("--seconds and --frames exclude each other");
     if (o.screenshotAt >= 0 && o.screenshot.empty()) BadArguments("--at needs --screenshot");
+    double n;
+    if (LooksLikeNumber(o.level) && !ParseBoundedWhole(o.level, 0, arg_limits::kMaxLevel, n))
+        BadArguments(NumberRangeMessage("--level", 0, arg_limits::kMaxLevel) + " or a .tmj file, got '" + o.level + "'");
     return o;
 }
 
@@ -129,9 +132,7 @@ void LoadFirstScene(const Options& o) {
         return;
     }
     double n;
-    if (LooksLikeNumber(o.level)) {
-        if (!ParseBoundedWhole(o.level, 0, arg_limits::kMaxLevel, n))
-            BadArguments(NumberRangeMessage("--level", 0, arg_limits::kMaxLevel) + " or a .tmj file, got '" + o.level + "'");
+    if (ParseBoundedWhole(o.level, 0, arg_limits::kMaxLevel, n)) {  // checked with the options
         SceneManager::LoadSceneNow(int(n));
     } else {
         SceneManager::LoadSceneFileNow(MapFilePath(o.level), -1);
@@ -151,6 +152,14 @@ std::string ExitReason(const Options& o, double clock, double creditedAt) {
     return "";
 }
 
+// A run that stops before its first frame still closes the systems, so the sanitizers'
+// leak check sees nothing left over.
+int ShutDownEarly(int status) {
+    Engine::Get().ResetWorld();
+    ShutdownSystems();
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,21 +177,21 @@ int main(int argc, char** argv) {
     Store::Open(opt.store.empty() ? Store::DefaultPath() : opt.store);
     if (opt.listReminders) return ListReminders();
 
+    runreport::TraceItems trace;
+    if (std::string bad; !runreport::ParseTrace(opt.trace, trace, bad))
+        BadArguments("--trace needs Class.field items, got '" + bad + "'");
     Engine::Get().headless = opt.headless;
     GameWindow window;
     if (!InstallSystems(opt.headless, opt.width, opt.height, opt.fullscreen, window)) return 1;
     InstallStopSignals();  // after the systems, so ours replace SDL's
-    if (!opt.input.empty() && !LoadInputScript(opt.input)) return 2;
-    runreport::TraceItems trace;
-    if (std::string bad; !runreport::ParseTrace(opt.trace, trace, bad))
-        BadArguments("--trace needs Class.field items, got '" + bad + "'");
+    if (!opt.input.empty() && !LoadInputScript(opt.input)) return ShutDownEarly(2);
 
     // ---- load the first scene ----
     try {
         LoadFirstScene(opt);
     } catch (const DataError& e) {
         std::fprintf(stderr, "rollivan: %s\n", e.what());
-        return 2;
+        return ShutDownEarly(2);
     }
 
     // ---- run ----

@@ -1,12 +1,16 @@
 # Gives every pit of the shipped levels a dark back wall, so a gap in the ground reads as
 # a drop and not as a grassy dip with the background hills showing through it.
-#   python3 tools/gen/pit_walls.py            (rewrites assets/levels/level*.tmj)
+#   python3 tools/gen/pit_walls.py [--check]   (rewrites assets/levels/level*.tmj; --check
+#                                               fails if a map's walls are not what it writes)
+# Running it again changes nothing: walls already there keep their layer ids.
 # A pit is a run of columns with no ground at all. Its back wall is dark dirt (tile 23)
 # from the lower rim down to the bottom of the map, in two layers behind the ground:
 # the top row in shadow, everything deeper darker still.
 import glob
 import json
 import os
+
+from generated import emit
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../..")
 DARK_DIRT = 23
@@ -49,6 +53,16 @@ def tile_layer(name, tint, cells, gid, width, height, next_id):
             "data": [gid if i in cells else 0 for i in range(width * height)]}
 
 
+def wall_ids(m, layers):
+    """The walls' layer ids: the ones they already have, else the map's next free ids."""
+    old = {l["name"]: l["id"] for l in m["layers"] if l["name"] in dict(LAYERS)}
+    if len(old) == len(LAYERS):
+        return [old[name] for name, _ in LAYERS]
+    next_id = m.get("nextlayerid", max(l["id"] for l in layers) + 1)
+    m["nextlayerid"] = next_id + len(LAYERS)
+    return [next_id + i for i in range(len(LAYERS))]
+
+
 for path in sorted(glob.glob(os.path.join(ROOT, "assets/levels/level*.tmj"))):
     m = json.load(open(path))
     width, height = m["width"], m["height"]
@@ -57,12 +71,8 @@ for path in sorted(glob.glob(os.path.join(ROOT, "assets/levels/level*.tmj"))):
     top, deep = pit_cells(ground, width, height)
     if top:
         gid = m["tilesets"][0]["firstgid"] + DARK_DIRT
-        next_id = m.get("nextlayerid", max(l["id"] for l in layers) + 1)
-        walls = [tile_layer(name, tint, cells, gid, width, height, next_id + i)
-                 for i, ((name, tint), cells) in enumerate(zip(LAYERS, (top, deep)))]
-        m["nextlayerid"] = next_id + len(walls)
+        walls = [tile_layer(name, tint, cells, gid, width, height, layer_id)
+                 for (name, tint), cells, layer_id in zip(LAYERS, (top, deep), wall_ids(m, layers))]
         layers = walls + layers
     m["layers"] = layers
-    json.dump(m, open(path, "w"), indent=1)
-    open(path, "a").write("\n")
-    print(os.path.relpath(path, ROOT), f"{len(top)} pit columns")
+    emit(os.path.relpath(path, ROOT), json.dumps(m, indent=1) + "\n", __file__)

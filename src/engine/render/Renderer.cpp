@@ -50,7 +50,12 @@ int WatchEvent(void*, SDL_Event* e) {
 }
 }  // namespace
 
-Renderer::Renderer() : device_(std::make_unique<Device>()) {}
+Renderer::Device& Renderer::TheDevice() {
+    static Device device;
+    return device;
+}
+
+Renderer::Renderer() : device_(&TheDevice()) {}
 Renderer::~Renderer() = default;
 
 Renderer& Renderer::Get() {
@@ -60,6 +65,7 @@ Renderer& Renderer::Get() {
 
 bool Renderer::isOpen() const { return device_->renderer != nullptr; }
 bool Renderer::hasWindow() const { return device_->window != nullptr; }
+bool Renderer::rastersInSoftware() const { return device_->surface != nullptr; }
 
 SDL_Renderer* SdlRenderer() { return Renderer::Get().device().renderer; }
 SDL_Window* SdlWindow() { return Renderer::Get().device().window; }
@@ -190,6 +196,7 @@ DrawItem& Renderer::NewItem() {
     it.texture = nullptr;
     it.opaque = false;
     it.vertices.clear();
+    it.solid.clear();
     it.indices.clear();
     it.clip.reset();
     return it;
@@ -299,42 +306,153 @@ bool IsAlignedQuad(const Vertex* v) {
     return square && uv && upright;
 }
 
-// True when the item is one or more upright quads of opaque art: it hides what is under
-// its box. Covers are shrunk by a pixel so rounding at their edges never shows a gap.
-bool CoverOf(const DrawItem& it, Box& out) {
-    if (!it.opaque || it.clip || !it.indices.empty() || it.vertices.empty() || it.vertices.size() % 6 != 0) return false;
-    for (size_t i = 0; i < it.vertices.size(); i += 6)
-        if (it.vertices[i].color.a != 255 || !IsAlignedQuad(&it.vertices[i])) return false;
-    if (it.vertices.size() != 6) return false;  // pieces of a repeat may leave seams: not a cover
-    out = BoxOf(it);
-    out.x0 += 1, out.y0 += 1, out.x1 -= 1, out.y1 -= 1;
-    return out.x1 > out.x0 && out.y1 > out.y0;
+Box QuadBox(const Vertex* v) {
+    Box b;
+    for (int i = 0; i < 6; ++i) b.Add({v[i].position.x, v[i].position.y, v[i].position.x, v[i].position.y});
+    return b;
+}
+
+// True when `r` lies inside the union of covers[from..]: what one cover leaves of it
+// (up to four strips) must lie inside the rest. Gives up (false) past a few levels.
+bool Covered(const Box& r, const std::vector<Box>& covers, size_t from, int depth = 0) {
+    if (r.x1 <= r.x0 || r.y1 <= r.y0) return true;
+    if (depth > 6) return false;
+    for (size_t i = from; i < covers.size(); ++i) {
+        const Box& c = covers[i];
+        if (!r.Overlaps(c)) continue;
+        if (r.Inside(c)) return true;
+        float midY0 = std::max(r.y0, c.y0), midY1 = std::min(r.y1, c.y1);
+        Box strips[4] = {{r.x0, r.y0, r.x1, c.y0},           // above the cover
+                         {r.x0, c.y1, r.x1, r.y1},           // below
+                         {r.x0, midY0, c.x0, midY1},         // left, beside it
+                         {c.x1, midY0, r.x1, midY1}};        // right
+        for (Box& s : strips) s = {s.x0, s.y0, std::min(s.x1, r.x1), std::min(s.y1, r.y1)};
+        for (const Box& s : strips)
+            if (!Covered(s, covers, i + 1, depth + 1)) return false;
+        return true;
+    }
+    return false;
+}
+
+// Moves one edge of an upright quad (AppendTexturedQuad's vertex order) to `at`,
+// its texture coordinates following: the rest of the quad draws exactly as before.
+void MoveEdge(Vertex* v, bool horizontal, bool low, float at) {
+    // Vertices on each edge: top (tr, tr, tl), bottom (bl, br, bl), left (bl, bl, tl), right (br, tr, tr).
+    static constexpr int kTop[] = {2, 4, 5}, kBottom[] = {0, 1, 3}, kLeft[] = {0, 3, 5}, kRight[] = {1, 2, 4};
+    const int* moved = horizontal ? (low ? kTop : kBottom) : (low ? kLeft : kRight);
+    const int* fixed = horizontal ? (low ? kBottom : kTop) : (low ? kRight : kLeft);
+    float from = horizontal ? v[moved[0]].position.y : v[moved[0]].position.x;
+    float to = horizontal ? v[fixed[0]].position.y : v[fixed[0]].position.x;
+    float uvFrom = horizontal ? v[moved[0]].uv.y : v[moved[0]].uv.x;
+    float uvTo = horizontal ? v[fixed[0]].uv.y : v[fixed[0]].uv.x;
+    float t = (at - from) / (to - from);
+    float uv = uvFrom + (uvTo - uvFrom) * t;
+    for (int i = 0; i < 3; ++i) {
+        Vertex& m = v[moved[i]];
+        (horizontal ? m.position.y : m.position.x) = at;
+        (horizontal ? m.uv.y : m.uv.x) = uv;
+    }
+}
+
+// Cuts off the bands of an upright quad that covers spanning its whole width (or height)
+// hide, keeping a pixel under each cover so the edge never shows a gap.
+void TrimUnderCovers(Vertex* v, const std::vector<Box>& covers) {
+    Box b = QuadBox(v);
+    for (const Box& c : covers) {
+        if (!b.Overlaps(c)) continue;
+        b = QuadBox(v);  // as an earlier cut left it
+        if (c.x0 <= b.x0 && c.x1 >= b.x1) {
+            if (c.y0 <= b.y0 && c.y1 - 1 > b.y0 && c.y1 - 1 < b.y1) MoveEdge(v, true, true, c.y1 - 1);
+            else if (c.y1 >= b.y1 && c.y0 + 1 < b.y1 && c.y0 + 1 > b.y0) MoveEdge(v, true, false, c.y0 + 1);
+        } else if (c.y0 <= b.y0 && c.y1 >= b.y1) {
+            if (c.x0 <= b.x0 && c.x1 - 1 > b.x0 && c.x1 - 1 < b.x1) MoveEdge(v, false, true, c.x1 - 1);
+            else if (c.x1 >= b.x1 && c.x0 + 1 < b.x1 && c.x0 + 1 > b.x0) MoveEdge(v, false, false, c.x0 + 1);
+        }
+    }
+}
+
+// Joins covers that meet edge to edge with the same extent across (the pieces of one
+// big opaque quad come column by column), so a quad under several of them is seen to
+// be under their union: neighbours in a column first, then neighbouring columns.
+void MergeCovers(std::vector<Box>& covers, size_t from) {
+    auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    auto pass = [&](auto joins) {
+        size_t out = from;
+        for (size_t i = from; i < covers.size(); ++i) {
+            if (out > from && joins(covers[out - 1], covers[i])) covers[out - 1].Add(covers[i]);
+            else covers[out++] = covers[i];
+        }
+        covers.resize(out);
+    };
+    pass([&](const Box& a, const Box& b) { return near(a.x0, b.x0) && near(a.x1, b.x1) && (near(a.y1, b.y0) || near(b.y1, a.y0)); });
+    pass([&](const Box& a, const Box& b) { return near(a.y0, b.y0) && near(a.y1, b.y1) && (near(a.x1, b.x0) || near(b.x1, a.x0)); });
 }
 
 }  // namespace
 
-// Leaves out items whose box lies wholly under a later opaque quad (a full-screen
-// background hides the sky behind it): they would cost fill and change no pixel.
+// Quads of the item that lie wholly under opaque quads drawn after it are taken out;
+// on a GPU the bands of the others that covers hide are cut off too (the software
+// path keeps its quads whole, so its pictures stay the same to the pixel).
+void Renderer::DropCoveredQuads(DrawItem& it) {
+    const auto& covers = device_->covers;
+    auto& near = device_->nearCovers;
+    bool flags = it.solid.size() * 6 == it.vertices.size();
+    bool trim = !device_->surface;
+    size_t kept = 0;
+    for (size_t q = 0; q * 6 < it.vertices.size(); ++q) {
+        Box b = QuadBox(&it.vertices[q * 6]);
+        // A pixel more on every side: whatever the quad's edges round to stays inside.
+        Box wide{b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1};
+        near.clear();
+        for (const Box& c : covers)
+            if (wide.Overlaps(c)) near.push_back(c);
+        if (!near.empty()) {
+            if (Covered(wide, near, 0)) continue;
+            if (trim && IsAlignedQuad(&it.vertices[q * 6])) TrimUnderCovers(&it.vertices[q * 6], near);
+        }
+        if (kept != q) {
+            std::copy_n(&it.vertices[q * 6], 6, &it.vertices[kept * 6]);
+            if (flags) it.solid[kept] = it.solid[q];
+        }
+        ++kept;
+    }
+    it.vertices.resize(kept * 6);
+    if (flags) it.solid.resize(kept);
+}
+
+// Leaves out what lies wholly under opaque quads drawn later (the sky behind the hills'
+// solid ground, a background behind a full-screen one): it would cost fill and change
+// no pixel. Upright quads of art known to be opaque there are the covers.
 void Renderer::SkipCovered() {
-    constexpr int kMaxCovers = 4;
-    Box covers[kMaxCovers];
-    int n = 0;
+    constexpr size_t kMaxCovers = 256;
+    auto& covers = device_->covers;
+    covers.clear();
     size_t kept = order_.size();
     for (size_t k = order_.size(); k-- > 0;) {
-        const DrawItem& it = drawn_[order_[k]];
-        Box b = BoxOf(it);
-        bool hidden = false;
-        for (int c = 0; c < n && !hidden; ++c) hidden = b.Inside(covers[c]);
-        if (hidden) continue;
+        DrawItem& it = drawn_[order_[k]];
+        bool quads = it.indices.empty() && !it.vertices.empty() && it.vertices.size() % 6 == 0;
+        if (!covers.empty()) {
+            if (quads) {
+                DropCoveredQuads(it);
+                if (it.vertices.empty()) continue;
+            } else {
+                Box b = BoxOf(it);
+                if (Covered({b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1}, covers, 0)) continue;
+            }
+        }
         order_[--kept] = order_[k];
-        Box cover;
-        if (n < kMaxCovers && CoverOf(it, cover)) covers[n++] = cover;
+        if (!quads || it.clip) continue;
+        bool flags = it.solid.size() * 6 == it.vertices.size();
+        size_t first = covers.size();
+        for (size_t q = 0; q * 6 < it.vertices.size() && covers.size() < kMaxCovers; ++q) {
+            const Vertex* v = &it.vertices[q * 6];
+            bool solid = (flags ? it.solid[q] != 0 : it.opaque) && v[0].color.a == 255;
+            if (solid && IsAlignedQuad(v)) covers.push_back(QuadBox(v));
+        }
+        MergeCovers(covers, first);
     }
     order_.erase(order_.begin(), order_.begin() + std::ptrdiff_t(kept));
-    coveredFull_ = false;
-    Box screen{0, 0, float(width_), float(height_)};
-    for (int c = 0; c < n && !coveredFull_; ++c)
-        coveredFull_ = Box{screen.x0 + 1, screen.y0 + 1, screen.x1 - 1, screen.y1 - 1}.Inside(covers[c]);
+    coveredFull_ = Covered({0, 0, float(width_), float(height_)}, covers, 0);
 }
 
 // Moves items back to join an earlier run of the same texture and clip when nothing

@@ -32,6 +32,9 @@ struct DrawItem {
     bool opaque = false;             // every pixel it covers is fully opaque: drawn without blending
     std::vector<Vertex> vertices;
     std::vector<int> indices;        // optional; empty means vertices are a triangle list
+    // Optional, one per six vertices of upright quads: the quad shows only fully opaque
+    // pixels, so whatever is drawn before it under it can be left out.
+    std::vector<uint8_t> solid;
     std::optional<PixelRect> clip;   // pixel clip rectangle
 };
 
@@ -68,6 +71,8 @@ public:
     int generation() const { return generation_; }
     bool headless() const { return options_.headless; }
     bool hasWindow() const;
+    // True for the headless software target (its pictures are the reference ones).
+    bool rastersInSoftware() const;
     int outputWidth() const { return width_; }
     int outputHeight() const { return height_; }
     // Output height / 720: how much bigger than the 720p reference the output is.
@@ -133,6 +138,7 @@ public:
 private:
     Renderer();
     ~Renderer() override;
+    static Device& TheDevice();
     bool Open(const RenderOptions& o);
     void Close();
     void UpdateOutputSize();
@@ -141,6 +147,7 @@ private:
     void FlushBatch();
     void SortQueue();
     void SkipCovered();
+    void DropCoveredQuads(DrawItem& item);
     void GroupRuns();
     bool CopyAlignedQuads(const DrawItem& item);
     void DrawItemsOf(const DrawItem& item);
@@ -151,7 +158,9 @@ private:
         std::vector<bool> focus;  // focus changes in the order they came
     } pending_;
     RenderOptions options_;
-    std::unique_ptr<Device> device_;
+    // In static storage, never freed: a run that exits early (bad data, exit 2) leaves the
+    // graphics device's handles reachable rather than reported as leaked.
+    Device* device_;
     int width_ = 1280, height_ = 720;
     int generation_ = 0;
     bool fullscreen_ = false;

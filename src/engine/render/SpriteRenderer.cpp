@@ -145,7 +145,7 @@ void SpriteRenderer::SubmitDraws() {
         item.texture = tex;
         item.opaque = opaque;
         item.clip = clip;
-        AppendTexturedQuad(item.vertices, bl, right, up, vc, tiling, offset);
+        AppendTexturedQuad(item.vertices, bl, right, up, vc, tiling, offset, tex, &item.solid);
     };
     if (maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
         // One copy per mask, each clipped to its area: visible inside any of them.
@@ -204,6 +204,9 @@ int SplitRepeats(float start, float length, Span* out, int maxSpans) {
 // triangles (a full-screen quad shows a shifted copy of its art along the diagonal),
 // so quads are cut into pieces at most this many pixels across. One draw call either way.
 constexpr float kMaxPiecePixels = 256.0f;
+// On a GPU, art whose alpha is known is cut finer: empty pieces are left out and solid
+// ones hide what is behind them at this grain.
+constexpr float kFinePiecePixels = 64.0f;
 
 // Cuts spans so that each covers at most 1/pieces of the edge.
 int Subdivide(const Span* in, int n, int pieces, Span* out, int maxOut) {
@@ -225,13 +228,14 @@ int Subdivide(const Span* in, int n, int pieces, Span* out, int maxOut) {
 }  // namespace
 
 void AppendTexturedQuad(std::vector<Vertex>& out, Vec2 bl, Vec2 right, Vec2 up, Color32 color, Vec2 tiling,
-                        Vec2 offset) {
+                        Vec2 offset, Texture* texture, std::vector<uint8_t>* solid) {
     constexpr int kMax = 16, kMaxPieces = 128;
     Span su[kMax], sv[kMax], us[kMaxPieces], vs[kMaxPieces];
     int nu = SplitRepeats(offset.x, tiling.x, su, kMax);
     int nv = SplitRepeats(offset.y, tiling.y, sv, kMax);
-    nu = Subdivide(su, nu, int(std::ceil(right.Length() / kMaxPiecePixels)), us, kMaxPieces);
-    nv = Subdivide(sv, nv, int(std::ceil(up.Length() / kMaxPiecePixels)), vs, kMaxPieces);
+    float piece = texture && !Renderer::Get().rastersInSoftware() ? kFinePiecePixels : kMaxPiecePixels;
+    nu = Subdivide(su, nu, int(std::ceil(right.Length() / piece)), us, kMaxPieces);
+    nv = Subdivide(sv, nv, int(std::ceil(up.Length() / piece)), vs, kMaxPieces);
     auto vert = [&](float t, float s, float u, float v) {
         Vec2 p = bl + right * t + up * s;
         // Texture rows run top to bottom; the quad's texture v runs bottom to top.
@@ -241,6 +245,14 @@ void AppendTexturedQuad(std::vector<Vertex>& out, Vec2 bl, Vec2 right, Vec2 up, 
         for (int j = 0; j < nv; ++j) {
             const Span& a = us[i];
             const Span& b = vs[j];
+            if (texture) {
+                // The piece's part of the texture (rows run top to bottom).
+                TexRect part{a.u0, 1.0f - b.u1, a.u1 - a.u0, b.u1 - b.u0};
+                Vec2 drawn{right.Length() * (a.t1 - a.t0), up.Length() * (b.t1 - b.t0)};
+                Textures::Alpha alpha = Textures::AlphaOf(texture, part, drawn);
+                if (alpha == Textures::Alpha::Clear) continue;  // nothing to see: no fill spent on it
+                if (solid) solid->push_back(alpha == Textures::Alpha::Solid && color.a == 255);
+            }
             Vertex v00 = vert(a.t0, b.t0, a.u0, b.u0), v10 = vert(a.t1, b.t0, a.u1, b.u0);
             Vertex v01 = vert(a.t0, b.t1, a.u0, b.u1), v11 = vert(a.t1, b.t1, a.u1, b.u1);
             out.insert(out.end(), {v00, v10, v11, v00, v11, v01});

@@ -69,9 +69,12 @@ private:
 // Appends the triangles of a textured parallelogram to `out`: corners from the bottom
 // left (bl), with edge vectors `right` and `up` in screen pixels. The texture is mapped
 // with tiling and offset; where the texture coordinates cross a repeat, the quad is
-// split at the seam (the device only takes coordinates within 0..1).
+// split at the seam (the device only takes coordinates within 0..1). With the texture
+// given, pieces that show nothing of it are left out, and when `solid` is given it gets
+// one flag per piece written: the piece shows only fully opaque pixels.
 void AppendTexturedQuad(std::vector<Vertex>& out, Vec2 bl, Vec2 right, Vec2 up, Color32 color,
-                        Vec2 tiling = {1, 1}, Vec2 offset = {0, 0});
+                        Vec2 tiling = {1, 1}, Vec2 offset = {0, 0}, Texture* texture = nullptr,
+                        std::vector<uint8_t>* solid = nullptr);
 
 }  // namespace eng
 

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -26,8 +28,13 @@ constexpr int kCachedPixels = 32 * 32;  // smaller art rasterises about as fast 
 
 // What a texture's pixels showed when it was made.
 struct Coverage {
+    static constexpr int kGrid = 16;  // cells per side of the alpha grid
     TexRect visible;      // the part that is not fully transparent
     bool opaque = false;  // no pixel has any transparency
+    int w = 0, h = 0;     // texture size, pixels
+    // Per cell of a kGrid × kGrid grid over the texture: any visible pixel, any pixel
+    // not fully opaque.
+    std::array<bool, kGrid * kGrid> anyVisible{}, anySeeThrough{};
 };
 
 struct Cache {
@@ -157,15 +164,26 @@ SDL_Surface* LoadSurface(const std::string& path, int w, int h) {
 // Bounding box of the pixels with any alpha, padded by a texel for filtering, and
 // whether every pixel is fully opaque.
 Coverage CoverageOf(SDL_Surface* s) {
-    Coverage all{{0, 0, 1, 1}, false};
+    Coverage all;
+    all.anyVisible.fill(true);
+    all.anySeeThrough.fill(true);
     // The rasterised SVGs already are RGBA: only other formats need a converted copy.
     bool own = s->format->format != SDL_PIXELFORMAT_RGBA32;
     SDL_Surface* rgba = own ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : s;
     if (!rgba) return all;
     int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
     bool opaque = true;
+    Coverage cov;
+    constexpr int G = Coverage::kGrid;
     for (int y = 0; y < rgba->h; ++y) {
         const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        int cy = y * G / rgba->h;
+        for (int x = 0; x < rgba->w; ++x) {
+            Uint8 a = row[x * 4 + 3];
+            int cell = cy * G + x * G / rgba->w;
+            cov.anyVisible[cell] = cov.anyVisible[cell] || a != 0;
+            cov.anySeeThrough[cell] = cov.anySeeThrough[cell] || a != 255;
+        }
         for (int x = 0; opaque && x < rgba->w; ++x) opaque = row[x * 4 + 3] == 255;
         // Only the first and last visible pixel of a row matter: an opaque row stops at once.
         int first = 0;
@@ -177,9 +195,15 @@ Coverage CoverageOf(SDL_Surface* s) {
     }
     int w = rgba->w, h = rgba->h;
     if (own) SDL_FreeSurface(rgba);
-    if (x1 < 0) return {{0, 0, 0, 0}, false};  // nothing visible at all
+    cov.w = w, cov.h = h;
+    cov.opaque = opaque;
+    if (x1 < 0) {  // nothing visible at all
+        cov.visible = {0, 0, 0, 0};
+        return cov;
+    }
     x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1), x1 = std::min(w, x1 + 2), y1 = std::min(h, y1 + 2);
-    return {{float(x0) / w, float(y0) / h, float(x1 - x0) / w, float(y1 - y0) / h}, opaque};
+    cov.visible = {float(x0) / w, float(y0) / h, float(x1 - x0) / w, float(y1 - y0) / h};
+    return cov;
 }
 
 SDL_Texture* PlaceholderTexture();
@@ -294,6 +318,61 @@ bool Textures::IsOpaque(Texture* t) {
     auto it = m.find(ToSdl(t));
     return it != m.end() && it->second.opaque;
 }
+
+Textures::Alpha Textures::AlphaOf(Texture* t, const TexRect& part, Vec2 drawnPixels) {
+    auto& m = TheCache().coverage;
+    auto it = m.find(ToSdl(t));
+    if (it == m.end() || it->second.w <= 0 || it->second.h <= 0) return Alpha::Mixed;
+    const Coverage& c = it->second;
+    constexpr int G = Coverage::kGrid;
+    // A pixel centre sits half a pixel inside the part's edge and the linear filter
+    // reaches half a texel around it: on magnified art it reaches past the edge by the
+    // difference. Then the texels touched, as grid cells.
+    auto margin = [](float texels, float pixels) {
+        return pixels > 0 ? std::max(0.0f, 0.5f - 0.5f * texels / pixels) + 0.01f : 1.0f;
+    };
+    float mx = margin(part.w * c.w, drawnPixels.x), my = margin(part.h * c.h, drawnPixels.y);
+    int tx0 = int(std::floor(part.x * c.w - mx + 1e-3f)), tx1 = int(std::ceil((part.x + part.w) * c.w + mx - 1e-3f));
+    int ty0 = int(std::floor(part.y * c.h - my + 1e-3f)), ty1 = int(std::ceil((part.y + part.h) * c.h + my - 1e-3f));
+    tx0 = std::clamp(tx0, 0, c.w - 1), tx1 = std::clamp(tx1, 1, c.w);
+    ty0 = std::clamp(ty0, 0, c.h - 1), ty1 = std::clamp(ty1, 1, c.h);
+    int cx0 = tx0 * G / c.w, cx1 = (tx1 - 1) * G / c.w, cy0 = ty0 * G / c.h, cy1 = (ty1 - 1) * G / c.h;
+    bool visible = false, seeThrough = false;
+    for (int cy = cy0; cy <= cy1; ++cy)
+        for (int cx = cx0; cx <= cx1; ++cx) {
+            visible = visible || c.anyVisible[cy * G + cx];
+            seeThrough = seeThrough || c.anySeeThrough[cy * G + cx];
+        }
+    if (!visible) return Alpha::Clear;
+    return seeThrough ? Alpha::Mixed : Alpha::Solid;
+}
+
+void Textures::NoteCoverage(Texture* t, int w, int h, const std::vector<Alpha>& cells, int cols, int rows) {
+    if (!t || w <= 0 || h <= 0 || cols <= 0 || rows <= 0 || cells.size() != size_t(cols) * size_t(rows)) return;
+    constexpr int G = Coverage::kGrid;
+    Coverage c;
+    c.w = w, c.h = h;
+    c.opaque = true;
+    for (int gy = 0; gy < G; ++gy)
+        for (int gx = 0; gx < G; ++gx) {
+            // The cells under this grid cell (each grid cell touches at least one).
+            int x0 = gx * cols / G, x1 = std::max(x0 + 1, ((gx + 1) * cols + G - 1) / G);
+            int y0 = gy * rows / G, y1 = std::max(y0 + 1, ((gy + 1) * rows + G - 1) / G);
+            bool visible = false, seeThrough = false;
+            for (int y = y0; y < std::min(y1, rows); ++y)
+                for (int x = x0; x < std::min(x1, cols); ++x) {
+                    Alpha a = cells[size_t(y) * cols + x];
+                    visible = visible || a != Alpha::Clear;
+                    seeThrough = seeThrough || a != Alpha::Solid;
+                }
+            c.anyVisible[gy * G + gx] = visible;
+            c.anySeeThrough[gy * G + gx] = seeThrough;
+            c.opaque = c.opaque && !seeThrough;
+        }
+    TheCache().coverage[ToSdl(t)] = c;
+}
+
+void Textures::ForgetCoverage(Texture* t) { TheCache().coverage.erase(ToSdl(t)); }
 
 PixelSize Textures::SizeOf(Texture* t) {
     PixelSize s;

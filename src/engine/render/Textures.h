@@ -3,6 +3,7 @@
 // file logs one clear error naming it and draws as a magenta placeholder.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/render/DrawTypes.h"
 
@@ -26,6 +27,16 @@ public:
     // True when every pixel of a cached texture is fully opaque (it may be drawn
     // without blending and hides what is under it).
     static bool IsOpaque(Texture* t);
+    // What a part of a cached texture (texture coordinates, y down) drawn `drawnPixels`
+    // big holds: nothing visible, only fully opaque pixels, or a mix (also the answer
+    // when unknown). The texels judged include those the filter reaches from the part's
+    // pixels. Drawing skips clear parts; solid parts hide what lies under them.
+    enum class Alpha { Clear, Mixed, Solid };
+    static Alpha AlphaOf(Texture* t, const TexRect& part, Vec2 drawnPixels);
+    // Records what a texture painted elsewhere (a tile chunk) shows, as a grid of
+    // cols × rows equal cells from the top left; ForgetCoverage before it is freed.
+    static void NoteCoverage(Texture* t, int w, int h, const std::vector<Alpha>& cells, int cols, int rows);
+    static void ForgetCoverage(Texture* t);
     // The texture's size in pixels; 0×0 for null.
     static PixelSize SizeOf(Texture* t);
     // Frees every texture (the renderer closes or changes).

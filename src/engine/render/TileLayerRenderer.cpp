@@ -64,7 +64,10 @@ void TileLayerRenderer::DropChunks() {
     // Textures of a closed renderer went with it; only live ones are freed here.
     bool live = Renderer::Get().isOpen() && generation_ == Renderer::Get().generation();
     for (auto& [k, c] : chunks_)
-        if (live && c.texture) SDL_DestroyTexture(ToSdl(c.texture));
+        if (live && c.texture) {
+            Textures::ForgetCoverage(c.texture);
+            SDL_DestroyTexture(ToSdl(c.texture));
+        }
     chunks_.clear();
     lru_.clear();
     built_ = 0;
@@ -146,6 +149,10 @@ Texture* TileLayerRenderer::Build(int cx, int cy, std::vector<Piece>& pieces) {
         if (Textures::IsBroken(t.image)) s = {tex, float(tw) / sw, float(th) / sh};  // the placeholder stands for one tile
         return sheets[t.image] = s;
     };
+    // What each tile place of the chunk shows (top row first): drawing skips its empty
+    // places and lets its solid ones hide the layers behind.
+    const int cols = c1 - c0, rows = r1 - r0;
+    std::vector<Textures::Alpha> shown(size_t(cols) * size_t(rows), Textures::Alpha::Clear);
     for (int rb = r0; rb < r1; ++rb)
         for (int c = c0; c < c1; ++c) {
             int cell = d.cells[size_t(d.height - 1 - rb) * d.width + c];
@@ -156,6 +163,14 @@ Texture* TileLayerRenderer::Build(int cx, int cy, std::vector<Piece>& pieces) {
             bool whole = Textures::IsBroken(t.image);
             SDL_Rect src{whole ? 0 : int(std::lround(t.sx * s.kx)), whole ? 0 : int(std::lround(t.sy * s.ky)),
                          std::max(1, int(std::lround(t.sw * s.kx))), std::max(1, int(std::lround(t.sh * s.ky)))};
+            int tw = 0, th = 0;
+            SDL_QueryTexture(s.tex, nullptr, nullptr, &tw, &th);
+            if (tw > 0 && th > 0 && !whole)
+                shown[size_t(r1 - 1 - rb) * cols + (c - c0)] =
+                    Textures::AlphaOf(FromSdl(s.tex), {float(src.x) / tw, float(src.y) / th, float(src.w) / tw, float(src.h) / th},
+                                      {float(T), float(T)});
+            else
+                shown[size_t(r1 - 1 - rb) * cols + (c - c0)] = Textures::Alpha::Mixed;
             SDL_Rect dst{(c - c0) * T, (r1 - 1 - rb) * T, T, T};
             int flip = (t.flipX ? SDL_FLIP_HORIZONTAL : 0) | (t.flipY ? SDL_FLIP_VERTICAL : 0);
             SDL_RenderCopyEx(sdl, s.tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
@@ -163,6 +178,7 @@ Texture* TileLayerRenderer::Build(int cx, int cy, std::vector<Piece>& pieces) {
     for (auto& [k, s] : sheets)
         if (s.tex) SDL_SetTextureBlendMode(s.tex, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(sdl, before);
+    Textures::NoteCoverage(FromSdl(target), w, h, shown, cols, rows);
     ++built_;
     return FromSdl(target);
 }
@@ -210,7 +226,8 @@ void TileLayerRenderer::SubmitDraws() {
                 // The texture's v runs up from the chunk's bottom edge, like the pieces' rows.
                 Vec2 tiling{float(p.cols) / cols, float(p.rows) / rows};
                 Vec2 offset{float(p.col) / cols, float(p.row) / rows};
-                AppendTexturedQuad(item.vertices, bl, {p.cols * ppu, 0}, {0, -p.rows * ppu}, tint, tiling, offset);
+                AppendTexturedQuad(item.vertices, bl, {p.cols * ppu, 0}, {0, -p.rows * ppu}, tint, tiling, offset,
+                                   c.texture, &item.solid);
             }
         }
 
@@ -218,7 +235,10 @@ void TileLayerRenderer::SubmitDraws() {
     size_t keep = std::max(kMinKeptChunks, size_t(cx1 - cx0 + 3) * size_t(cy1 - cy0 + 3));
     while (lru_.size() > keep) {
         auto it = chunks_.find(lru_.back());
-        if (it->second.texture) SDL_DestroyTexture(ToSdl(it->second.texture));
+        if (it->second.texture) {
+            Textures::ForgetCoverage(it->second.texture);
+            SDL_DestroyTexture(ToSdl(it->second.texture));
+        }
         chunks_.erase(it);
         lru_.pop_back();
     }

@@ -43,6 +43,9 @@ struct Renderer::Device {
     };
     std::vector<Run> runs;
     std::vector<int> nextInRun, grouped;
+    // Screen boxes of fully opaque quads drawn later than the item looked at.
+    std::vector<ScreenBox> covers;
+    std::vector<ScreenBox> nearCovers;  // the covers overlapping the quad looked at
 };
 
 }  // namespace eng
