@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemies/AttentionStone.h"
+#include "engine/camera/CameraRig.h"
 #include "enemies/EnemyWorld.h"
 #include "enemies/RotationEnemy.h"
 #include "enemies/RotationFixedEnemy.h"
@@ -115,6 +116,7 @@ TEST_F(HazardTest, WarningMarkerDropsItsStoneFromHighAboveOnlyWithTasBas) {
         SCOPED_TRACE(drop ? "TasBas" : "no TasBas");
         SetUp();
         Load("enemies/floor.json");
+        auto* rig = eng::Scene::Current().CreateObject("Main Camera")->AddComponent<eng::CameraRig>();
         eng::SceneObject* o = Spawn("prefabs/enemies/AttentionStone.json", {3, 0.5f});
         auto* m = o->GetComponent<AttentionStone>();
         m->lifeSecond = 1.8f;
@@ -126,9 +128,10 @@ TEST_F(HazardTest, WarningMarkerDropsItsStoneFromHighAboveOnlyWithTasBas) {
         EXPECT_EQ(CountNamed("FallingStone"), 0);
         Seconds(0.1);
         EXPECT_FALSE(marker);
+        EXPECT_EQ(rig->isShaking(), drop);
         ASSERT_EQ(CountNamed("FallingStone"), drop ? 1 : 0);
         if (!drop) continue;
-        eng::SceneObject* stone = eng::Scene::Current().FindWithTag("Untagged");
+        eng::SceneObject* stone = nullptr;
         for (auto& s : eng::Scene::Current().objects())
             if (s->name == "FallingStone") stone = s.get();
         EXPECT_NEAR(stone->transform().position().x, 3, 0.05f);
