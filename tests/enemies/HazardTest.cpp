@@ -88,7 +88,12 @@ TEST_F(HazardTest, FixedTrapSwingsOrSpinsAndTurnsOnlyItsHandleWithoutAVariant) {
         EXPECT_EQ(body->gameObject()->activeSelf(), c.variant);
         EXPECT_EQ(trap->Sap->gameObject()->activeSelf(), !c.variant);
         for (int i = 1; i < 6; ++i) EXPECT_FALSE(trap->Tuzaklar[i]->gameObject()->activeSelf());
-        if (!c.variant) continue;
+        if (!c.variant) {
+            float start = trap->Sap->rotation();
+            Seconds(1);
+            EXPECT_GT(std::fabs(trap->Sap->rotation() - start), 10);  // the handle turns
+            continue;
+        }
         Seconds(1.5);
         // A swing comes back towards its start; a spin is half way through its second quarter turn.
         EXPECT_NEAR(body->rotation(), c.continuous ? 135 : 45, 4);
