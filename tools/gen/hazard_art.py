@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 # Writes the hazard art under assets/art/enemies/hazards/: the spinning saw, the six
 # up-and-down trap bodies, the six swinging/spinning trap bodies and their handle, the
-# warning marker and the falling stone. Run it from anywhere (--check: fail if a committed file differs).
+# warning marker and the falling stone. Run it from anywhere; it overwrites the files.
 import math
-import os
 
 from generated import emit
 
@@ -158,6 +157,6 @@ FILES = {
     "falling_stone.svg": falling_stone(),
 }
 
-if __name__ == "__main__":
+if __name__ == "__main__":  # --check: fail if a committed file differs
     for name, text in FILES.items():
-        emit("assets/art/enemies/hazards/" + name, text, __file__)
+        emit("assets/art/enemies/%s/%s" % ("hazards", name), text, __file__)

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 # Writes the hazard templates under assets/prefabs/enemies/: the shuttling saw
 # (RotationEnemy), the up-and-down trap, the swinging/spinning trap, the warning marker
-# and its falling stone. Run it from anywhere (--check: fail if a committed file differs).
+# and its falling stone. Run it from anywhere; it overwrites the files.
 import json
 import math
 import os
 
-from generated import emit
+from generated import emit, script_name
 
 ART = "art/enemies/hazards/"
 
@@ -81,5 +81,6 @@ stone = {"name": "FallingStone", "components": [
     {"type": "DestroyAfterSeconds", "lifetime": 6}]}
 
 if __name__ == "__main__":
-    for t in (saw, up_down, rot_fixed, marker, stone):
-        emit("assets/prefabs/enemies/" + t["name"] + ".json", json.dumps(t, indent=1) + "\n", __file__)
+    for t in (saw, up_down, rot_fixed, marker, stone):  # --check: fail if a committed file differs
+        marked = {"generatedBy": script_name(__file__), **t}  # the loader drops the mark
+        emit("assets/prefabs/enemies/%s.json" % t["name"], json.dumps(marked, indent=1) + "\n", __file__)
