@@ -3,9 +3,9 @@
 # up-and-down trap bodies, the six swinging/spinning trap bodies and their handle, the
 # warning marker and the falling stone. Run it from anywhere; it overwrites the files.
 import math
-import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art", "enemies", "hazards")
+from generated import emit
+
 PAL = {  # fill light, fill dark, outline
     "brown": ("#B58A66", "#7A5236", "#4E2E18"),
     "grey": ("#B6BEC8", "#7C8794", "#39424E"),
@@ -157,9 +157,6 @@ FILES = {
     "falling_stone.svg": falling_stone(),
 }
 
-if __name__ == "__main__":
-    os.makedirs(ROOT, exist_ok=True)
+if __name__ == "__main__":  # --check: fail if a committed file differs
     for name, text in FILES.items():
-        with open(os.path.join(ROOT, name), "w") as f:
-            f.write(text)
-    print("wrote %d files to %s" % (len(FILES), os.path.normpath(ROOT)))
+        emit("assets/art/enemies/%s/%s" % ("hazards", name), text, __file__)

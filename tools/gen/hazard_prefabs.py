@@ -6,7 +6,8 @@ import json
 import math
 import os
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "prefabs", "enemies")
+from generated import emit, script_name
+
 ART = "art/enemies/hazards/"
 
 
@@ -80,7 +81,6 @@ stone = {"name": "FallingStone", "components": [
     {"type": "DestroyAfterSeconds", "lifetime": 6}]}
 
 if __name__ == "__main__":
-    for t in (saw, up_down, rot_fixed, marker, stone):
-        with open(os.path.join(OUT, t["name"] + ".json"), "w") as f:
-            f.write(json.dumps(t, indent=1) + "\n")
-    print("wrote 5 templates to", os.path.normpath(OUT))
+    for t in (saw, up_down, rot_fixed, marker, stone):  # --check: fail if a committed file differs
+        marked = {"generatedBy": script_name(__file__), **t}  # the loader drops the mark
+        emit("assets/prefabs/enemies/%s.json" % t["name"], json.dumps(marked, indent=1) + "\n", __file__)

@@ -2,9 +2,9 @@
 # Writes the plant art under assets/art/enemies/plants/: the cannon plant (stem, head with
 # its muzzle facing right), its seed, and the carnivorous plant (stem and the two jaws).
 # Run it from anywhere; it overwrites the files.
-import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art", "enemies", "plants")
+from generated import emit
+
 GREEN = ("#8EDB4A", "#3F9A22", "#1C5A10")
 
 
@@ -82,9 +82,6 @@ FILES = {
     "carnivor_jaw_bottom.svg": jaw(False),
 }
 
-if __name__ == "__main__":
-    os.makedirs(ROOT, exist_ok=True)
+if __name__ == "__main__":  # --check: fail if a committed file differs
     for name, text in FILES.items():
-        with open(os.path.join(ROOT, name), "w") as f:
-            f.write(text)
-    print("wrote %d files to %s" % (len(FILES), os.path.normpath(ROOT)))
+        emit("assets/art/enemies/%s/%s" % ("plants", name), text, __file__)

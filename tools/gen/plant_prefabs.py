@@ -2,9 +2,12 @@
 # Writes the plants' templates under assets/prefabs/enemies/ (the cannon plant, its seed and
 # the seed's two impact effects, the carnivorous plant) and their animator controllers
 # under assets/anims/. Run it from anywhere; it overwrites the files.
+#   python3 tools/gen/plant_prefabs.py [--check]   (--check: fail if a committed file differs)
 import copy
 import json
 import os
+
+from generated import emit, script_name
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "..", "assets")
@@ -142,6 +145,6 @@ if __name__ == "__main__":
            "prefabs/enemies/CarnivorPlantEnemy.json": carnivor,
            "anims/canon_plant.json": canon_anim, "anims/carnivor_plant.json": carnivor_anim}
     for rel, data in out.items():
-        with open(os.path.join(ASSETS, rel), "w") as f:
-            f.write(json.dumps(data, indent=1) + "\n")
-    print("wrote %d files under %s" % (len(out), os.path.normpath(ASSETS)))
+        if rel.startswith("prefabs/"):  # templates carry their maker's name (the loader drops it)
+            data = {"generatedBy": script_name(__file__), **data}
+        emit("assets/" + rel, json.dumps(data, indent=1) + "\n", __file__)

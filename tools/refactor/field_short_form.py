@@ -21,8 +21,23 @@ REPO = pathlib.Path(__file__).resolve().parents[2]
 ENTRY = re.compile(r'\.field\(\s*"([A-Za-z_]\w*)"\s*,\s*&\s*[A-Za-z_][\w:]*::\1\s*\)')
 
 
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+
+
 def convert(text):
-    return ENTRY.subn(lambda m: ".FIELD(%s)" % m.group(1), text)
+    """The text with its entries converted, and how many. Comments stay as written (an
+    example of the long form in a comment is meant to show the long form)."""
+    comments = [m.span() for m in COMMENT.finditer(text)]
+    count = 0
+
+    def short(m):
+        nonlocal count
+        if any(a <= m.start() < b for a, b in comments):
+            return m.group(0)
+        count += 1
+        return ".FIELD(%s)" % m.group(1)
+
+    return ENTRY.sub(short, text), count
 
 
 def sources(args):
