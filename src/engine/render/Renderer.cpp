@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/camera/CameraView.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,28 @@ int WatchEvent(void*, SDL_Event* e) {
     HandleWindowEvent(*e);
     return 1;
 }
+
+// True when the renderer draws through OpenGL that rasterises on the CPU (Mesa's
+// llvmpipe, softpipe, swrast: a machine without a GPU, a virtual display).
+bool OnSoftwareGl(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "swrast"));
+}
+
+// SDL's own software renderer, for a window.
+SDL_Renderer* SoftwareRendererFor(SDL_Window* w) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "software") == 0)
+            return SDL_CreateRenderer(w, i, 0);
+    }
+    return nullptr;
+}
 }  // namespace
 
 Renderer::Renderer() : device_(std::make_unique<Device>()) {}
@@ -34,7 +57,7 @@ Renderer& Renderer::Get() {
 
 bool Renderer::isOpen() const { return device_->renderer != nullptr; }
 bool Renderer::hasWindow() const { return device_->window != nullptr; }
-bool Renderer::rastersInSoftware() const { return device_->surface != nullptr; }
+bool Renderer::rastersInSoftware() const { return device_->software; }
 
 SDL_Renderer* SdlRenderer() { return Renderer::Get().device().renderer; }
 SDL_Window* SdlWindow() { return Renderer::Get().device().window; }
@@ -90,6 +113,17 @@ bool Renderer::Open(const RenderOptions& o) {
         if (!o.driver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, o.driver.c_str());
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         d.renderer = SDL_CreateRenderer(d.window, -1, rflags);
+        // OpenGL rasterised on the CPU spreads a frame over every core and costs about
+        // three times the CPU of SDL's software renderer, which copies upright sprites as
+        // rectangles: without a GPU the window draws in software (unless a driver is asked for).
+        if (d.renderer && o.driver.empty() && OnSoftwareGl(d.renderer)) {
+            SDL_DestroyRenderer(d.renderer);
+            // The window's pixels go to the display as they are, not through GL again.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            d.renderer = SoftwareRendererFor(d.window);
+            if (d.renderer) Log("no GPU: the window draws with the software renderer");
+            else d.renderer = SDL_CreateRenderer(d.window, -1, rflags);
+        }
         if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
         if (!d.renderer) {
             LogError(std::string("cannot create a renderer for the window: ") + SDL_GetError());
@@ -101,6 +135,8 @@ bool Renderer::Open(const RenderOptions& o) {
         SDL_AddEventWatch(&WatchEvent, nullptr);
     }
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    d.software = d.surface || (SDL_GetRendererInfo(d.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
     ++generation_;
     UpdateOutputSize();
     return true;
@@ -117,6 +153,7 @@ void Renderer::Close() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     d.renderer = nullptr, d.surface = nullptr, d.window = nullptr;
+    d.software = false;
     used_ = 0;
     order_.clear();
 }
@@ -365,7 +402,7 @@ void Renderer::DropCoveredQuads(DrawItem& it) {
     const auto& covers = device_->covers;
     auto& near = device_->nearCovers;
     bool flags = it.solid.size() * 6 == it.vertices.size();
-    bool trim = !device_->surface;
+    bool trim = !device_->software;
     size_t kept = 0;
     for (size_t q = 0; q * 6 < it.vertices.size(); ++q) {
         Box b = QuadBox(&it.vertices[q * 6]);
@@ -505,7 +542,7 @@ void Renderer::DrawFrame() {
 // Adds an item of the world queue to the batch (or copies its rectangles at once).
 void Renderer::DrawItemsOf(const DrawItem& it) {
     Device& d = *device_;
-    if (d.surface && CopyAlignedQuads(it)) return;
+    if (d.software && CopyAlignedQuads(it)) return;
     if (!d.batchVerts.empty() && (it.texture != d.batchTex || it.opaque != d.batchOpaque || !SameClip(it.clip, d.batchClip)))
         FlushBatch();
     d.batchTex = it.texture;
@@ -558,7 +595,7 @@ void Renderer::DrawNow(const DrawItem& item) {
     Device& d = *device_;
     if (!d.renderer || item.vertices.empty()) return;
     // Overlays (the UI) get the same rectangle copies as the world queue.
-    if (d.surface && CopyAlignedQuads(item)) {
+    if (d.software && CopyAlignedQuads(item)) {
         ++drawCalls_;
         return;
     }
