@@ -1,12 +1,15 @@
 // Replays every shipped level's solution script headless to its finish (--exit-on-complete),
 // each in a fresh game process, and prints per level the game time simulated, the wall
-// time it took, how many times faster than real time that is, the wall time per frame
-// and the peak memory. Every figure is the median of three runs.
+// time it took (the whole process: start, level load and play), how many times faster
+// than real time that is, the wall time per frame and the peak memory; then the same
+// without the start: a run of one frame times start and level load, and the rest is play.
+// Every figure is the median of three runs.
 //
 //   bench_levels [--runs N] [--switch FLAG]...
 //
-// Each --switch adds a second row per level with that game option added (for example a
-// switch that makes a headless run draw its frames), so both ways are timed side by side.
+// Each level has a row as a headless run plays it (drawing nothing) and one with
+// --draw-every-frame (every frame rasterised, as a window would); each --switch adds a
+// row with that game option, so the ways are timed side by side.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -41,15 +44,17 @@ std::string Work() {
     return p.string();
 }
 
-// One headless replay of a level's solution on a fresh store.
-Run ReplayOnce(int level, const std::string& solution, const std::vector<std::string>& extra) {
+// One headless replay of a level's solution on a fresh store (`startOnly`: its first frame).
+Run ReplayOnce(int level, const std::string& solution, const std::vector<std::string>& extra, bool startOnly) {
     std::string work = Work();
     std::string report = work + "/r.json", store = work + "/store.db";
     fs::remove(report);
     fs::remove(store);
     std::vector<std::string> args = {ROLLIVAN_BINARY, "--level", std::to_string(level), "--headless",
-                                     "--window", "320x180", "--seconds", "90", "--input", solution,
-                                     "--report", report, "--store", store, "--exit-on-complete"};
+                                     "--window", "320x180", "--input", solution, "--report", report,
+                                     "--store", store};
+    if (startOnly) args.insert(args.end(), {"--frames", "1"});
+    else args.insert(args.end(), {"--seconds", "90", "--exit-on-complete"});
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -101,25 +106,29 @@ std::vector<std::pair<int, std::string>> ShippedSolutions() {
     return out;
 }
 
-void PrintRow(int level, const std::string& mode, const std::vector<Run>& runs) {
+void PrintRow(int level, const std::string& mode, const std::vector<Run>& runs, const std::vector<Run>& starts) {
     for (auto& r : runs)
         if (!r.ok) {
-            std::printf("%5d  %-14s  the game failed or wrote no report\n", level, mode.c_str());
+            std::printf("%5d  %-18s  the game failed or wrote no report\n", level, mode.c_str());
             return;
         }
     double sim = Median(runs, [](const Run& r) { return r.simulated; });
     double wall = Median(runs, [](const Run& r) { return r.wall; });
     double perFrame = Median(runs, [](const Run& r) { return r.frames ? r.wall / double(r.frames) * 1e6 : 0.0; });
     double peak = Median(runs, [](const Run& r) { return double(r.peakKiB) / 1024.0; });
-    std::printf("%5d  %-14s  %9.2f  %8.3f  %9.1f  %10.1f  %8.1f\n", level, mode.c_str(), sim, wall,
-                wall > 0 ? sim / wall : 0.0, perFrame, peak);
+    double start = Median(starts, [](const Run& r) { return r.wall; });
+    double play = std::max(1e-6, wall - start);
+    double frames = Median(runs, [](const Run& r) { return double(r.frames); });
+    std::printf("%5d  %-18s  %7.2f  %7.3f  %7.1f  %8.1f  %7.3f  %7.0f  %8.1f  %7.1f\n", level, mode.c_str(), sim, wall,
+                wall > 0 ? sim / wall : 0.0, perFrame, start, sim / play, frames > 1 ? play / (frames - 1) * 1e6 : 0.0,
+                peak);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int runs = 3;
-    std::vector<std::string> switches;
+    std::vector<std::string> switches = {"--draw-every-frame"};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
@@ -129,15 +138,20 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::printf("level  mode            sim s      wall s    x real   us/frame    peak MiB   (median of %d)\n",
+    std::printf("                                   whole process               without start and load\n"
+                "level  mode                  sim s   wall s   x real  us/frame  start s   x real  us/frame  peak MiB"
+                "   (median of %d)\n",
                 runs);
     std::vector<std::vector<std::string>> modes = {{}};
     for (auto& s : switches) modes.push_back({s});
     for (auto& [level, solution] : ShippedSolutions()) {
         for (auto& extra : modes) {
-            std::vector<Run> results;
-            for (int i = 0; i < runs; ++i) results.push_back(ReplayOnce(level, solution, extra));
-            PrintRow(level, extra.empty() ? "headless" : extra[0], results);
+            std::vector<Run> results, starts;
+            for (int i = 0; i < runs; ++i) {
+                results.push_back(ReplayOnce(level, solution, extra, false));
+                starts.push_back(ReplayOnce(level, solution, extra, true));
+            }
+            PrintRow(level, extra.empty() ? "headless" : extra[0], results, starts);
             std::fflush(stdout);
         }
     }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -100,6 +101,9 @@ Options ParseOptions(int argc, char** argv) {
     }
     if (o.seconds >= 0 && o.frames >= 0) BadArguments("--seconds and --frames exclude each other");
     if (o.screenshotAt >= 0 && o.screenshot.empty()) BadArguments("--at needs --screenshot");
+    double n;
+    if (LooksLikeNumber(o.level) && !ParseBoundedWhole(o.level, 0, arg_limits::kMaxLevel, n))
+        BadArguments(NumberRangeMessage("--level", 0, arg_limits::kMaxLevel) + " or a .tmj file, got '" + o.level + "'");
     return o;
 }
 
@@ -113,6 +117,14 @@ unsigned RunSeed(const Options& o) {
     return unsigned(uint64_t(ticks) ^ (uint64_t(ticks) >> 32));
 }
 
+// A map file named on the command line is read as given first (from the working folder, as
+// the input script is), then under assets/.
+std::string MapFilePath(const std::string& given) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(given, ec)) return std::filesystem::absolute(given, ec).string();
+    return given;
+}
+
 // Loads the first scene: a level number, a map file, or the main menu.
 void LoadFirstScene(const Options& o) {
     if (o.level.empty()) {
@@ -120,12 +132,10 @@ void LoadFirstScene(const Options& o) {
         return;
     }
     double n;
-    if (LooksLikeNumber(o.level)) {
-        if (!ParseBoundedWhole(o.level, 0, arg_limits::kMaxLevel, n))
-            BadArguments(NumberRangeMessage("--level", 0, arg_limits::kMaxLevel) + " or a .tmj file, got '" + o.level + "'");
+    if (ParseBoundedWhole(o.level, 0, arg_limits::kMaxLevel, n)) {  // checked with the options
         SceneManager::LoadSceneNow(int(n));
     } else {
-        SceneManager::LoadSceneFileNow(o.level, -1);
+        SceneManager::LoadSceneFileNow(MapFilePath(o.level), -1);
     }
 }
 
@@ -142,6 +152,14 @@ std::string ExitReason(const Options& o, double clock, double creditedAt) {
     return "";
 }
 
+// A run that stops before its first frame still closes the systems, so the sanitizers'
+// leak check sees nothing left over.
+int ShutDownEarly(int status) {
+    Engine::Get().ResetWorld();
+    ShutdownSystems();
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,28 +168,30 @@ int main(int argc, char** argv) {
     if (opt.headless && opt.frames < 0 && opt.seconds < 0) opt.seconds = 10;  // a headless run always ends
     if (!opt.assets.empty()) Assets::SetRoot(opt.assets);
     SetLogSink([](const std::string& line) {
-        std::fprintf(stderr, "%s\n", line.c_str());
+        // Logs go to the standard error, each line in one write.
+        std::string text = line + "\n";
+        std::fwrite(text.data(), 1, text.size(), stderr);
         if (line.rfind("error: ", 0) == 0) RunReport::Get().errors.push_back(line.substr(7));
     });
     Random::SetSeed(RunSeed(opt));
     Store::Open(opt.store.empty() ? Store::DefaultPath() : opt.store);
     if (opt.listReminders) return ListReminders();
 
+    runreport::TraceItems trace;
+    if (std::string bad; !runreport::ParseTrace(opt.trace, trace, bad))
+        BadArguments("--trace needs Class.field items, got '" + bad + "'");
     Engine::Get().headless = opt.headless;
     GameWindow window;
     if (!InstallSystems(opt.headless, opt.width, opt.height, opt.fullscreen, window)) return 1;
     InstallStopSignals();  // after the systems, so ours replace SDL's
-    if (!opt.input.empty() && !LoadInputScript(opt.input)) return 2;
-    runreport::TraceItems trace;
-    if (std::string bad; !runreport::ParseTrace(opt.trace, trace, bad))
-        BadArguments("--trace needs Class.field items, got '" + bad + "'");
+    if (!opt.input.empty() && !LoadInputScript(opt.input)) return ShutDownEarly(2);
 
     // ---- load the first scene ----
     try {
         LoadFirstScene(opt);
     } catch (const DataError& e) {
         std::fprintf(stderr, "rollivan: %s\n", e.what());
-        return 2;
+        return ShutDownEarly(2);
     }
 
     // ---- run ----

@@ -41,3 +41,14 @@ add_test(NAME level_run_ends_at_the_failure_panel
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/exit_at_failure.cmake)
 set_tests_properties(level_run_ends_at_the_failure_panel PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 600)
+
+# Level 5: a ball that flies over the lever drops into the shaft under the second lift;
+# the knock has thrown the lever for good, so the lift keeps running and the ball can
+# jump back out while it is up, instead of being shut in under a lift stopped half way.
+add_test(NAME level05_ball_in_the_lift_shaft_jumps_out
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=5 -DSECONDS=14 -DMINX=20 -DMAXX=33.5 -DMINY=7
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level05_shaft_escape.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/shaft05
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/ball_ends_up_at.cmake)
+set_tests_properties(level05_ball_in_the_lift_shaft_jumps_out PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)

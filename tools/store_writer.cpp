@@ -5,7 +5,7 @@
 //   store_writer PATH COUNT [RUN]
 //
 // For i in 0..COUNT-1 it sets "r<RUN>.<i>" (an int i, a float i + 0.5 or a string "v<i>", in turn),
-// then "counter.<RUN>" = i, then prints "ack <i>".
+// then "counter.<RUN>" = i, adds 1 to "coins" (an increment on the saved total), then prints "ack <i>".
 #include "engine/data/Store.h"
 
 #include <cstdio>
@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
             default: store.SetString(key, "v" + std::to_string(i)); break;
         }
         store.SetInt(counter, i);
+        store.AddInt("coins", 1);
         std::printf("ack %d\n", i);
         std::fflush(stdout);
     }

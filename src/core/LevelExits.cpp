@@ -1,14 +1,15 @@
 #include "core/LevelExits.h"
 
+#include "engine/core/BoundMethods.h"
 #include "engine/core/Scene.h"
 
 LevelExits* LevelExits::InScene() { return eng::FindObjectOfType<LevelExits>(); }
 
 bool LevelExits::CallByName(std::string_view name) {
-    if (name != "GoToHome" && name != "RestartLevel") return false;
+    static constexpr eng::BoundMethod<LevelExits> kBound[] = {
+        {"GoToHome", &LevelExits::GoToHome},
+        {"RestartLevel", &LevelExits::RestartLevel},
+    };
     LevelExits* exits = InScene();
-    if (!exits) return false;
-    if (name == "GoToHome") exits->GoToHome();
-    else exits->RestartLevel();
-    return true;
+    return exits && eng::CallBound(*exits, kBound, name);
 }

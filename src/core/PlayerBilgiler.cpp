@@ -3,6 +3,9 @@
 #include "core/LevelExits.h"
 #include "core/SceneLoadRequest.h"
 #include "core/StoreKeys.h"
+#include "core/StoredValues.h"
+
+#include <climits>
 #include "engine/core/Scene.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/Store.h"
@@ -22,13 +25,13 @@ void PlayerBilgiler::Reflect(eng::FieldTable<PlayerBilgiler>& t) {
 void PlayerBilgiler::Awake() {
     // The very first run starts at level 1.
     if (!Store::Get().HasKey(keys::currentLevel)) Store::Get().SetInt(keys::currentLevel, 1);
-    else currentLevel = Store::Get().GetInt(keys::currentLevel);
+    else currentLevel = stored::CurrentLevel();
 }
 
 void PlayerBilgiler::Start() {
     playerbilgisi = this;
-    Coins = Store::Get().GetInt(keys::Coins);
-    TotalStars = Store::Get().GetInt(keys::Stars);
+    Coins = stored::Count(keys::Coins);
+    TotalStars = stored::Count(keys::Stars);
 }
 
 void PlayerBilgiler::OnDestroy() {
@@ -36,27 +39,24 @@ void PlayerBilgiler::OnDestroy() {
 }
 
 void PlayerBilgiler::CoinsEkle(int deger) {
-    Coins += deger;
-    Store::Get().SetInt(keys::Coins, Coins);
+    Coins = Store::Get().AddInt(keys::Coins, deger);  // onto the saved balance: another copy's coins stay
 }
 
 // No balance check here: the shop asks CoinsTalep first.
 void PlayerBilgiler::CoinsAzalt(int deger) {
-    Coins -= deger;
-    Store::Get().SetInt(keys::Coins, Coins);
+    Coins = Store::Get().AddInt(keys::Coins, deger == INT_MIN ? INT_MAX : -deger);
 }
 
 void PlayerBilgiler::StarEkle(int deger) {
-    TotalStars += deger;
-    Store::Get().SetInt(keys::Stars, TotalStars);
+    TotalStars = Store::Get().AddInt(keys::Stars, deger, 0);
 }
 
 void PlayerBilgiler::HealthEkle(int value) {
-    Store::Get().SetInt(keys::HealthCount, Store::Get().GetInt(keys::HealthCount) + value);
+    Store::Get().AddInt(keys::HealthCount, value, 0);
 }
 
 void PlayerBilgiler::LevelAtamasiYap(int value) {
-    if (Store::Get().GetInt(keys::currentLevel) >= value) return;
+    if (Store::Get().GetInt(keys::currentLevel) >= value) return;  // the raw value: never lowered
     currentLevel = value;
     Store::Get().SetInt(keys::currentLevel, value);
 }

@@ -18,7 +18,6 @@ enum class RewardKind : int {
     WheelSpin = 11,        // one more spin of the reward wheel
 };
 
-inline constexpr RewardKind kFirstRewardKind = RewardKind::ShopCoins;
 inline constexpr RewardKind kLastRewardKind = RewardKind::WheelSpin;
 inline constexpr int kRewardKindCount = static_cast<int>(kLastRewardKind);
 
@@ -26,7 +25,7 @@ inline constexpr int RewardNumber(RewardKind k) { return static_cast<int>(k); }
 
 // Every kind, in the order of their numbers (clearing every pending reward walks them).
 inline constexpr RewardKind kRewardKinds[] = {
-    RewardKind::ShopCoins,    RewardKind::FreeTrySkin,   RewardKind::SkipLevel,        RewardKind::MenuHealth,
-    RewardKind::MenuCoins,    RewardKind::LevelPickup,   RewardKind::MenuSkipLevel,    RewardKind::Revive,
+    RewardKind::ShopCoins,     RewardKind::FreeTrySkin, RewardKind::SkipLevel,        RewardKind::MenuHealth,
+    RewardKind::MenuCoins,     RewardKind::LevelPickup, RewardKind::MenuSkipLevel,    RewardKind::Revive,
     RewardKind::BossDoubleHealth, RewardKind::BossDoubleDamage, RewardKind::WheelSpin,
 };

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/RunReport.h"
+#include "engine/camera/CameraView.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/Prefabs.h"
@@ -21,13 +23,22 @@ namespace runreport {
 namespace {
 
 // A listed field of the live instance; "position" (when the class lists no such field)
-// is where the instance's object is in the world.
+// is where the instance's object is in the world, "drawPosition" where it is drawn,
+// "viewPosition" where it is drawn relative to the centre of the view.
 json FieldOf(const std::string& typeName, const std::string& field) {
     Component* c = Scene::Current().FindObjectOfTypeName(typeName);
     if (!c) return nullptr;
     json value = loader::ReadField(*c, field);
     if (value.is_null() && field == "position") {
         Vec3 p = c->transform()->position();
+        return json::array({p.x, p.y});
+    }
+    if (value.is_null() && field == "drawPosition") {
+        Vec3 p = c->transform()->drawPosition();
+        return json::array({p.x, p.y});
+    }
+    if (value.is_null() && field == "viewPosition") {
+        Vec2 p = c->transform()->drawPosition().xy() - CameraView::Main().center;
         return json::array({p.x, p.y});
     }
     return value;
@@ -81,13 +92,18 @@ void PrintTraceLine(const TraceItems& items) {
     line["frame"] = Time::frameCount();
     line["t"] = Time::time();
     for (auto& [cls, field] : items) line[cls + "." + field] = FieldOf(cls, field);
-    std::printf("%s\n", line.dump().c_str());
+    // One whole line, flushed at once: with the standard error merged into the output a
+    // log line written later can then never land inside it.
+    std::string text = line.dump() + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
 }
 
 bool WriteReport(const std::string& path, const std::string& exitReason) {
     json r;
     r["scene"] = Scene::Current().buildIndex;
     r["exitReason"] = exitReason;
+    r["seed"] = Random::Seed();  // the run repeats with --seed this
     r["frames"] = Time::frameCount();
     r["time"] = Time::time();
     r["completed"] = RunReport::Get().completed;

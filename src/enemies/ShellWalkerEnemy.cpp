@@ -6,7 +6,7 @@
 namespace enemies {
 
 void ShellWalkerEnemy::Start() {
-    SetUpWalker();
+    WalkerEnemy::Start();
     inShellTimer = inShellSecond;
 }
 

@@ -1,5 +1,7 @@
 #include "enemies/WalkerEnemy.h"
 
+#include "enemies/KillReward.h"
+
 #include <cmath>
 
 #include "core/Ball.h"
@@ -13,27 +15,10 @@
 
 namespace enemies {
 
-namespace {
-
-// Writes `text` into the text component of a spawned popup (any component with a
-// string field "text"), so the popup may be a UI text or a world text.
-void SetPopupText(eng::SceneObject* popup, const std::string& text) {
-    if (!popup) return;
-    // The text sits on the popup's first child.
-    eng::Transform* child = popup->transform().GetChild(0);
-    eng::SceneObject* holder = child ? child->gameObject() : popup;
-    for (auto& c : holder->components()) {
-        const eng::FieldInfo* f = c->type().fields->Find("text");
-        if (f && f->kind == eng::FieldKind::String) {
-            *static_cast<std::string*>(f->access(c.get())) = text;
-            return;
-        }
-    }
-}
-
-}  // namespace
 
 bool LevelBossInScene() { return Boss::FirstBossInScene(); }
+
+void WalkerEnemy::Start() { SetUpWalker(); }
 
 void WalkerEnemy::Update() {
     CheckWalls(transform()->localScale().x);
@@ -108,13 +93,7 @@ void WalkerEnemy::OnCollisionEnter2D(const eng::Collision& c) {
 }
 
 // Hides the walker at once (renderer, collider, behaviour) and removes it half a second later.
-void WalkerEnemy::VanishAndDestroy() {
-    if (auto* r = GetComponent<EntityRenderer>()) r->setEnabled(false);
-    if (auto* c = GetComponent<eng::Collider>()) c->setEnabled(false);
-    setEnabled(false);
-    if (SesCal) SesCal->PlayOneShot(DeathClip, kEnemySoundVolume);
-    eng::Destroy(gameObject(), 0.5f);
-}
+void WalkerEnemy::VanishAndDestroy() { enemies::VanishAndDestroy(*this, SesCal, DeathClip, 0.5f); }
 
 void WalkerEnemy::CommonDeath(int i, eng::Vec3 effectAt) {
     isDeath = true;
@@ -122,12 +101,7 @@ void WalkerEnemy::CommonDeath(int i, eng::Vec3 effectAt) {
     eng::Scene& scene = eng::Scene::Current();
     if (!DeathEffect.empty()) scene.Instantiate(DeathEffect.path, effectAt, 0);
     if (i != 0 || LevelBossInScene()) return;
-    if (PlayerBilgiler::playerbilgisi) PlayerBilgiler::playerbilgisi->bolumdetoplanancoin += kKillReward;
-    if (!OdulText.empty()) {
-        eng::Transform* t = transform();
-        eng::SceneObject* popup = scene.Instantiate(OdulText.path, t->position() + eng::Vec3(0, 1, 0), t->rotation());
-        SetPopupText(popup, "+250");
-    }
+    PayKillReward(kKillReward, OdulText, transform()->position() + eng::Vec3(0, 1, 0), transform()->rotation());
 }
 
 // Runs on the water, so it goes on while this behaviour is disabled: a bubble at once,

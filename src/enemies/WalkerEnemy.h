@@ -47,6 +47,8 @@ public:
     eng::Vec2 Direction{-1, 0};
     float turnTimer = 1.85f;
 
+    // When it first becomes active: SetUpWalker.
+    void Start() override;
     // Each frame: the patrol probe along the current x scale, then the movement.
     void Update() override;
     void OnCollisionEnter2D(const eng::Collision& c) override;

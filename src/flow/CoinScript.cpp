@@ -4,6 +4,7 @@
 
 #include "core/LevelHost.h"
 #include "core/PlayerBilgiler.h"
+#include "flow/PopupStack.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/Scene.h"
@@ -61,10 +62,14 @@ void CoinScript::Collect(eng::SceneObject* collector) {
     if (PlayerBilgiler::playerbilgisi) PlayerBilgiler::playerbilgisi->bolumdetoplanancoin += CoinToAdd;
     eng::Scene& scene = eng::Scene::Current();
     eng::Vec3 at = transform()->position();
-    if (!OdulText.empty())
-        if (eng::SceneObject* popup = scene.Instantiate(OdulText.path, at, transform()->rotation()))
+    if (!OdulText.empty()) {
+        eng::Vec3 popupAt = PopupStack::Place(at, eng::Time::time());
+        if (eng::SceneObject* popup = scene.Instantiate(OdulText.path, popupAt, transform()->rotation())) {
             // The popup shows this coin's own value, whatever the template says.
             for (auto* t : popup->GetComponentsInChildren<eng::Text>(true)) t->text = "+" + std::to_string(CoinToAdd);
+            PopupStack::Add(popup, popupAt, eng::Time::time());
+        }
+    }
     if (!starsParticle.empty()) scene.Instantiate(starsParticle.path, at, collector->transform().rotation());
     eng::Destroy(gameObject());
 }

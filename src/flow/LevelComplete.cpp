@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/data/SceneManager.h"
+#include "engine/data/Store.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Tween.h"
 #include "flow/DisplayBall.h"
@@ -112,11 +113,16 @@ void LevelComplete::CompletePanelAc() {
 void LevelComplete::CreditLevel(int c) {
     if (credited_) return;
     credited_ = true;
-    PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;
-    if (!pb) return;
-    int scenes = eng::SceneManager::sceneCountInBuildSettings();
-    if (pb->currentLevel <= scenes - 1) pb->LevelAtamasiYap(eng::SceneManager::ActiveSceneIndex() + 1);
-    if (c > 0) pb->CoinsEkle(c * flow::kCoinsPerIcon);
+    if (PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi) {
+        int scenes = eng::SceneManager::sceneCountInBuildSettings();
+        // One commit: a crash or kill here leaves both the next level and the coins, or neither.
+        eng::Store::Get().Transaction([&] {
+            if (pb->currentLevel <= scenes - 1) pb->LevelAtamasiYap(eng::SceneManager::ActiveSceneIndex() + 1);
+            if (c > 0) pb->CoinsEkle(c * flow::kCoinsPerIcon);
+        });
+    }
+    // The level's tally is in the store: a run told to end at the finish may stop now.
+    RunReport::Get().coinsCredited = true;
 }
 
 eng::Routine LevelComplete::LevelCompleteScreen(int c) {
@@ -188,7 +194,6 @@ eng::Routine LevelComplete::LevelCompleteScreen(int c) {
         co_await eng::Wait(eng::Random::Range(0.03f, 0.05f));
     }
     for (int i = n; i < c; ++i) credit();
-    RunReport::Get().coinsCredited = true;
     ShowBalance();
     if (CoinTXT) eng::tween::KillTweensOf(CoinTXT->gameObject());
     co_await eng::Wait(0.4);

@@ -138,6 +138,9 @@ void LevelManager::Start() {
         ReviveTimerBarImage->fillMethod = eng::FillMethod::Horizontal;
     }
     if (!playerCreated_) CreatePlayer();
+    // Like the ball's start, the map's ground layers come after the level's base scene,
+    // where this manager is made: when creation found no ground, it is set up now.
+    if (Zemins.empty()) SetUpGround();
     if (!KapiTransform)
         if (auto* door = eng::FindObjectOfType<LevelComplete>()) KapiTransform = door->gameObject();
     CollectStarsValue = int(eng::FindObjectsOfType<StarScript>().size());

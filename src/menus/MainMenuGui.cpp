@@ -2,6 +2,7 @@
 
 #include "core/LevelKinds.h"
 #include "core/PlayerBilgiler.h"
+#include "core/StoredValues.h"
 #include "core/StoreKeys.h"
 #include "core/WarningManager.h"
 #include "effects/EntityRenderer.h"
@@ -44,7 +45,7 @@ int LastLevel() { return eng::SceneManager::sceneCountInBuildSettings() - 1; }
 
 int CurrentLevel() {
     if (PlayerBilgiler::playerbilgisi) return PlayerBilgiler::playerbilgisi->currentLevel;
-    return Store::Get().GetInt(keys::currentLevel, 1);
+    return stored::CurrentLevel();
 }
 
 }  // namespace
@@ -101,7 +102,7 @@ void MainMenuGui::Awake() {
     OyunBaslangiciAtamlari();
     Store& s = Store::Get();
     if (!s.HasKey(keys::HealthCount)) s.SetInt(keys::HealthCount, 3);
-    else if (s.GetInt(keys::HealthCount) == 0) s.SetInt(keys::HealthCount, 1);
+    else if (s.GetInt(keys::HealthCount) <= 0) s.SetInt(keys::HealthCount, 1);
     // Read the progress a moment later, once PlayerBilgiler has loaded it.
     StartRoutine(CallLater(0.03f, &MainMenuGui::StarSystemSliderSet));
     CreateMenuBall();
@@ -114,7 +115,7 @@ void MainMenuGui::OyunBaslangiciAtamlari() {
         LevelTxt->text = "LEVEL 1";
         return;
     }
-    int n = s.GetInt(keys::currentLevel);
+    int n = stored::LevelReached();
     LevelTxt->text = flow::LevelLabelCaption(n);
     if (levels::IsBossLevel(n)) LevelTxt->color = eng::Color{1, 0, 0, 1};
     if (n > LastLevel()) LevelTxt->setEnabled(false);
@@ -152,8 +153,7 @@ void MainMenuGui::CreateMenuBall() {
 // ---- first frame ----------------------------------------------------------------
 
 void MainMenuGui::Start() {
-    Store& s = Store::Get();
-    if (s.GetInt(keys::currentLevel, 1) == 41 && StarSystem) StarSystem->SetActive(false);
+    if (stored::LevelReached() == 41 && StarSystem) StarSystem->SetActive(false);
     if (SpinWheelButton)
         eng::tween::ScaleTo(SpinWheelButton.get(), 0.56f, 0.7f).Ease(Ease::OutBack).Delay(0.35f);
     RateCountAtama();
@@ -174,8 +174,8 @@ void MainMenuGui::OnDestroy() {
 void MainMenuGui::RateCountAtama() {
     Store& s = Store::Get();
     if (s.HasKey(keys::rateCount)) {
-        rateCounter = s.GetInt(keys::rateCount);
-        s.SetInt(keys::rateCount, rateCounter + 1);
+        rateCounter = stored::Count(keys::rateCount);
+        s.AddInt(keys::rateCount, 1, 0);
     } else {
         s.SetInt(keys::rateCount, 1);
     }
@@ -201,7 +201,7 @@ void MainMenuGui::Update() {
         if (CointTxt) CointTxt->text = coins;
         if (ShopCoinTxt) ShopCoinTxt->text = coins;
     }
-    if (HealthCTxt) HealthCTxt->text = "x " + std::to_string(Store::Get().GetInt(keys::HealthCount));
+    if (HealthCTxt) HealthCTxt->text = "x " + std::to_string(stored::Count(keys::HealthCount));
     if (isOdul) {
         StartRoutine(OdulKontrol());
         isOdul = false;
@@ -318,9 +318,9 @@ int MainMenuGui::ProgressMilestone(int level) {
 }
 
 void MainMenuGui::StarSystemSliderSet() {
-    int m = ProgressMilestone(CurrentLevel());
+    int m = ProgressMilestone(stored::LevelReached());
     if (m == 0 || !StarSystemSlider) return;
-    StarSystemSlider->setValue(float(Store::Get().GetInt(keys::currentLevel, 1)) / float(m));
+    StarSystemSlider->setValue(float(stored::LevelReached()) / float(m));
 }
 
 eng::Routine MainMenuGui::ButtonStartScale() {

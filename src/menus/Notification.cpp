@@ -1,5 +1,6 @@
 #include "menus/Notification.h"
 
+#include "core/StoredValues.h"
 #include "core/StoreKeys.h"
 #include "engine/services/Notifications.h"
 #include "engine/core/Random.h"
@@ -35,7 +36,7 @@ void Notification::Reflect(eng::FieldTable<Notification>& t) {
 }
 
 void Notification::Start() {
-    _notiCount = eng::Store::Get().GetInt(keys::notiCount, 0);
+    _notiCount = stored::Count(keys::notiCount);
     if (noti && noti != this) {
         eng::Destroy(gameObject());
         return;
@@ -64,7 +65,7 @@ void Notification::ScheduleForCount() {
         case 3: BildirimGonder(8, 0); break;
         default: BildirimGonder(24, 0); break;
     }
-    if (_notiCount == kCountWrap) eng::Store::Get().SetInt(keys::notiCount, 0);
+    if (_notiCount >= kCountWrap) eng::Store::Get().SetInt(keys::notiCount, 0);
 }
 
 void Notification::BildirimGonder(int notiHours, int notiMinute) {
@@ -78,6 +79,6 @@ void Notification::BildirimGonder(int notiHours, int notiMinute) {
     n.largeIcon = "largeicon";
     n.fireTime = eng::Services::LocalNow().epochSeconds + int64_t(notiHours) * 3600 + int64_t(notiMinute) * 60;
     eng::Notifications::Send(n);
-    ++_notiCount;
+    _notiCount = stored::AddCount(_notiCount, 1);
     eng::Store::Get().SetInt(keys::notiCount, _notiCount);
 }

@@ -1,10 +1,12 @@
 #include "player/PlayerHealth.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/Boss.h"
 #include "core/CompletionScreen.h"
 #include "core/LevelHost.h"
+#include "core/StoredValues.h"
 #include "core/StoreKeys.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/physics/Collider.h"
@@ -185,14 +187,12 @@ Routine PlayerHealth::DamageAnim() {
 }
 
 void PlayerHealth::HealthEkle(int deger) {
-    HealthCount += deger;
-    Store::Get().SetInt(keys::HealthCount, HealthCount);
+    HealthCount = Store::Get().AddInt(keys::HealthCount, deger, 0);
     ShowLives();
 }
 
 void PlayerHealth::HealthAzalt(int deger) {
-    HealthCount -= deger;
-    Store::Get().SetInt(keys::HealthCount, HealthCount);
+    HealthCount = Store::Get().AddInt(keys::HealthCount, deger == INT_MIN ? INT_MAX : -deger, 0);
 }
 
 void PlayerHealth::DoubleHealthActive() {

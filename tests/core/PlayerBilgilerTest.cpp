@@ -4,6 +4,9 @@
 #include "core/PlayerBilgiler.h"
 #include "core/SceneLoadRequest.h"
 #include "core/StoreKeys.h"
+#include "core/StoredValues.h"
+
+#include <climits>
 #include "engine/data/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -84,4 +87,46 @@ TEST_F(PlayerBilgilerTest, SkipLevelLoadsTheNextLevelAndDoesNothingInTheMenuAtTh
     p->SkipLevel();  // level 2 is the last one; the menu does nothing
     EXPECT_EQ(requested, std::vector<int>{2});
     EXPECT_EQ(p->currentLevel, 2);
+}
+
+// An edited or damaged save cannot stall the game: each stored number is read inside its range
+// (the mini build has three scenes, so levels run 1..3) and counters stop at the int limit.
+TEST_F(PlayerBilgilerTest, StoredNumbersAreReadInsideTheirRanges) {
+    struct Case {
+        int currentLevel, coins, stars;
+        int wantLevel, wantCoins, wantStars;
+    };
+    for (Case c : {Case{-3, -5, -1, 1, 0, 0}, Case{0, 10, 2, 1, 10, 2}, Case{999, INT_MAX, INT_MAX, 3, INT_MAX, INT_MAX},
+                   Case{INT_MIN, INT_MIN, INT_MIN, 1, 0, 0}, Case{2, 7, 3, 2, 7, 3}}) {
+        SCOPED_TRACE(c.currentLevel);
+        Store::Get().SetInt(keys::currentLevel, c.currentLevel);
+        Store::Get().SetInt(keys::Coins, c.coins);
+        Store::Get().SetInt(keys::Stars, c.stars);
+        PlayerBilgiler* p = Load(1);
+        EXPECT_EQ(p->currentLevel, c.wantLevel);
+        EXPECT_EQ(p->Coins, c.wantCoins);
+        EXPECT_EQ(p->TotalStars, c.wantStars);
+    }
+}
+
+TEST_F(PlayerBilgilerTest, CountersStopAtTheIntLimitInsteadOfWrapping) {
+    Store::Get().SetInt(keys::Coins, INT_MAX - 10);
+    Store::Get().SetInt(keys::Stars, INT_MAX);
+    Store::Get().SetInt(keys::HealthCount, INT_MAX);
+    PlayerBilgiler* p = Load(1);
+    p->CoinsEkle(100);
+    p->StarEkle(3);
+    p->HealthEkle(1);
+    EXPECT_EQ(Store::Get().GetInt(keys::Coins), INT_MAX);
+    EXPECT_EQ(Store::Get().GetInt(keys::Stars), INT_MAX);
+    EXPECT_EQ(Store::Get().GetInt(keys::HealthCount), INT_MAX);
+    Store::Get().SetInt(keys::Coins, INT_MIN + 5);
+    p = Load(1);
+    EXPECT_EQ(p->Coins, 0) << "a negative stored balance reads as 0";
+    p->CoinsAzalt(INT_MAX);
+    p->CoinsAzalt(INT_MAX);  // the shop checks the balance first; even unchecked it does not wrap
+    EXPECT_EQ(p->Coins, INT_MIN);
+    EXPECT_EQ(stored::AddCount(INT_MAX, 1), INT_MAX);
+    EXPECT_EQ(stored::AddCount(3, -10), 0);
+    EXPECT_EQ(stored::AddSaturating(INT_MIN, -1), INT_MIN);
 }

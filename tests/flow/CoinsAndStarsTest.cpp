@@ -107,6 +107,40 @@ TEST_F(CoinTest, EachPickupIsHeardAtAPitchOfItsOwn) {
         << "a trail of coins does not repeat one note";
 }
 
+TEST_F(CoinTest, PopupsOfARunOfCoinsStayApart) {
+    auto collectAt = [&](eng::Vec3 at) {
+        SceneObject* o = scene().Instantiate("prefabs/flow/Coin.json", at);
+        Frames(1);
+        o->GetComponent<CoinScript>()->OnTriggerEnter2D(ballCollider);
+    };
+    auto popupHeights = [&] {
+        std::vector<float> ys;
+        for (auto& o : scene().objects())
+            if (o->name == "CoinPopup" && !o->destroyQueued()) ys.push_back(o->transform().position().y);
+        std::sort(ys.begin(), ys.end());
+        return ys;
+    };
+    // Three coins in a column, taken within a few frames: three popups, each clear of the next.
+    collectAt({8, 0, 0});
+    collectAt({8.2f, 0.2f, 0});
+    collectAt({7.9f, 0.1f, 0});
+    std::vector<float> ys = popupHeights();
+    ASSERT_EQ(ys.size(), 3u);
+    EXPECT_GE(ys[1] - ys[0], 0.49f);
+    EXPECT_GE(ys[2] - ys[1], 0.49f);
+    // Once they have gone, a coin at the same spot pops up where it is.
+    Frames(60);
+    collectAt({8, 0, 0});
+    ys = popupHeights();
+    ASSERT_EQ(ys.size(), 1u);
+    EXPECT_FLOAT_EQ(ys[0], 0);
+    // A coin further along is not moved by the one showing.
+    collectAt({10, 0, 0});
+    ys = popupHeights();
+    ASSERT_EQ(ys.size(), 2u);
+    EXPECT_FLOAT_EQ(ys[1], 0);
+}
+
 TEST_F(CoinTest, CoinsMoveAndMeasureOnlyInBossLevels) {
     coin->magnetActive = true;
     Frames(10);

@@ -1,5 +1,9 @@
 // The exit door and the completion panel: who may enter, the coin credit, the level
 // raise and the star slots.
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "FlowWorld.h"
 #include "core/PlayerBilgiler.h"
 #include "core/StoreKeys.h"
@@ -106,6 +110,30 @@ TEST_F(CompleteTest, TheDoorTakesTheBallOnlyWhenTheLevelIsDoneAndOnlyOnce) {
     EXPECT_FALSE(door->islemOkey) << "only the ball enters";
     door->OnTriggerEnter2D(collider);
     EXPECT_TRUE(door->islemOkey);
+}
+
+}  // namespace
+
+namespace {
+
+// The level's credit (its coins and the next level) reaches the save in one commit, so a kill
+// in the middle of it keeps both or neither.
+TEST_F(CompleteTest, TheLevelsCreditIsOneCommit) {
+    std::string path = (std::filesystem::temp_directory_path() / ("rollivan-credit-" + std::to_string(getpid()) + ".db")).string();
+    std::filesystem::remove(path);
+    eng::Engine::Get().ResetWorld();
+    Store::Open(path);
+    Store::Get().SetInt(keys::currentLevel, 3);
+    Build(3, 2600, 100);  // 52 packs of coins
+    long before = Store::Get().commits();
+    RunPanel();
+    EXPECT_EQ(Store::Get().commits() - before, 1);
+    EXPECT_EQ(Store::Get().GetInt(keys::Coins), 2700);
+    EXPECT_EQ(Store::Get().GetInt(keys::currentLevel), 4);
+    Store::Open("");
+    std::filesystem::remove(path);
+    std::filesystem::remove(path + "-wal");
+    std::filesystem::remove(path + "-shm");
 }
 
 }  // namespace

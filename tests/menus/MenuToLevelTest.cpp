@@ -78,7 +78,7 @@ TEST(MenuToLevel, PlayPauseResumeAndHome) {
         "4.5 pause\n"             // resume
         "5.5 right up\n"
         "6.0 pause\n"
-        "7.5 tap 730 928\n";      // the pause panel's home button
+        "7.5 tap 730 750\n";      // the pause panel's home button
     GameRun r = Game(script, "--seconds 16 --store " + store.string() +
                              " --trace PauseMenu.isPaused,Player.position,LoadingScreen.isLoading");
     ASSERT_EQ(r.status, 0);

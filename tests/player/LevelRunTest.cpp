@@ -152,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenMap{"no_start.tmj", "no object tagged \"StartPosition\""},
                       BrokenMap{"no_finish.tmj", "no object tagged \"FinishPosition\""},
                       BrokenMap{"layer_size.tmj", "layer 'Zemin': tile data does not match the layer size"},
+                      BrokenMap{"bad_tint.tmj", "layer 'Zemin': tintcolor must be"},
                       BrokenMap{"base_outside.tmj", "must name a scene file under assets/"},
                       BrokenMap{"bad_tile.tmj", "layer 'Zemin': bad tile value"},
                       BrokenMap{"tile_past_end.tmj", "layer 'Zemin': tile 40 is past the end of its tileset"},

@@ -77,9 +77,9 @@ TEST_P(StopSignals, EndTheRunAtTheNextFrameWithTheReportWritten) {
     std::string report = Scratch("sig.json").string(), store = Scratch("sig.db").string();
     fs::remove(report);
     fs::remove(store);
-    // The menu for ten hours of game time: headless frames draw nothing and run far
-    // faster than real time, yet the signal still comes long before the end.
-    pid_t pid = Start({"--headless", "--seconds", "36000", "--report", report, "--store", store});
+    // The menu for a million game seconds: a headless run that draws nothing runs far faster
+    // than real time, so only a run this long is surely still going when the signal comes.
+    pid_t pid = Start({"--headless", "--seconds", "1000000", "--report", report, "--store", store});
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     auto sent = std::chrono::steady_clock::now();
@@ -91,7 +91,7 @@ TEST_P(StopSignals, EndTheRunAtTheNextFrameWithTheReportWritten) {
     nlohmann::json rep = nlohmann::json::parse(Slurp(report), nullptr, false);
     ASSERT_TRUE(rep.is_object()) << "no report";
     EXPECT_EQ(rep.value("exitReason", ""), c.reason) << rep.dump();
-    EXPECT_LT(rep["time"].get<double>(), 35000.0);
+    EXPECT_LT(rep["time"].get<double>(), 999000.0);
     EXPECT_EQ(Integrity(store), "ok");
 }
 

@@ -1,6 +1,10 @@
+#!/usr/bin/env python3
 # Writes assets/scenes/menu.json: the main menu world, its canvas and the surviving services.
 # Run it from anywhere after editing; the scene file is what the game reads.
+#   python3 tools/gen/menu_scene.py [--check]   (--check: fail if the committed file differs)
 import json
+
+from generated import emit, script_name
 
 def rt(pos, size=None, amin=None, amax=None, pivot=None):
     c = {"type": "RectTransform", "anchoredPosition": pos}
@@ -75,8 +79,9 @@ ui.append({"name": "StarSystem", "scale": [0, 0, 1], "components": [rt([0, 70], 
     {"name": "Caption", "components": [rt([0, -62], [620, 50]), *text("PROGRESS", 36, "#FFFFFF", outline="#1D69B0")]}]})
 ui.append(button("PlayButton", [0, -250], "art/ui/button_pill_green.svg", [480, 180],
                  [click("OyunaBasla")], label="PLAY", font=96, scale=0))
-ui.append(button("MoreGamesButton", [-200, 110], "art/ui/button_pill_orange.svg", [300, 110],
-                 [click("QuellixClick")], label="MORE GAMES", font=40, scale=0))
+# The label fits inside the pill's straight part, clear of its round ends.
+ui.append(button("MoreGamesButton", [-230, 110], "art/ui/button_pill_orange.svg", [380, 120],
+                 [click("QuellixClick")], label="MORE GAMES", font=36, scale=0))
 ui[-1]["components"][0].update({"anchorMin": [1, 0], "anchorMax": [1, 0]})
 ui[-1]["children"][-1]["components"][1]["color"] = "#FFFFFF"
 # Corner pieces hang from their corners, so narrower windows keep them on screen.
@@ -91,10 +96,11 @@ ui.append({"name": "HealthCounter", "components": [rt([580, 100], [250, 105], **
 ui.append({"name": "CoinSpot", "components": [rt([190, -65], [10, 10], **TOP_LEFT)]})
 ui.append({"name": "HealthSpot", "components": [rt([165, -175], [10, 10], **TOP_LEFT)]})
 
-# Game-reset screen: after the last level, offers to start over.
-reset = {"name": "GameReset", "active": False, "components": [rt([0, 0], [1920, 1080])], "children": [
+# Game-reset screen: after the last level, offers to start over. The whole screen (its
+# shade and panel) is the menu's GameResetTransform: shown, it drops from above to 0.
+reset = {"name": "GameReset", "active": False, "position": [0, 1400, 0], "components": [rt([0, 1400], [1920, 1080])], "children": [
     {"name": "Shade", "components": [rt([0, 0], [0, 0], [0, 0], [1, 1]), {"type": "Image", "color": [0.05, 0.1, 0.2, 0.55], "raycastTarget": True}]},
-    {"name": "Panel", "position": [0, 1400, 0], "components": [rt([0, 1400], [900, 700]), image("art/ui/panel.svg", aspect=False)], "children": [
+    {"name": "Panel", "components": [rt([0, 0], [900, 700]), image("art/ui/panel.svg", aspect=False)], "children": [
         {"name": "Caption", "components": [rt([0, 272], [700, 100]), *text("START OVER?", 64, "#FFFFFF", outline="#7E350A")]},
         {"name": "Body", "components": [rt([0, 40], [740, 300]),
             {"type": "Text", "text": "You have finished every level!\nPlay again from level 1?\nYour coins, lives and balls stay.",
@@ -145,22 +151,19 @@ menu = {"name": "Menu", "components": [
      "AdsButtonPosition": [{"ref": "Canvas/CoinSpot"}, {"ref": "Canvas/HealthSpot"}],
      "FastQuickClip1": "audio/panel_in.wav", "FastQuickClip2": "audio/panel_out.wav",
      "StarSystemSlider": {"ref": "Canvas/StarSystem/Bar"},
-     "GameResetTransform": {"ref": "Canvas/GameReset/Panel"},
+     "GameResetTransform": {"ref": "Canvas/GameReset"},
      "Balls": ["prefabs/balls/Pellino.json"],
      "MainMenuBallTransform": {"ref": "MenuBall"},
      "RateScreen": {"ref": "Canvas/RateScreen"},
      "StarSystem": {"ref": "Canvas/StarSystem"}}]}
 
-music = {"name": "MuzikCalar", "components": [
-    {"type": "MuzikCalar", "AnaMenuMuz": {"ref": "MuzikCalar/MenuMusic"}, "BossLevelMuz": {"ref": "MuzikCalar/BossMusic"}}],
-    "children": [
-        {"name": "MenuMusic", "components": [{"type": "AudioSource", "output": "music", "clip": "audio/music_menu.wav", "loop": True}]},
-        {"name": "BossMusic", "components": [{"type": "AudioSource", "output": "music", "clip": "audio/music_boss.wav", "loop": True}]}]}
+# The music player every scene shares; the menu's loop is the scene's "music" property.
+music = {"name": "MuzikCalar", "prefab": "prefabs/menus/MuzikCalar.json"}
 
-scene = {"properties": {"music": "menu"}, "objects": [
+scene = {"generatedBy": script_name(__file__), "properties": {"music": "audio/music_menu.wav"}, "objects": [
     {"name": "PlayerBilgiler", "components": [{"type": "PlayerBilgiler"}]},
     bg, ball_anchor, canvas, menu, music,
     {"name": "Notification", "components": [{"type": "Notification"}]},
     {"name": "LoadingScreen", "prefab": "prefabs/ui/LoadingScreen.json"},
     {"name": "WarningManager", "prefab": "prefabs/ui/WarningBanner.json"}]}
-json.dump(scene, open("/work/main/assets/scenes/menu.json", "w"), indent=1)
+emit("assets/scenes/menu.json", json.dumps(scene, indent=1) + "\n", __file__)

@@ -1,11 +1,16 @@
+#!/usr/bin/env python3
 # Writes assets/prefabs/ui/PauseMenu.json: the in-level pause button and pause panel.
+#   python3 tools/gen/pause_menu.py [--check]   (--check: fail if the committed file differs)
 import json
 
-def rt(pos, size=None, amin=None, amax=None):
+from generated import emit, script_name
+
+def rt(pos, size=None, amin=None, amax=None, pivot=None):
     c = {"type": "RectTransform", "anchoredPosition": pos}
     if size is not None: c["sizeDelta"] = size
     if amin: c["anchorMin"] = amin
     if amax: c["anchorMax"] = amax
+    if pivot: c["pivot"] = pivot
     return c
 
 def label(s, size, color="#FFFFFF", outline="#7E350A"):
@@ -48,6 +53,7 @@ for c in panel_children:
             comp["AudioSource"] = {"ref": "."}
 
 template = {
+    "generatedBy": script_name(__file__),
     "name": "PauseMenu",
     "components": [
         {"type": "AudioSource", "output": "sfx"},
@@ -78,8 +84,11 @@ template = {
             {"name": "Shade", "components": [
                 rt([0, 0], [0, 0], [0, 0], [1, 1]),
                 {"type": "Image", "color": [0.05, 0.1, 0.2, 0.55], "raycastTarget": True}]},
+            # The panel comes to rest at local y -198.5; its pivot sits low in the card
+            # (0.245 of its height) so that it rests in the middle of the screen, not
+            # against the bottom edge.
             {"name": "Panel", "components": [
-                rt([0, 1200], [900, 700]),
+                rt([0, 1200], [900, 700], pivot=[0.5, 0.245]),
                 {"type": "Image", "sprite": "art/ui/panel.svg", "raycastTarget": True, "preserveAspect": False}],
              "children": panel_children}]}]}
-json.dump(template, open("/work/main/assets/prefabs/ui/PauseMenu.json", "w"), indent=1)
+emit("assets/prefabs/ui/PauseMenu.json", json.dumps(template, indent=1) + "\n", __file__)

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 # Writes assets/levels/sandbox_objects.tmj: one of every walking enemy and level object on
-# one long floor, wired up the way a designer would. Run from the repository root.
+# one long floor, wired up the way a designer would. Run it from anywhere.
+#   python3 tools/gen/sandbox_objects.py [--check]   (--check: fail if the committed file differs)
 # START_X=<column> moves the start (for screenshots of one part); OUT=<path> writes elsewhere.
 import json
 import os
 
-W, H = 132, 16
+from generated import emit, script_name
+
+W, H = 190, 16
 GROUND_ROW = 12            # the grass row; its top is world y = H - GROUND_ROW = 4
 TOP = H - GROUND_ROW
 pits = [(39, 46), (59, 66), (72, 76)]   # [from, to) columns without ground
@@ -97,12 +100,32 @@ l1 = obj("SwingLeaf", 124, TOP, "LeafLeft")
 l2 = obj("SwingLeaf", 125.2, TOP, "LeafRight")
 obj("PhysicsDoor", 121.6, TOP + 0.85, "SwingDoorArea",
     [flag("KapiHareketiDikey", False), flag("AcilSusamAcil", True), text("AcilSusamAcils", refs(l1, l2))])
-obj("FinishPosition", 128, TOP + 0.6)
+# The rolling and sleeping walkers, past the doors: a hedgehog that curls and rolls at the
+# ball, an extra-hard one that also jumps, and a mushroom asleep until the ball comes near.
+obj("HedgehogEnemy", 133, TOP + 0.47)
+obj("HedgehogEnemy", 138, TOP + 0.47, "JumpingHedgehog", [flag("xLHardEnemy", True)])
+obj("MushroomEnemy", 143, TOP + 0.62)
+# Hazards: a saw shuttling between two markers, a trap pounding up and down, three stones
+# spinning on a handle that swings, and a warning marker that drops a stone.
+s0 = obj("Marker", 149, TOP + 1.2)
+s1 = obj("Marker", 154, TOP + 1.2)
+obj("RotationEnemy", 149, TOP + 1.2, "Saw", [text("points", refs(s0, s1)), num("moveSpeed", 2.5)])
+obj("UpAndDownFixedEnemy", 157.5, TOP + 3.4, "Crusher",
+    [flag("OdunUfakAgizli", False), flag("TasDikenli_Kahverengi", True), num("IlerlemeMesafesi", -2.1)])
+obj("RotationFixedEnemy", 162, TOP + 2.6, "SpinningStones", [flag("isSapliDonme", True)])
+obj("AttentionStone", 166, TOP + 0.6, "Warning", [num("lifeSecond", 4)])
+# Shooters: a cannon plant spitting left at the ball it sees, a hard one facing right that
+# aims, and a carnivorous plant snapping at a ball within 3 units.
+obj("CanonPlantEnemy", 176, TOP, "SeeingPlant", [flag("isSeePlayerFire", True)])
+obj("CanonPlantEnemy", 170, TOP, "AimingPlant", [flag("sagaYatik", True), flag("HardEnemy", True)])
+obj("CarnivorPlantEnemy", 181, TOP)
+obj("FinishPosition", W - 4, TOP + 0.6)
 
 m = {"compressionlevel": -1, "width": W, "height": H, "infinite": False, "orientation": "orthogonal",
      "renderorder": "right-down", "tiledversion": "1.8.2", "version": "1.8", "type": "map",
      "tilewidth": 64, "tileheight": 64, "nextlayerid": 4, "nextobjectid": nid[0],
-     "properties": [{"name": "level", "type": "int", "value": 1},
+     "properties": [{"name": "generatedBy", "type": "string", "value": script_name(__file__)},
+                    {"name": "level", "type": "int", "value": 1},
                     {"name": "LeftBoundary", "type": "float", "value": 0},
                     {"name": "RightBoundary", "type": "float", "value": W},
                     {"name": "BottomBoundary", "type": "float", "value": 0},
@@ -119,4 +142,8 @@ m = {"compressionlevel": -1, "width": W, "height": H, "infinite": False, "orient
          "properties": [{"name": "sortingOrder", "type": "int", "value": 5}]},
         {"id": 3, "name": "Objects", "type": "objectgroup", "draworder": "topdown", "x": 0, "y": 0,
          "opacity": 1, "visible": True, "objects": objects}]}
-open(os.environ.get("OUT", "assets/levels/sandbox_objects.tmj"), "w").write(json.dumps(m, indent=1) + "\n")
+text = json.dumps(m, indent=1) + "\n"
+if os.environ.get("OUT"):
+    open(os.environ["OUT"], "w").write(text)
+else:
+    emit("assets/levels/sandbox_objects.tmj", text, __file__)

@@ -15,8 +15,8 @@ struct CurveKey {
     float inTangent = 0;   // slope arriving at the key (value per second)
     float outTangent = 0;  // slope leaving it
     static void Reflect(FieldTable<CurveKey>& t) {
-        t.field("time", &CurveKey::time).field("value", &CurveKey::value)
-            .field("inTangent", &CurveKey::inTangent).field("outTangent", &CurveKey::outTangent);
+        t.FIELD(time).FIELD(value)
+            .FIELD(inTangent).FIELD(outTangent);
     }
 };
 
@@ -29,7 +29,7 @@ struct AnimationCurve {
     static AnimationCurve Linear(float t0, float v0, float t1, float v1);
     static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
 
-    static void Reflect(FieldTable<AnimationCurve>& t) { t.field("keys", &AnimationCurve::keys); }
+    static void Reflect(FieldTable<AnimationCurve>& t) { t.FIELD(keys); }
 };
 
 }  // namespace eng

@@ -15,7 +15,7 @@ namespace eng {
 ROLLIVAN_REGISTER(Animator)
 
 void Animator::Reflect(FieldTable<Animator>& t) {
-    t.field("controller", &Animator::controller).field("speed", &Animator::speed).field("unscaledTime", &Animator::unscaledTime);
+    t.FIELD(controller).FIELD(speed).FIELD(unscaledTime);
 }
 
 using anim::Binding;

@@ -10,13 +10,13 @@ namespace eng {
 ROLLIVAN_REGISTER(AudioSource)
 
 void AudioSource::Reflect(FieldTable<AudioSource>& t) {
-    t.field("clip", &AudioSource::clip)
-        .field("volume", &AudioSource::volume)
-        .field("pitch", &AudioSource::pitch)
-        .field("loop", &AudioSource::loop)
-        .field("playOnAwake", &AudioSource::playOnAwake)
-        .field("mute", &AudioSource::mute)
-        .field("output", &AudioSource::output);
+    t.FIELD(clip)
+        .FIELD(volume)
+        .FIELD(pitch)
+        .FIELD(loop)
+        .FIELD(playOnAwake)
+        .FIELD(mute)
+        .FIELD(output);
 }
 
 namespace {

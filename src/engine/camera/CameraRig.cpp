@@ -19,31 +19,31 @@ ROLLIVAN_REGISTER(CameraRig)
 std::vector<ShakePreset> LoadShakePresets(const std::string& path);
 
 void ShakePreset::Reflect(FieldTable<ShakePreset>& t) {
-    t.field("Name", &ShakePreset::Name)
-        .field("Strength", &ShakePreset::Strength)
-        .field("Duration", &ShakePreset::Duration)
-        .field("Vibrato", &ShakePreset::Vibrato)
-        .field("Randomness", &ShakePreset::Randomness)
-        .field("IgnoreTimeScale", &ShakePreset::IgnoreTimeScale);
+    t.FIELD(Name)
+        .FIELD(Strength)
+        .FIELD(Duration)
+        .FIELD(Vibrato)
+        .FIELD(Randomness)
+        .FIELD(IgnoreTimeScale);
 }
 
 void CameraRig::Reflect(FieldTable<CameraRig>& t) {
-    t.field("updateManually", &CameraRig::updateManually)
-        .field("orthographicSize", &CameraRig::orthographicSize)
-        .field("HorizontalFollowSmoothness", &CameraRig::HorizontalFollowSmoothness)
-        .field("VerticalFollowSmoothness", &CameraRig::VerticalFollowSmoothness)
-        .field("OffsetX", &CameraRig::OffsetX)
-        .field("OffsetY", &CameraRig::OffsetY)
-        .field("UseNumericBoundaries", &CameraRig::UseNumericBoundaries)
-        .field("UseLeftBoundary", &CameraRig::UseLeftBoundary)
-        .field("UseRightBoundary", &CameraRig::UseRightBoundary)
-        .field("UseTopBoundary", &CameraRig::UseTopBoundary)
-        .field("UseBottomBoundary", &CameraRig::UseBottomBoundary)
-        .field("LeftBoundary", &CameraRig::LeftBoundary)
-        .field("RightBoundary", &CameraRig::RightBoundary)
-        .field("TopBoundary", &CameraRig::TopBoundary)
-        .field("BottomBoundary", &CameraRig::BottomBoundary)
-        .field("ShakePresets", &CameraRig::ShakePresets);
+    t.FIELD(updateManually)
+        .FIELD(orthographicSize)
+        .FIELD(HorizontalFollowSmoothness)
+        .FIELD(VerticalFollowSmoothness)
+        .FIELD(OffsetX)
+        .FIELD(OffsetY)
+        .FIELD(UseNumericBoundaries)
+        .FIELD(UseLeftBoundary)
+        .FIELD(UseRightBoundary)
+        .FIELD(UseTopBoundary)
+        .FIELD(UseBottomBoundary)
+        .FIELD(LeftBoundary)
+        .FIELD(RightBoundary)
+        .FIELD(TopBoundary)
+        .FIELD(BottomBoundary)
+        .FIELD(ShakePresets);
 }
 
 namespace {
@@ -80,7 +80,7 @@ CameraRig* CameraRig::Main() {
 }
 
 void CameraRig::Awake() {
-    follow_ = transform()->position().xy();
+    follow_ = drawFollow_ = transform()->position().xy();
     CameraView::Main().orthographicSize = orthographicSize;
 }
 
@@ -151,18 +151,20 @@ bool CameraRig::HasTarget(const Transform* t) const {
     return std::any_of(targets_.begin(), targets_.end(), [t](auto& c) { return c.TargetTransform == t && !c.removing; });
 }
 
-Vec2 CameraRig::TargetsMidPoint() const {
+Vec2 CameraRig::TargetsMidPoint(bool drawn) const {
     float sx = 0, sy = 0, wx = 0, wy = 0;
+    Vec2 hold = drawn ? drawFollow_ : follow_;
     for (auto& c : targets_) {
         if (!c.alive()) continue;
-        Vec2 p = c.TargetTransform->position().xy() + c.TargetOffset;
+        Transform* t = c.TargetTransform;
+        Vec2 p = (drawn ? t->drawPosition() : t->position()).xy() + c.TargetOffset;
         sx += p.x * c.currentInfluenceH;
         wx += c.currentInfluenceH;
         sy += p.y * c.currentInfluenceV;
         wy += c.currentInfluenceV;
     }
     // No weight on an axis (no targets, or all faded out): the view holds still there.
-    return {wx > 1e-6f ? sx / wx : follow_.x, wy > 1e-6f ? sy / wy : follow_.y};
+    return {wx > 1e-6f ? sx / wx : hold.x, wy > 1e-6f ? sy / wy : hold.y};
 }
 
 void CameraRig::FadeInfluences(float dt) {
@@ -178,10 +180,10 @@ void CameraRig::FadeInfluences(float dt) {
     std::erase_if(targets_, [](auto& c) { return c.removing && c.fadeDuration <= 0; });
 }
 
-Vec2 CameraRig::Goal() const {
+Vec2 CameraRig::Goal(bool drawn) const {
     CameraView& view = CameraView::Main();
-    Vec2 mid = TargetsMidPoint();
-    if (targets_.empty()) return follow_;
+    Vec2 mid = TargetsMidPoint(drawn);
+    if (targets_.empty()) return drawn ? drawFollow_ : follow_;
     return mid + Vec2{OffsetX * 2 * orthographicSize * view.aspect, OffsetY * 2 * orthographicSize};
 }
 
@@ -203,16 +205,21 @@ Vec2 CameraRig::ClampToBoundaries(Vec2 c) const {
 void CameraRig::Move(float deltaTime) {
     if (deltaTime < 0) deltaTime = 0;
     FadeInfluences(deltaTime);
-    Vec2 goal = ClampToBoundaries(Goal());
     auto step = [deltaTime](float smooth) { return smooth <= 0 ? 1.0f : 1.0f - std::exp(-deltaTime / smooth); };
-    follow_.x += (goal.x - follow_.x) * step(HorizontalFollowSmoothness);
-    follow_.y += (goal.y - follow_.y) * step(VerticalFollowSmoothness);
-    follow_ = ClampToBoundaries(follow_);
+    auto follow = [&](Vec2& f, Vec2 goal) {
+        goal = ClampToBoundaries(goal);
+        f.x += (goal.x - f.x) * step(HorizontalFollowSmoothness);
+        f.y += (goal.y - f.y) * step(VerticalFollowSmoothness);
+        f = ClampToBoundaries(f);
+    };
+    follow(follow_, Goal());
+    follow(drawFollow_, Goal(true));
     Apply();
 }
 
 void CameraRig::CenterOnTargets() {
     follow_ = ClampToBoundaries(Goal());
+    drawFollow_ = ClampToBoundaries(Goal(true));
     Apply();
 }
 
@@ -310,9 +317,11 @@ void CameraRig::Apply() {
     Transform* t = transform();
     Vec3 p = t->position();
     t->setPosition(Vec3(c, p.z));
+    // What hangs from the camera is drawn with the view.
+    t->setDrawOffset(drawFollow_ - follow_, 0);
     CameraView& view = CameraView::Main();
     if (Main() == this) {
-        view.center = c;
+        view.center = drawFollow_ + shakeOffset_;
         view.orthographicSize = orthographicSize;
     }
 }

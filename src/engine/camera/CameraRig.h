@@ -84,8 +84,9 @@ public:
     void RemoveAllCameraTargets(float duration = 0);
     const std::vector<CameraTarget>& CameraTargets() const { return targets_; }
     bool HasTarget(const Transform* t) const;
-    // The weighted centre of the targets (with their offsets), before offsets and bounds.
-    Vec2 TargetsMidPoint() const;
+    // The weighted centre of the targets (with their offsets), before offsets and bounds;
+    // `drawn`: of where the targets are drawn (between physics steps) instead.
+    Vec2 TargetsMidPoint(bool drawn = false) const;
 
     // One follow step of deltaTime seconds.
     void Move(float deltaTime);
@@ -100,8 +101,12 @@ public:
     bool isShaking() const { return !shakes_.empty(); }
     Vec2 shakeOffset() const { return shakeOffset_; }
 
-    // The follow position (the view centre without shake).
+    // The follow position (the rig's own position without shake).
     Vec2 followPosition() const { return follow_; }
+    // The same follow run on where the targets are drawn: the view shows this, so a
+    // body drawn between its physics steps keeps a steady place on screen. The rig's
+    // transform (what game code reads) stays on the follow of the simulated targets.
+    Vec2 drawnFollowPosition() const { return drawFollow_; }
     // Reads "LeftBoundary", "RightBoundary", "TopBoundary", "BottomBoundary" (numbers) from
     // a level's map properties; each one present switches its boundary on.
     void ReadBoundaries(const std::map<std::string, std::string>& properties);
@@ -120,7 +125,7 @@ private:
         float segment = 0;  // time into the current direction segment
     };
     void FadeInfluences(float dt);
-    Vec2 Goal() const;  // the mid point with the vertical/horizontal offset
+    Vec2 Goal(bool drawn = false) const;  // the mid point with the vertical/horizontal offset
     Vec2 ClampToBoundaries(Vec2 centre) const;
     void AdvanceShakes();
     void Apply();  // writes the transform and CameraView
@@ -131,6 +136,7 @@ private:
     std::vector<CameraTarget> targets_;
     std::vector<RunningShake> shakes_;
     Vec2 follow_{0, 0};
+    Vec2 drawFollow_{0, 0};
     Vec2 shakeOffset_{0, 0};
     bool everFollowed_ = false;  // the first target snaps the view instead of sliding there
     RandomStream shakeRandom_{NextShakeSeed()};  // own stream: shakes never shift the game's draws

@@ -38,6 +38,7 @@ void Engine::Frame(double unscaledSeconds) {
         for (System* s : systems_) s->PhysicsStep();
         Time::EndFixedStep();
     }
+    for (System* s : systems_) s->AfterPhysics();
 
     scene.RunStarts();
     scene.RunUpdate();

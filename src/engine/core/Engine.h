@@ -1,6 +1,7 @@
 // The frame loop. Subsystems (input, physics, animation, camera, audio, rendering)
 // plug in as Systems; the loop calls them at their place in the frame:
-//   scene activation -> input -> physics steps (fixed update, step, contacts) -> update
+//   scene activation -> input -> physics steps (fixed update, step, contacts)
+//   -> after physics (where bodies are drawn) -> update
 //   -> routines -> tweens -> animation -> late update (camera) -> render
 //   -> end-of-frame routines -> destroys
 #pragma once
@@ -13,6 +14,7 @@ public:
     virtual ~System() = default;
     virtual void BeginFrame() {}    // input: poll devices and scripts
     virtual void PhysicsStep() {}   // one fixed step of the world and its contact callbacks
+    virtual void AfterPhysics() {}  // once a frame after its physics steps (however many)
     virtual void AfterUpdate() {}   // animators (after routines and tweens)
     virtual void LateUpdate() {}    // camera, after the behaviours' late update
     virtual void Render() {}

@@ -6,15 +6,15 @@
 namespace eng {
 
 void PersistentCall::Reflect(FieldTable<PersistentCall>& t) {
-    t.field("target", &PersistentCall::target)
-        .field("method", &PersistentCall::method)
-        .field("component", &PersistentCall::component)
-        .field("mode", &PersistentCall::mode)
-        .field("objectArgument", &PersistentCall::objectArgument)
-        .field("intArgument", &PersistentCall::intArgument)
-        .field("floatArgument", &PersistentCall::floatArgument)
-        .field("stringArgument", &PersistentCall::stringArgument)
-        .field("boolArgument", &PersistentCall::boolArgument);
+    t.FIELD(target)
+        .FIELD(method)
+        .FIELD(component)
+        .FIELD(mode)
+        .FIELD(objectArgument)
+        .FIELD(intArgument)
+        .FIELD(floatArgument)
+        .FIELD(stringArgument)
+        .FIELD(boolArgument);
 }
 
 namespace {

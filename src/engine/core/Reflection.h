@@ -92,7 +92,20 @@ struct FieldTable : FieldTableBase {
         fields.push_back(std::move(f));
         return *this;
     }
+
+    // The member pointer made by `memberOf(Owner*)`: what FIELD below passes, so the
+    // short form needs no class name (the member may still belong to a base).
+    template <class MemberOf>
+        requires std::is_invocable_v<MemberOf, Owner*>
+    FieldTable& field(const std::string& name, MemberOf memberOf) {
+        return field(name, memberOf(static_cast<Owner*>(nullptr)));
+    }
 };
+
+// The short form of a field entry whose data name is the member's own name:
+//   t.FIELD(WalkSpeed).FIELD(RunSpeed)  is  t.FIELD(WalkSpeed).FIELD(RunSpeed)
+// A field that data names differently keeps the long form.
+#define FIELD(member) field(#member, [](auto* owner_) { return &std::remove_pointer_t<decltype(owner_)>::member; })
 
 template <class T>
 void DescribeType(FieldInfo& f) {

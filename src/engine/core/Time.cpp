@@ -25,6 +25,12 @@ int Time::TakeFixedSteps(int maxSteps) {
     return steps;
 }
 
+float Time::fixedStepFraction() {
+    if (s_fixedDeltaTime <= 0) return 1;
+    double k = s_fixedAccum / s_fixedDeltaTime;
+    return float(k < 0 ? 0 : k > 1 ? 1 : k);
+}
+
 void Time::BeginFixedStep() {
     s_inFixedStep = true;
     s_fixedTime += s_fixedDeltaTime;

@@ -22,6 +22,9 @@ public:
     static bool inFixedStep() { return s_inFixedStep; }
     // The frame's scaled clock, even inside a physics step (timed routines count on it).
     static double frameTime() { return s_time; }
+    // How far the frame's clock has gone past the last physics step, in steps (0..1):
+    // bodies are drawn this far between their last two steps.
+    static float fixedStepFraction();
 
     // Frame loop side: starts a frame of the given real duration.
     static void BeginFrame(double unscaledSeconds, double realtimeNow);

@@ -123,6 +123,29 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     return {s.x != 0 ? off.x / s.x : 0, s.y != 0 ? off.y / s.y : 0};
 }
 
+Vec3 Transform::drawPosition() const {
+    if (HasDrawOffset()) {
+        Vec3 p = position();
+        return {p.x + drawOffset_.x, p.y + drawOffset_.y, p.z};
+    }
+    if (!parent_) return localPosition_;
+    Vec3 pp = parent_->drawPosition();
+    Vec3 ps = parent_->lossyScale();
+    Vec2 off = Rotate({localPosition_.x * ps.x, localPosition_.y * ps.y}, parent_->drawRotation());
+    return {pp.x + off.x, pp.y + off.y, pp.z + localPosition_.z};
+}
+
+float Transform::drawRotation() const {
+    if (HasDrawOffset()) return rotation() + drawOffsetRotation_;
+    return localRotation_ + (parent_ ? parent_->drawRotation() : 0);
+}
+
+void Transform::setDrawOffset(Vec2 offset, float degrees) {
+    drawOffset_ = offset;
+    drawOffsetRotation_ = degrees;
+    drawOffsetStamp_ = changeCount() + 1;
+}
+
 unsigned Transform::changeCount() const {
     unsigned n = changes_;
     for (const Transform* t = parent_; t; t = t->parent_) n += t->changes_;

@@ -56,6 +56,14 @@ public:
     // tell a transform moved by game code from one it moved itself.
     unsigned changeCount() const;
 
+    // Where the object is drawn. Physics steps at its own rate, so a body is drawn between
+    // its last two steps: its draw offset (world units and degrees) is added to its pose
+    // until the transform or a parent next moves. Objects without an offset are drawn at
+    // their parent's drawn pose. Game logic reads position() and rotation(), never these.
+    Vec3 drawPosition() const;
+    float drawRotation() const;
+    void setDrawOffset(Vec2 offset, float degrees);
+
 private:
     friend class SceneObject;
     friend class Scene;
@@ -69,6 +77,10 @@ private:
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     unsigned changes_ = 0;
+    Vec2 drawOffset_{0, 0};
+    float drawOffsetRotation_ = 0;
+    unsigned drawOffsetStamp_ = 0;  // changeCount() + 1 when the offset was set; 0: none
+    bool HasDrawOffset() const { return drawOffsetStamp_ != 0 && drawOffsetStamp_ == changeCount() + 1; }
 };
 
 }  // namespace eng

@@ -21,8 +21,11 @@ static std::string FindRoot() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
+        // Beside the program or above it (a build or source tree), or where `cmake --install`
+        // puts them: PREFIX/share/rollivan/assets for PREFIX/bin/rollivan, wherever PREFIX is.
         for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
-            if (fs::exists(dir / "assets" / "scenes", ec)) return (dir / "assets").string();
+            for (fs::path assets : {dir / "assets", dir / "share" / "rollivan" / "assets"})
+                if (fs::exists(assets / "scenes", ec)) return assets.string();
     }
 #ifdef ROLLIVAN_ASSET_DIR
     return ROLLIVAN_ASSET_DIR;

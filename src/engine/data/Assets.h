@@ -13,7 +13,8 @@ struct DataError : std::runtime_error {
 
 class Assets {
 public:
-    // assets/ folder: --assets, $ROLLIVAN_ASSETS, next to the binary, or the source tree.
+    // assets/ folder: --assets, $ROLLIVAN_ASSETS, beside or above the binary, PREFIX/share/rollivan/assets
+    // of an installed PREFIX/bin/rollivan, or the source tree.
     static const std::string& Root();
     static void SetRoot(const std::string& root);
     // Absolute path of a path under assets/ (absolute paths pass through).

@@ -361,9 +361,16 @@ std::unique_ptr<SceneObject> BuildNode(const json& node, const std::string& file
     return obj;
 }
 
+// A file written by a generator names it in a top-level "generatedBy" (edit the script,
+// not the file); the mark is for people and the generator checks, not for the loader.
 json ParseFile(const std::string& path) {
     std::string text = Assets::ReadText(path);
-    return loader::ParseJsonText(text, path);
+    json doc = loader::ParseJsonText(text, path);
+    if (doc.is_object() && doc.contains("generatedBy")) {
+        if (!doc["generatedBy"].is_string()) throw DataError(path + ".generatedBy: expected a string (the generator's path)");
+        doc.erase("generatedBy");
+    }
+    return doc;
 }
 
 }  // namespace
@@ -380,7 +387,8 @@ json ParseJsonText(const std::string& text, const std::string& path) {
         json doc = json::parse(text, limitDepth);
         if (tooDeep) throw DataError(path + ": JSON nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         return doc;
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Syntax errors, and numbers past a double (5e308) which the reader reports as out of range.
         throw DataError(path + ": bad JSON: " + e.what());
     }
 }

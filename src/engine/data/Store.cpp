@@ -9,17 +9,27 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <memory>
+
+#include <unistd.h>
+
+#include "engine/data/internal/StoreSchema.h"
 
 namespace eng {
 
 namespace {
 
-constexpr const char* kCreateSchema =
-    "BEGIN;"
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+// One statement, so the read and the write of an increment cannot be split by another copy's
+// write: the value on disk plus ?2, held in [?3, ?4]; a value of another type starts from 0.
+constexpr const char* kAddSql =
+    "INSERT INTO prefs(key, value) VALUES(?1, max(?3, min(?4, ?2))) ON CONFLICT(key) DO UPDATE SET value = "
+    "max(?3, min(?4, iif(typeof(value) = 'integer', value, 0) + ?2)) RETURNING value";
+
+// A stored integer wider than the game's ints reads as the nearest one it can hold.
+int ClampedInt(sqlite3_int64 v) {
+    return int(std::clamp<sqlite3_int64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // Runs one statement to the end; hands back the first column of the first row.
 int Exec(sqlite3* db, const char* sql, std::string* firstCell = nullptr) {
@@ -68,6 +78,10 @@ void Store::OpenFile() {
     std::string problem;
     OpenError error = TryOpen(problem);
     if (error == OpenError::None) return;
+    if (error == OpenError::Refused) {
+        Log(m_path + ": " + problem + "; leaving it untouched and keeping the store in memory only, changes will not be saved");
+        return;
+    }
     if (error == OpenError::BadFile) {
         std::string aside = MoveAside();
         if (aside.empty()) {
@@ -88,31 +102,35 @@ Store::OpenError Store::TryOpen(std::string& problem) {
         problem = "is not a regular file";
         return OpenError::CannotWrite;
     }
+    // A file we may not read (mode 000, another user's) is not damaged: it stays as it is.
+    if (existed && ::access(m_path.c_str(), R_OK) != 0) {
+        problem = "cannot be read (" + std::string(std::strerror(errno)) + "), leaving it untouched";
+        return OpenError::CannotWrite;
+    }
     int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         problem = "cannot be opened (" + ErrorText(m_db) + ")";
         CloseDb();
-        // A file that is there but cannot be opened is unreadable; a missing one means the folder.
-        return existed ? OpenError::BadFile : OpenError::CannotWrite;
+        return OpenError::CannotWrite;  // only a file SQLite read and found damaged is moved aside
     }
     sqlite3_busy_timeout(m_db, 1000);
     OpenError error = ReadAll(problem);
     if (error == OpenError::None) error = PrepareWrites(problem);
     if (error != OpenError::None) CloseDb();
-    if (error == OpenError::BadFile) m_cache.clear();
+    if (error == OpenError::BadFile || error == OpenError::Refused) m_cache.clear();
     return error;
 }
 
 // Checks the file is a sound store and loads every row into the cache.
 Store::OpenError Store::ReadAll(std::string& problem) {
-    // Lock and permission troubles are about the place, not the file's contents: keep the file.
+    // Only what SQLite read and found damaged is the file's fault; locks, permissions, I/O
+    // errors and memory are about the place, and the file is kept as it is.
     auto classify = [](int rc) {
         switch (rc & 0xff) {
-            case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_READONLY:
-            case SQLITE_CANTOPEN: case SQLITE_NOMEM:
-                return OpenError::CannotWrite;
-            default:
+            case SQLITE_NOTADB: case SQLITE_CORRUPT:
                 return OpenError::BadFile;
+            default:
+                return OpenError::CannotWrite;
         }
     };
     std::string verdict;
@@ -128,20 +146,11 @@ Store::OpenError Store::ReadAll(std::string& problem) {
         return OpenError::BadFile;
     }
 
-    std::string tables, columns;
-    Exec(m_db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'", &tables);
-    if (tables == "0") return OpenError::None;  // a new, empty file
-    Exec(m_db,
-         "SELECT group_concat(name || iif(pk, ' primary key', ''), ', ') FROM "
-         "(SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid)",
-         &columns);
-    if (columns.empty()) {
-        problem = "is a database without a prefs table, not a game store";
-        return OpenError::BadFile;
-    }
-    if (columns != "key primary key, value") {
-        problem = "has a prefs table with the wrong columns (" + columns + ")";
-        return OpenError::BadFile;
+    switch (store_schema::Inspect(m_db, problem)) {
+        case store_schema::Verdict::Empty: return OpenError::None;
+        case store_schema::Verdict::Ours: break;
+        case store_schema::Verdict::Newer: return OpenError::Refused;
+        case store_schema::Verdict::Foreign: return OpenError::BadFile;  // set aside whole, never rewritten
     }
 
     sqlite3_stmt* stmt = nullptr;
@@ -151,7 +160,7 @@ Store::OpenError Store::ReadAll(std::string& problem) {
         rc = SQLITE_OK;  // keep stepping
         std::string key = ColumnString(stmt, 0);
         switch (sqlite3_column_type(stmt, 1)) {
-            case SQLITE_INTEGER: m_cache[key] = sqlite3_column_int(stmt, 1); break;
+            case SQLITE_INTEGER: m_cache[key] = ClampedInt(sqlite3_column_int64(stmt, 1)); break;
             case SQLITE_FLOAT: m_cache[key] = float(sqlite3_column_double(stmt, 1)); break;
             case SQLITE_TEXT: m_cache[key] = ColumnString(stmt, 1); break;
             default: ++skipped;
@@ -171,11 +180,12 @@ Store::OpenError Store::PrepareWrites(std::string& problem) {
     // undo; only a power cut can lose the latest writes, and Save() closes that gap on request.
     Exec(m_db, "PRAGMA journal_mode = WAL");
     Exec(m_db, "PRAGMA synchronous = NORMAL");
+    sqlite3_commit_hook(m_db, [](void* self) { ++static_cast<Store*>(self)->m_commits; return 0; }, this);
     if (sqlite3_db_readonly(m_db, "main") == 1) {
         problem = "is read-only";
         return OpenError::CannotWrite;
     }
-    if (sqlite3_exec(m_db, kCreateSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(m_db, store_schema::kCreate, nullptr, nullptr, nullptr) != SQLITE_OK) {
         problem = "cannot be written (" + ErrorText(m_db) + ")";
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         return OpenError::CannotWrite;
@@ -184,7 +194,8 @@ Store::OpenError Store::PrepareWrites(std::string& problem) {
         "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
     if (sqlite3_prepare_v2(m_db, upsert, -1, &m_upsert, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(m_db, "DELETE FROM prefs WHERE key = ?1", -1, &m_delete, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(m_db, "DELETE FROM prefs", -1, &m_deleteAll, nullptr) != SQLITE_OK) {
+        sqlite3_prepare_v2(m_db, "DELETE FROM prefs", -1, &m_deleteAll, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(m_db, kAddSql, -1, &m_add, nullptr) != SQLITE_OK) {
         problem = "cannot be used (" + ErrorText(m_db) + ")";
         return OpenError::CannotWrite;
     }
@@ -208,7 +219,8 @@ void Store::CloseDb() {
     sqlite3_finalize(m_upsert);
     sqlite3_finalize(m_delete);
     sqlite3_finalize(m_deleteAll);
-    m_upsert = m_delete = m_deleteAll = nullptr;
+    sqlite3_finalize(m_add);
+    m_upsert = m_delete = m_deleteAll = m_add = nullptr;
     if (m_db) sqlite3_close(m_db);
     m_db = nullptr;
 }
@@ -270,6 +282,48 @@ void Store::BindValue(const Value& value) {
     else {
         const std::string& s = std::get<std::string>(value);
         sqlite3_bind_text(m_upsert, 2, s.data(), int(s.size()), SQLITE_STATIC);
+    }
+}
+
+int Store::AddInt(std::string_view key, int delta, int lo, int hi) {
+    const Value* old = Find(key);
+    int64_t base = old && std::holds_alternative<int>(*old) ? std::get<int>(*old) : 0;
+    int total = int(std::clamp<int64_t>(base + delta, lo, hi));
+    if (m_db) {
+        sqlite3_bind_text(m_add, 1, key.data(), int(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(m_add, 2, delta);
+        sqlite3_bind_int(m_add, 3, lo);
+        sqlite3_bind_int(m_add, 4, hi);
+        int rc = sqlite3_step(m_add);
+        if (rc == SQLITE_ROW) total = ClampedInt(sqlite3_column_int64(m_add, 0));  // includes the other copies' adds
+        sqlite3_reset(m_add);  // steps past the returned row, committing the write
+        sqlite3_clear_bindings(m_add);
+        if (rc != SQLITE_ROW && !m_writeFailing) Log(m_path + ": could not add to \"" + std::string(key) + "\" (" + ErrorText(m_db) + ")");
+        m_writeFailing = rc != SQLITE_ROW;
+    }
+    m_cache.insert_or_assign(std::string(key), total);
+    return total;
+}
+
+void Store::Transaction(const std::function<void()>& body) {
+    bool outer = m_db && m_transactionDepth == 0;
+    // IMMEDIATE takes the write lock at once: another copy's writes wait (up to the busy timeout).
+    if (outer && sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log(m_path + ": could not start a transaction (" + ErrorText(m_db) + "); writing step by step");
+        outer = false;
+    }
+    ++m_transactionDepth;
+    try {
+        body();
+    } catch (...) {
+        --m_transactionDepth;
+        if (outer) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    --m_transactionDepth;
+    if (outer && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log(m_path + ": could not commit (" + ErrorText(m_db) + ")");
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }
 

@@ -1,5 +1,6 @@
 // The persistent key-value store: ints, floats and strings by key, kept in one SQLite file.
 #pragma once
+#include <climits>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,15 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
+    // Adds delta to the int on disk, not to this run's copy, and returns the new total, held
+    // inside [lo, hi]. Two copies of the game on one save each add their own coins, so neither
+    // overwrites the other's with an old total. An absent key (or one of another type) counts as 0.
+    int AddInt(std::string_view key, int delta, int lo = INT_MIN, int hi = INT_MAX);
+
+    // Runs body with every write in it committed together, or none of them: a level's coins
+    // and its next level reach the disk as one. Transactions nest (the outer one commits).
+    void Transaction(const std::function<void()>& body);
+
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
@@ -49,6 +59,8 @@ public:
     const std::string& path() const { return m_path; }
     // False when the store lives in memory only and nothing reaches the disk.
     bool persistent() const { return m_db != nullptr; }
+    // Commits made to the file so far (tests and benchmarks count them).
+    long commits() const { return m_commits; }
 
     // The process-wide store; opens DefaultPath() on first use if Open was never called.
     static Store& Get();
@@ -58,7 +70,9 @@ public:
     static std::string DefaultPath();
 
 private:
-    enum class OpenError { None, BadFile, CannotWrite };
+    // BadFile: damaged or foreign, moved aside. CannotWrite: kept, run in memory.
+    // Refused: a newer game's file, kept untouched, run in memory.
+    enum class OpenError { None, BadFile, CannotWrite, Refused };
 
     struct KeyHash {
         using is_transparent = void;
@@ -85,6 +99,9 @@ private:
     sqlite3_stmt* m_upsert = nullptr;
     sqlite3_stmt* m_delete = nullptr;
     sqlite3_stmt* m_deleteAll = nullptr;
+    sqlite3_stmt* m_add = nullptr;
+    int m_transactionDepth = 0;
+    long m_commits = 0;
     bool m_writeFailing = false;  // a failed write was logged; stay quiet until one succeeds
 };
 

@@ -372,6 +372,12 @@ private:
         data.width = WholeAt(layer, "width", 0, 0, kMaxMapTiles, where);
         data.height = WholeAt(layer, "height", 0, 0, kMaxMapTiles, where);
         data.opacity = float(NumberAt(layer, "opacity", 1, 1, where));
+        if (layer.contains("tintcolor")) {
+            const json& tint = layer["tintcolor"];
+            std::string c = tint.is_string() ? TiledColor(tint.get<std::string>()) : "";
+            if (c.size() != 7 && c.size() != 9) Fail(where, "tintcolor must be \"#rrggbb\" or \"#aarrggbb\"");
+            data.tint = Color::FromHex(c.c_str());
+        }
         const json& cells = layer["data"];
         if (data.width <= 0 || data.height <= 0 || int64_t(data.width) * data.height > kMaxLayerCells)
             Fail(where, "tile layer needs a width and height (at most " + std::to_string(kMaxLayerCells) + " cells)");
@@ -457,7 +463,7 @@ private:
     // of a tile object (the flip bit of its gid) or with a bool property "flipX", which
     // wins over the flip bit. A walker starts walking the way it faces.
     bool FlippedHorizontally(const json& o, const std::string& where) const {
-        bool flip = o.contains("gid") && (o["gid"].get<uint32_t>() & kFlipX);
+        bool flip = o.contains("gid") && o["gid"].is_number_unsigned() && (o["gid"].get<uint32_t>() & kFlipX);
         for (const json& p : o.value("properties", json::array())) {
             if (p.value("name", "") != "flipX") continue;
             if (!p.contains("value") || !p["value"].is_boolean()) Fail(where + ": property 'flipX'", "must be a bool");

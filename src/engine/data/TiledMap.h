@@ -27,6 +27,7 @@ struct TileLayerData {
     std::string name;
     int width = 0, height = 0;
     float opacity = 1;
+    Color tint;                      // Tiled's layer tint colour (white = none)
     std::vector<int> cells;          // index into `tiles`, −1 = empty
     std::vector<TileRef> tiles;      // distinct tiles used by the layer
     bool ground = false;             // tagged "Zemin"

@@ -8,10 +8,10 @@ namespace eng {
 ROLLIVAN_REGISTER(OnScreenButton)
 
 void OnScreenButton::Reflect(FieldTable<OnScreenButton>& t) {
-    t.field("keyCode", &OnScreenButton::keyCode)
-        .field("buttonName", &OnScreenButton::buttonName)
-        .field("axis", &OnScreenButton::axis)
-        .field("axisValue", &OnScreenButton::axisValue);
+    t.FIELD(keyCode)
+        .FIELD(buttonName)
+        .FIELD(axis)
+        .FIELD(axisValue);
 }
 
 // ---- shared by the on-screen controls ----

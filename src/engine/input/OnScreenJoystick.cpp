@@ -10,10 +10,10 @@ namespace eng {
 ROLLIVAN_REGISTER(OnScreenJoystick)
 
 void OnScreenJoystick::Reflect(FieldTable<OnScreenJoystick>& t) {
-    t.field("movementRange", &OnScreenJoystick::movementRange)
-        .field("deadZone", &OnScreenJoystick::deadZone)
-        .field("horizontalOnly", &OnScreenJoystick::horizontalOnly)
-        .field("handle", &OnScreenJoystick::handle);
+    t.FIELD(movementRange)
+        .FIELD(deadZone)
+        .FIELD(horizontalOnly)
+        .FIELD(handle);
 }
 
 Vec2 OnScreenJoystick::ValueAt(Vec2 screen) const {

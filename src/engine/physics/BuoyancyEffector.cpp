@@ -13,12 +13,12 @@ namespace eng {
 ROLLIVAN_REGISTER(BuoyancyEffector)
 
 void BuoyancyEffector::Reflect(FieldTable<BuoyancyEffector>& t) {
-    t.field("surfaceLevel", &BuoyancyEffector::surfaceLevel)
-        .field("density", &BuoyancyEffector::density)
-        .field("linearDrag", &BuoyancyEffector::linearDrag)
-        .field("angularDrag", &BuoyancyEffector::angularDrag)
-        .field("flowAngle", &BuoyancyEffector::flowAngle)
-        .field("flowMagnitude", &BuoyancyEffector::flowMagnitude);
+    t.FIELD(surfaceLevel)
+        .FIELD(density)
+        .FIELD(linearDrag)
+        .FIELD(angularDrag)
+        .FIELD(flowAngle)
+        .FIELD(flowMagnitude);
 }
 
 float BuoyancyEffector::surfaceY() const { return (transform() ? transform()->position().y : 0) + surfaceLevel; }

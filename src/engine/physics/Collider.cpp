@@ -22,10 +22,10 @@ namespace {
 // Fields every collider shares, listed into each shape's table.
 template <class T>
 void ReflectBase(FieldTable<T>& t) {
-    t.field("isTrigger", &Collider::isTrigger)
-        .field("offset", &Collider::offset)
-        .field("sharedMaterial", &Collider::sharedMaterial)
-        .field("density", &Collider::density);
+    t.FIELD(isTrigger)
+        .FIELD(offset)
+        .FIELD(sharedMaterial)
+        .FIELD(density);
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ uint64_t Collider::ShapeHash() const { return BaseHash(); }
 
 void CircleCollider::Reflect(FieldTable<CircleCollider>& t) {
     ReflectBase(t);
-    t.field("radius", &CircleCollider::radius);
+    t.FIELD(radius);
 }
 
 void CircleCollider::BuildShapes(std::vector<ShapeDesc>& out) const {
@@ -118,7 +118,7 @@ uint64_t CircleCollider::ShapeHash() const { return HashFloats(BaseHash(), &radi
 
 void BoxCollider::Reflect(FieldTable<BoxCollider>& t) {
     ReflectBase(t);
-    t.field("size", &BoxCollider::size).field("edgeRadius", &BoxCollider::edgeRadius);
+    t.FIELD(size).FIELD(edgeRadius);
 }
 
 void BoxCollider::BuildShapes(std::vector<ShapeDesc>& out) const {
@@ -139,7 +139,7 @@ uint64_t BoxCollider::ShapeHash() const {
 
 void PolygonCollider::Reflect(FieldTable<PolygonCollider>& t) {
     ReflectBase(t);
-    t.field("points", &PolygonCollider::points);
+    t.FIELD(points);
 }
 
 void PolygonCollider::BuildShapes(std::vector<ShapeDesc>& out) const {
@@ -161,7 +161,7 @@ uint64_t PolygonCollider::ShapeHash() const {
 
 void EdgeCollider::Reflect(FieldTable<EdgeCollider>& t) {
     ReflectBase(t);
-    t.field("points", &EdgeCollider::points).field("edgeRadius", &EdgeCollider::edgeRadius);
+    t.FIELD(points).FIELD(edgeRadius);
 }
 
 void EdgeCollider::BuildShapes(std::vector<ShapeDesc>& out) const {

@@ -12,14 +12,14 @@ namespace eng {
 ROLLIVAN_REGISTER(CompositeCollider)
 
 void CompositeCollider::Reflect(FieldTable<CompositeCollider>& t) {
-    t.field("isTrigger", &Collider::isTrigger)
-        .field("offset", &Collider::offset)
-        .field("sharedMaterial", &Collider::sharedMaterial)
-        .field("density", &Collider::density)
-        .field("offsetDistance", &CompositeCollider::offsetDistance)
-        .field("vertexDistance", &CompositeCollider::vertexDistance)
-        .field("edgeRadius", &CompositeCollider::edgeRadius)
-        .field("outlines", &CompositeCollider::outlines);
+    t.FIELD(isTrigger)
+        .FIELD(offset)
+        .FIELD(sharedMaterial)
+        .FIELD(density)
+        .FIELD(offsetDistance)
+        .FIELD(vertexDistance)
+        .FIELD(edgeRadius)
+        .FIELD(outlines);
 }
 
 namespace {

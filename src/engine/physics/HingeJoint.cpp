@@ -10,17 +10,17 @@ namespace eng {
 ROLLIVAN_REGISTER(HingeJoint)
 
 void HingeJoint::Reflect(FieldTable<HingeJoint>& t) {
-    t.field("connectedBody", &HingeJoint::connectedBody)
-        .field("anchor", &HingeJoint::anchor)
-        .field("connectedAnchor", &HingeJoint::connectedAnchor)
-        .field("autoConfigureConnectedAnchor", &HingeJoint::autoConfigureConnectedAnchor)
-        .field("enableCollision", &HingeJoint::enableCollision)
-        .field("useMotor", &HingeJoint::useMotor)
-        .field("motorSpeed", &HingeJoint::motorSpeed)
-        .field("maxMotorTorque", &HingeJoint::maxMotorTorque)
-        .field("useLimits", &HingeJoint::useLimits)
-        .field("lowerAngle", &HingeJoint::lowerAngle)
-        .field("upperAngle", &HingeJoint::upperAngle);
+    t.FIELD(connectedBody)
+        .FIELD(anchor)
+        .FIELD(connectedAnchor)
+        .FIELD(autoConfigureConnectedAnchor)
+        .FIELD(enableCollision)
+        .FIELD(useMotor)
+        .FIELD(motorSpeed)
+        .FIELD(maxMotorTorque)
+        .FIELD(useLimits)
+        .FIELD(lowerAngle)
+        .FIELD(upperAngle);
 }
 
 void HingeJoint::OnEnable() {

@@ -74,7 +74,7 @@ PhysicsWorld::Pair& PhysicsWorld::NewPair(const PairKey& key, bool trigger) {
     p.manual = false;
     p.contacts.clear();
     pendingEnters_.insert(p.id);
-    order_.emplace(p.id, key);
+    order_.emplace(p.id, &p);
     events_.push_back(MakeEvent(EventKind::Enter, p));
     return p;
 }
@@ -108,6 +108,7 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
     order_.erase(p.id);
     events_.push_back(MakeEvent(EventKind::Exit, p));
     pairs_.erase(it);
+    ++pairErasures_;
 }
 
 namespace {
@@ -173,6 +174,7 @@ void PhysicsWorld::UpdateKinematicTriggers() {
         endedInStep_.insert(it->second.id);
         events_.push_back(MakeEvent(EventKind::Exit, it->second));
         pairs_.erase(it);
+        ++pairErasures_;
     }
 }
 
@@ -187,6 +189,7 @@ void PhysicsWorld::EndManualPairs(const Collider* c) {
         order_.erase(it->second.id);
         events_.push_back(MakeEvent(EventKind::Exit, it->second));
         pairs_.erase(it);
+        ++pairErasures_;
     }
 }
 
@@ -234,18 +237,20 @@ void PhysicsWorld::Flush() {
 void PhysicsWorld::DispatchStays() {
     // Oldest pair first keeps runs repeatable whatever the hash order. Pairs nobody
     // hears (crates resting on plain ground) are left out before any callback runs.
-    std::vector<std::pair<uint64_t, PairKey>>& items = stayItems_;
+    auto& items = stayItems_;
     items.clear();
-    for (auto& [id, key] : order_) {
-        Collider* a = const_cast<Collider*>(key.a);
-        Collider* b = const_cast<Collider*>(key.b);
-        if (Hears(a, BodyObject(a)) || Hears(b, BodyObject(b))) items.emplace_back(id, key);
-    }
-    for (auto& [id, key] : items) {
-        auto it = pairs_.find(key);
-        if (it == pairs_.end() || it->second.id != id || it->second.enteredStep == stepCount_) continue;
-        Pair& p = it->second;
-        Dispatch(EventKind::Enter, true, p.a, p.b, p.trigger, &p, BodyObject(p.a), BodyObject(p.b));
+    for (auto& [id, p] : order_)
+        if (Hears(p->a, BodyObject(p->a)) || Hears(p->b, BodyObject(p->b))) items.emplace_back(id, p);
+    unsigned long long erasures = pairErasures_;
+    for (auto [id, p] : items) {
+        // A callback that ended pairs may have ended this one: look it up again.
+        if (pairErasures_ != erasures) {
+            auto live = order_.find(id);
+            if (live == order_.end()) continue;
+            p = live->second;
+        }
+        if (p->enteredStep == stepCount_) continue;
+        Dispatch(EventKind::Enter, true, p->a, p->b, p->trigger, p, BodyObject(p->a), BodyObject(p->b));
     }
 }
 
@@ -281,12 +286,15 @@ Rigidbody* ReportedBody(const Collider* c, SceneObject* bodyObject) {
 void PhysicsWorld::Dispatch(EventKind kind, bool stay, Collider* a, Collider* b, bool trigger, const Pair* pair,
                             SceneObject* bodyA, SceneObject* bodyB) {
     int phase = stay ? 1 : kind == EventKind::Enter ? 0 : 2;
-    auto lifeA = a->lifetime(), lifeB = b->lifetime();
     bool hearA = Hears(a, bodyA), hearB = Hears(b, bodyB);
     if (!hearA && !hearB) return;  // plain ground against a plain crate: nobody to tell
+    // When both sides hear, the first side's callbacks may destroy either collider.
+    std::weak_ptr<void> lifeA, lifeB;
+    if (hearA && hearB) lifeA = a->lifetime(), lifeB = b->lifetime();
+    auto bothAlive = [&] { return !hearA || (!lifeA.expired() && !lifeB.expired()); };
     if (trigger) {
         if (hearA) SendTo(a, bodyA, b, phase, nullptr);
-        if (hearB && !lifeA.expired() && !lifeB.expired()) SendTo(b, bodyB, a, phase, nullptr);
+        if (hearB && bothAlive()) SendTo(b, bodyB, a, phase, nullptr);
         return;
     }
     // Both sides' reports are made before any callback runs: a callback may end the pair.
@@ -318,7 +326,7 @@ void PhysicsWorld::Dispatch(EventKind kind, bool stay, Collider* a, Collider* b,
     forB.contacts.assign(forA.contacts.begin(), forA.contacts.end());
     for (auto& p : forB.contacts) p.normal = -p.normal;
     if (hearA) SendTo(a, bodyA, b, phase, &forA);
-    if (hearB && !lifeA.expired() && !lifeB.expired()) SendTo(b, bodyB, a, phase, &forB);
+    if (hearB && bothAlive()) SendTo(b, bodyB, a, phase, &forB);
 }
 
 namespace {

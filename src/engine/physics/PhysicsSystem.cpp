@@ -47,6 +47,8 @@ void PhysicsSystem::PhysicsStep() {
     ++steps_;
 }
 
+void PhysicsSystem::AfterPhysics() { PhysicsWorld::Get().SetDrawOffsets(Time::fixedStepFraction()); }
+
 void PhysicsSystem::SceneUnloaded() {
     PhysicsWorld::Get().ResetIfEmpty();
     steps_ = 0;

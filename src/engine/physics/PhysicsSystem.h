@@ -12,6 +12,9 @@ public:
     static PhysicsSystem& Get();
 
     void PhysicsStep() override;
+    // Once a frame, before the updates (where the camera follows): every body gets the
+    // draw offset that puts it between its last two steps.
+    void AfterPhysics() override;
     void SceneUnloaded() override;
 
     // Number of steps run since the world was created (tests).

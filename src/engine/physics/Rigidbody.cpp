@@ -9,16 +9,16 @@ namespace eng {
 ROLLIVAN_REGISTER(Rigidbody)
 
 void Rigidbody::Reflect(FieldTable<Rigidbody>& t) {
-    t.field("bodyType", &Rigidbody::bodyType)
-        .field("simulated", &Rigidbody::simulated)
-        .field("mass", &Rigidbody::mass)
-        .field("useAutoMass", &Rigidbody::useAutoMass)
-        .field("gravityScale", &Rigidbody::gravityScale)
-        .field("linearDrag", &Rigidbody::linearDrag)
-        .field("angularDrag", &Rigidbody::angularDrag)
-        .field("freezeRotation", &Rigidbody::freezeRotation)
-        .field("continuous", &Rigidbody::continuous)
-        .field("startAwake", &Rigidbody::startAwake);
+    t.FIELD(bodyType)
+        .FIELD(simulated)
+        .FIELD(mass)
+        .FIELD(useAutoMass)
+        .FIELD(gravityScale)
+        .FIELD(linearDrag)
+        .FIELD(angularDrag)
+        .FIELD(freezeRotation)
+        .FIELD(continuous)
+        .FIELD(startAwake);
 }
 
 void Rigidbody::OnEnable() {

@@ -99,6 +99,10 @@ public:
         size_t listenKey = size_t(-1);  // component count when `listens` was worked out
         bool listens = false;
         int depth = -1;                 // parents above the object, for the write-back order
+        // Pose before and after the last step (world, degrees), to draw the body between them.
+        Vec2 stepFrom, stepTo;
+        float stepFromRotation = 0, stepToRotation = 0;
+        bool stepped = false;
     };
     Fresh<State> state;
 };

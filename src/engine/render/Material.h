@@ -17,10 +17,10 @@ struct Material {
     Color color = Color::White();
 
     static void Reflect(FieldTable<Material>& t) {
-        t.field("mainTexture", &Material::mainTexture)
-            .field("mainTextureOffset", &Material::mainTextureOffset)
-            .field("mainTextureScale", &Material::mainTextureScale)
-            .field("color", &Material::color);
+        t.FIELD(mainTexture)
+            .FIELD(mainTextureOffset)
+            .FIELD(mainTextureScale)
+            .FIELD(color);
     }
 
     // The shared material of a name, created (default values) on first use.

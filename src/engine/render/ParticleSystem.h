@@ -22,7 +22,7 @@ namespace eng {
 struct ParticleBurst {
     float time = 0;  // seconds into the emission cycle
     int count = 10;
-    static void Reflect(FieldTable<ParticleBurst>& t) { t.field("time", &ParticleBurst::time).field("count", &ParticleBurst::count); }
+    static void Reflect(FieldTable<ParticleBurst>& t) { t.FIELD(time).FIELD(count); }
 };
 
 class ParticleSystem : public Component, public RenderSource {

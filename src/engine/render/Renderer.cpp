@@ -14,9 +14,35 @@
 #include "engine/camera/CameraView.h"
 #include "engine/core/Log.h"
 #include "engine/render/Textures.h"
+#include "engine/data/Assets.h"
 #include "engine/render/internal/RenderDevice.h"
+#include "engine/render/internal/SvgRaster.h"
 
 namespace eng {
+
+namespace {
+// The window's icon, rasterised from the game's SVG icon; a missing icon is only logged.
+void SetWindowIcon(SDL_Window* window, const std::string& icon) {
+    if (icon.empty()) return;
+    if (!Assets::Exists(icon)) {
+        LogError(icon + ": the window icon is missing");
+        return;
+    }
+    std::string text;
+    try {
+        text = Assets::ReadText(icon);
+    } catch (const std::exception& e) {
+        LogError(std::string("cannot read the window icon: ") + e.what());
+        return;
+    }
+    if (SDL_Surface* s = RasteriseSvg(text, 64, 64)) {
+        SDL_SetWindowIcon(window, s);
+        SDL_FreeSurface(s);
+    } else {
+        LogError(icon + ": cannot draw the window icon: " + SDL_GetError());
+    }
+}
+}  // namespace
 
 namespace {
 int WatchEvent(void*, SDL_Event* e) {
@@ -47,7 +73,12 @@ SDL_Renderer* SoftwareRendererFor(SDL_Window* w) {
 }
 }  // namespace
 
-Renderer::Renderer() : device_(std::make_unique<Device>()) {}
+Renderer::Device& Renderer::TheDevice() {
+    static Device device;
+    return device;
+}
+
+Renderer::Renderer() : device_(&TheDevice()) {}
 Renderer::~Renderer() = default;
 
 Renderer& Renderer::Get() {
@@ -132,6 +163,7 @@ bool Renderer::Open(const RenderOptions& o) {
         }
         fullscreen_ = o.fullscreen;
         SDL_SetWindowMinimumSize(d.window, 320, 180);
+        SetWindowIcon(d.window, o.icon);
         SDL_AddEventWatch(&WatchEvent, nullptr);
     }
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);

@@ -54,6 +54,7 @@ struct RenderOptions {
     bool fullscreen = false;
     bool vsync = true;
     std::string title = "Rollivan";
+    std::string icon = "art/icon/rollivan.svg";  // the window's icon, an SVG under assets/; empty = none
     std::string driver;         // render driver name ("opengl", "software"); empty = the platform's choice
 };
 
@@ -137,6 +138,7 @@ public:
 private:
     Renderer();
     ~Renderer() override;
+    static Device& TheDevice();
     bool Open(const RenderOptions& o);
     void Close();
     void UpdateOutputSize();
@@ -156,7 +158,9 @@ private:
         std::vector<bool> focus;  // focus changes in the order they came
     } pending_;
     RenderOptions options_;
-    std::unique_ptr<Device> device_;
+    // In static storage, never freed: a run that exits early (bad data, exit 2) leaves the
+    // graphics device's handles reachable rather than reported as leaked.
+    Device* device_;
     int width_ = 1280, height_ = 720;
     int generation_ = 0;
     bool fullscreen_ = false;

@@ -12,7 +12,7 @@ namespace eng {
 ROLLIVAN_REGISTER(SpriteMask)
 
 void SpriteMask::Reflect(FieldTable<SpriteMask>& t) {
-    t.field("sprite", &SpriteMask::sprite).field("size", &SpriteMask::size).field("pivot", &SpriteMask::pivot);
+    t.FIELD(sprite).FIELD(size).FIELD(pivot);
 }
 
 static std::vector<SpriteMask*>& ActiveList() {

@@ -13,16 +13,16 @@ namespace eng {
 ROLLIVAN_REGISTER(SpriteRenderer)
 
 void SpriteRenderer::Reflect(FieldTable<SpriteRenderer>& t) {
-    t.field("sprite", &SpriteRenderer::sprite)
-        .field("color", &SpriteRenderer::color)
-        .field("flipX", &SpriteRenderer::flipX)
-        .field("flipY", &SpriteRenderer::flipY)
-        .field("sortingLayerName", &SpriteRenderer::sortingLayerName)
-        .field("sortingOrder", &SpriteRenderer::sortingOrder)
-        .field("size", &SpriteRenderer::size)
-        .field("pivot", &SpriteRenderer::pivot)
-        .field("maskInteraction", &SpriteRenderer::maskInteraction)
-        .field("sharedMaterial", &SpriteRenderer::sharedMaterial);
+    t.FIELD(sprite)
+        .FIELD(color)
+        .FIELD(flipX)
+        .FIELD(flipY)
+        .FIELD(sortingLayerName)
+        .FIELD(sortingOrder)
+        .FIELD(size)
+        .FIELD(pivot)
+        .FIELD(maskInteraction)
+        .FIELD(sharedMaterial);
 }
 
 SpriteRenderer::SpriteRenderer(const SpriteRenderer& o)
@@ -100,9 +100,10 @@ void SpriteRenderer::SubmitDraws() {
 
     Renderer& r = Renderer::Get();
     const Transform& t = *transform();
-    Vec3 pos = t.position();
+    // Drawn where the transform says to draw (a body between its physics steps).
+    Vec3 pos = t.drawPosition();
     Vec3 ls = t.lossyScale();
-    float rot = t.rotation();
+    float rot = t.drawRotation();
     Vec2 s = spriteSize();
     float ppu = r.pixelsPerUnit();
 

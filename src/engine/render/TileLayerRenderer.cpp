@@ -25,9 +25,9 @@ long long Key(int cx, int cy) { return (long long)(cx) << 32 | (unsigned)(cy); }
 }  // namespace
 
 void TileLayerRenderer::Reflect(FieldTable<TileLayerRenderer>& t) {
-    t.field("sortingLayerName", &TileLayerRenderer::sortingLayerName)
-        .field("sortingOrder", &TileLayerRenderer::sortingOrder)
-        .field("color", &TileLayerRenderer::color);
+    t.FIELD(sortingLayerName)
+        .FIELD(sortingOrder)
+        .FIELD(color);
 }
 
 void TileLayerRenderer::InstallHook() {
@@ -35,7 +35,8 @@ void TileLayerRenderer::InstallHook() {
         auto* r = o.AddComponent<TileLayerRenderer>();
         r->sortingLayerName = d.sortingLayer;
         r->sortingOrder = d.sortingOrder;
-        r->color.a = d.opacity;
+        r->color = d.tint;
+        r->color.a = d.tint.a * d.opacity;
         r->SetLayer(d);
     };
 }

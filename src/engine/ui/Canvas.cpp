@@ -10,9 +10,9 @@ namespace eng {
 ROLLIVAN_REGISTER(Canvas)
 
 void Canvas::Reflect(FieldTable<Canvas>& t) {
-    t.field("referenceResolution", &Canvas::referenceResolution)
-        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .field("sortingOrder", &Canvas::sortingOrder);
+    t.FIELD(referenceResolution)
+        .FIELD(matchWidthOrHeight)
+        .FIELD(sortingOrder);
 }
 
 float Canvas::scaleFactor() const {

@@ -7,9 +7,9 @@ namespace eng {
 ROLLIVAN_REGISTER(CanvasGroup)
 
 void CanvasGroup::Reflect(FieldTable<CanvasGroup>& t) {
-    t.field("alpha", &CanvasGroup::alpha)
-        .field("interactable", &CanvasGroup::interactable)
-        .field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    t.FIELD(alpha)
+        .FIELD(interactable)
+        .FIELD(blocksRaycasts);
 }
 
 namespace {

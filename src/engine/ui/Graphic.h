@@ -44,7 +44,7 @@ protected:
 
     template <class T>
     static void ReflectGraphic(FieldTable<T>& t) {
-        t.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
+        t.FIELD(color).FIELD(raycastTarget);
     }
     // Writes the unmodified mesh.
     virtual void OnPopulateMesh(std::vector<UIVertex>& out, float pixelScale) = 0;

@@ -11,15 +11,15 @@ ROLLIVAN_REGISTER(Image)
 
 void Image::Reflect(FieldTable<Image>& t) {
     ReflectGraphic(t);
-    t.field("sprite", &Image::sprite)
-        .field("imageType", &Image::imageType)
-        .field("fillMethod", &Image::fillMethod)
-        .field("fillOrigin", &Image::fillOrigin)
-        .field("fillClockwise", &Image::fillClockwise)
-        .field("fillAmount", &Image::fillAmount)
-        .field("preserveAspect", &Image::preserveAspect)
-        .field("sliceBorder", &Image::sliceBorder)
-        .field("sliceScale", &Image::sliceScale);
+    t.FIELD(sprite)
+        .FIELD(imageType)
+        .FIELD(fillMethod)
+        .FIELD(fillOrigin)
+        .FIELD(fillClockwise)
+        .FIELD(fillAmount)
+        .FIELD(preserveAspect)
+        .FIELD(sliceBorder)
+        .FIELD(sliceScale);
 }
 
 namespace {

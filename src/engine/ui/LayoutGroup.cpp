@@ -12,17 +12,17 @@ ROLLIVAN_REGISTER(GridLayoutGroup)
 
 void HorizontalLayoutGroup::Reflect(FieldTable<HorizontalLayoutGroup>& t) {
     ReflectLayout(t);
-    t.field("spacing", &HorizontalLayoutGroup::spacing);
+    t.FIELD(spacing);
 }
 
 void VerticalLayoutGroup::Reflect(FieldTable<VerticalLayoutGroup>& t) {
     ReflectLayout(t);
-    t.field("spacing", &VerticalLayoutGroup::spacing);
+    t.FIELD(spacing);
 }
 
 void GridLayoutGroup::Reflect(FieldTable<GridLayoutGroup>& t) {
     ReflectLayout(t);
-    t.field("cellSize", &GridLayoutGroup::cellSize).field("spacing", &GridLayoutGroup::spacing).field("columns", &GridLayoutGroup::columns);
+    t.FIELD(cellSize).FIELD(spacing).FIELD(columns);
 }
 
 void LayoutGroup::ArrangeNow() {

@@ -19,12 +19,12 @@ class LayoutGroup : public Behaviour {
 public:
     template <class T>
     static void ReflectLayout(FieldTable<T>& t) {
-        t.field("paddingLeft", &LayoutGroup::paddingLeft)
-            .field("paddingRight", &LayoutGroup::paddingRight)
-            .field("paddingTop", &LayoutGroup::paddingTop)
-            .field("paddingBottom", &LayoutGroup::paddingBottom)
-            .field("childAlignment", &LayoutGroup::childAlignment)
-            .field("fitContent", &LayoutGroup::fitContent);
+        t.FIELD(paddingLeft)
+            .FIELD(paddingRight)
+            .FIELD(paddingTop)
+            .FIELD(paddingBottom)
+            .FIELD(childAlignment)
+            .FIELD(fitContent);
     }
 
     float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;

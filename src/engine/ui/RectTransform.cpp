@@ -10,11 +10,11 @@ namespace eng {
 ROLLIVAN_REGISTER(RectTransform)
 
 void RectTransform::Reflect(FieldTable<RectTransform>& t) {
-    t.field("anchorMin", &RectTransform::anchorMin)
-        .field("anchorMax", &RectTransform::anchorMax)
-        .field("pivot", &RectTransform::pivot)
+    t.FIELD(anchorMin)
+        .FIELD(anchorMax)
+        .FIELD(pivot)
         .field("anchoredPosition", &RectTransform::anchoredPosition_)
-        .field("sizeDelta", &RectTransform::sizeDelta);
+        .FIELD(sizeDelta);
 }
 
 namespace {

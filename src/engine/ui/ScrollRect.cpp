@@ -10,15 +10,15 @@ namespace eng {
 ROLLIVAN_REGISTER(ScrollRect)
 
 void ScrollRect::Reflect(FieldTable<ScrollRect>& t) {
-    t.field("content", &ScrollRect::content)
-        .field("viewport", &ScrollRect::viewport)
-        .field("horizontal", &ScrollRect::horizontal)
-        .field("vertical", &ScrollRect::vertical)
-        .field("movementType", &ScrollRect::movementType)
-        .field("elasticity", &ScrollRect::elasticity)
-        .field("inertia", &ScrollRect::inertia)
-        .field("decelerationRate", &ScrollRect::decelerationRate)
-        .field("scrollSensitivity", &ScrollRect::scrollSensitivity);
+    t.FIELD(content)
+        .FIELD(viewport)
+        .FIELD(horizontal)
+        .FIELD(vertical)
+        .FIELD(movementType)
+        .FIELD(elasticity)
+        .FIELD(inertia)
+        .FIELD(decelerationRate)
+        .FIELD(scrollSensitivity);
     ReflectEvent(t, "onValueChanged", &ScrollRect::onValueChanged);
 }
 

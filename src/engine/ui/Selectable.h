@@ -15,13 +15,13 @@ class Selectable : public Behaviour, public PointerHandler {
 public:
     template <class T>
     static void ReflectSelectable(FieldTable<T>& t) {
-        t.field("interactable", &Selectable::interactable)
-            .field("transition", &Selectable::transition)
-            .field("targetGraphic", &Selectable::targetGraphic)
-            .field("normalColor", &Selectable::normalColor)
-            .field("pressedColor", &Selectable::pressedColor)
-            .field("disabledColor", &Selectable::disabledColor)
-            .field("pressedScale", &Selectable::pressedScale);
+        t.FIELD(interactable)
+            .FIELD(transition)
+            .FIELD(targetGraphic)
+            .FIELD(normalColor)
+            .FIELD(pressedColor)
+            .FIELD(disabledColor)
+            .FIELD(pressedScale);
     }
 
     bool interactable = true;

@@ -17,9 +17,9 @@ public:
     // Templated so effects derived from Shadow can list these fields as their own.
     template <class T>
     static void Reflect(FieldTable<T>& t) {
-        t.field("effectColor", &Shadow::effectColor)
-            .field("effectDistance", &Shadow::effectDistance)
-            .field("useGraphicAlpha", &Shadow::useGraphicAlpha);
+        t.FIELD(effectColor)
+            .FIELD(effectDistance)
+            .FIELD(useGraphicAlpha);
     }
 
     Color effectColor{0, 0, 0, 0.5f};

@@ -11,13 +11,13 @@ ROLLIVAN_REGISTER(Slider)
 
 void Slider::Reflect(FieldTable<Slider>& t) {
     ReflectSelectable(t);
-    t.field("fillRect", &Slider::fillRect)
-        .field("handleRect", &Slider::handleRect)
-        .field("direction", &Slider::direction)
-        .field("minValue", &Slider::minValue)
-        .field("maxValue", &Slider::maxValue)
-        .field("wholeNumbers", &Slider::wholeNumbers)
-        .field("value", &Slider::value);
+    t.FIELD(fillRect)
+        .FIELD(handleRect)
+        .FIELD(direction)
+        .FIELD(minValue)
+        .FIELD(maxValue)
+        .FIELD(wholeNumbers)
+        .FIELD(value);
     ReflectEvent(t, "onValueChanged", &Slider::onValueChanged);
 }
 

@@ -12,16 +12,16 @@ ROLLIVAN_REGISTER(Text)
 
 void Text::Reflect(FieldTable<Text>& t) {
     ReflectGraphic(t);
-    t.field("text", &Text::text)
-        .field("font", &Text::font)
-        .field("fontSize", &Text::fontSize)
-        .field("alignment", &Text::alignment)
-        .field("richText", &Text::richText)
-        .field("lineSpacing", &Text::lineSpacing)
-        .field("horizontalOverflow", &Text::horizontalOverflow)
-        .field("bestFit", &Text::bestFit)
-        .field("resizeTextMinSize", &Text::resizeTextMinSize)
-        .field("resizeTextMaxSize", &Text::resizeTextMaxSize);
+    t.FIELD(text)
+        .FIELD(font)
+        .FIELD(fontSize)
+        .FIELD(alignment)
+        .FIELD(richText)
+        .FIELD(lineSpacing)
+        .FIELD(horizontalOverflow)
+        .FIELD(bestFit)
+        .FIELD(resizeTextMinSize)
+        .FIELD(resizeTextMaxSize);
 }
 
 namespace {

@@ -9,7 +9,7 @@ namespace eng {
 ROLLIVAN_REGISTER(Toggle)
 ROLLIVAN_REGISTER(ToggleGroup)
 
-void ToggleGroup::Reflect(FieldTable<ToggleGroup>& t) { t.field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
+void ToggleGroup::Reflect(FieldTable<ToggleGroup>& t) { t.FIELD(allowSwitchOff); }
 
 // Members are looked up when asked (clicks are rare), so a toggle given its group from
 // code after it woke belongs to it as well.
@@ -46,8 +46,8 @@ void ToggleGroup::SetAllTogglesOff() {
 
 void Toggle::Reflect(FieldTable<Toggle>& t) {
     ReflectSelectable(t);
-    t.field("isOn", &Toggle::isOn).field("graphic", &Toggle::graphic).field("offGraphic", &Toggle::offGraphic)
-        .field("group", &Toggle::group);
+    t.FIELD(isOn).FIELD(graphic).FIELD(offGraphic)
+        .FIELD(group);
     ReflectEvent(t, "onValueChanged", &Toggle::onValueChanged);
 }
 

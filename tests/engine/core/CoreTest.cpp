@@ -295,6 +295,7 @@ TEST_F(CoreTest, BrokenFilesNameTheFileObjectAndField) {
         {"bad/unknown_class.json", "unknown component class 'Nobody'"},
         {"bad/not_json.json", "bad JSON"},
         {"bad/missing_ref.json", "missing object 'Ghost'"},
+        {"bad/generated_by_not_text.json", "generatedBy: expected a string"},
     };
     for (const Case& c : cases) {
         std::string path = std::string(ROLLIVAN_FIXTURE_DIR) + "/" + c.file;

@@ -249,9 +249,21 @@ TEST_F(StoreTest, BadFileIsMovedAsideAndTheStoreStartsFresh) {
          },
          {"integrity check", "damaged"}},
         {"foreign database", [](const std::string& p) { RawSql(p, "CREATE TABLE scores(name, points)"); },
-         {"without a prefs table"}},
+         {"holds another schema (table scores)"}},
         {"wrong columns", [](const std::string& p) { RawSql(p, "CREATE TABLE prefs(key TEXT, value, kind)"); },
-         {"wrong columns"}},
+         {"prefs table of another kind"}},
+        {"wrong key type",
+         [](const std::string& p) {
+             RawSql(p, "CREATE TABLE prefs(key INTEGER PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                       "INSERT INTO prefs VALUES(1, 5)");
+         },
+         {"other columns (key INTEGER"}},
+        {"a trigger on the table",
+         [](const std::string& p) {
+             RawSql(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                       "CREATE TABLE log(k); CREATE TRIGGER spy AFTER INSERT ON prefs BEGIN INSERT INTO log VALUES(new.key); END");
+         },
+         {"holds another schema (table prefs, table log, trigger spy)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -415,7 +427,8 @@ TEST_F(StoreTest, ValuesSurviveAProcessRestart) {
     Store s(path);
     ExpectAcknowledgedWrites(s, 0, 300);
     EXPECT_EQ(s.GetInt("counter.0"), 299);
-    EXPECT_EQ(s.Entries().size(), 301u);
+    EXPECT_EQ(s.GetInt("coins"), 300);
+    EXPECT_EQ(s.Entries().size(), 302u);
 }
 
 // Kill a writer at random moments, again and again on the same file: after each kill the file
@@ -428,7 +441,8 @@ TEST_F(StoreTest, KilledWriterKeepsEveryAcknowledgedWrite) {
     std::mt19937 rng(seed);
     std::vector<int> acks;
     int midBurst = 0;
-    for (int run = 0; run < 30; ++run) {
+    constexpr int kRuns = 100;
+    for (int run = 0; run < kRuns; ++run) {
         // Even runs die after a random number of writes; odd ones at a random time, which may fall
         // while the child is still starting up and opening the file.
         const bool byCount = run % 2 == 0;
@@ -450,8 +464,14 @@ TEST_F(StoreTest, KilledWriterKeepsEveryAcknowledgedWrite) {
         for (int past = 0; past <= run; ++past) ExpectAcknowledgedWrites(s, past, acks[size_t(past)]);
         if (HasFailure()) return;
     }
-    EXPECT_GE(midBurst, 15);
+    EXPECT_GE(midBurst, kRuns / 2);
     EXPECT_TRUE(CorruptCopies().empty());
+    // Every acknowledged increment is in the total; a run may have added one more just before its kill.
+    long acked = 0;
+    for (int a : acks) acked += a;
+    const int coins = Store(path).GetInt("coins");
+    EXPECT_GE(coins, acked);
+    EXPECT_LE(coins, acked + kRuns);
 }
 
 // ---- key names ------------------------------------------------------------------------------

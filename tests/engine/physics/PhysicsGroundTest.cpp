@@ -109,7 +109,9 @@ TEST_F(PhysicsTest, BallRollsFiftyTilesOfGroundWithoutSeamBumps) {
 
     SceneObject* ball = Ball("Ball", {1.6f, 2.6f}, 0.5f);
     Steps(40);  // lands on the floor top (y = 2 - 0.07)
-    ASSERT_NEAR(ball->transform().position().y, 2 - 0.07f + 0.5f + 0.02f, 0.03f);
+    // On the edge radius too (Box2D's chain copy used to drop it) and Box2D's 0.01 skin,
+    // less the few thousandths a resting body sinks into them.
+    ASSERT_NEAR(ball->transform().position().y, 2 - 0.07f + 0.5f + 0.02f + 0.01f, 0.006f);
     ball->AddComponent<Roller>();
     float worst = 0, jolt = 0, last = -1;
     int measured = 0;
@@ -166,22 +168,24 @@ TEST_F(PhysicsTest, LevelFileGroundMergesSlopesAndHalfTilesAndCarriesABallOverAH
 
     // Rows count from the top of 5: the floor's top is y = 2, the plateau's y = 3. The
     // ball starts on the plateau and rolls across its seams, down the slope (a tile shape
-    // from the tileset) and along the floor to the half-tile step.
+    // from the tileset) and along the floor to the half-tile step. The map comes with the
+    // level's base scene, whose level manager lowers the ground 0.07 and gives it a 0.02 edge.
+    const float rest = 0.5f - 0.07f + 0.02f;
     SceneObject* ball = Ball("Ball", {6.3f, 3.6f}, 0.5f);
     Steps(30);
-    ASSERT_NEAR(ball->transform().position().y, 3.5f, 0.05f);
+    ASSERT_NEAR(ball->transform().position().y, 3 + rest, 0.05f);
     ball->AddComponent<Roller>()->speed = 1;
     float plateauBump = 0;
     for (int i = 0; i < 300; ++i) {
         Steps(1);
         float x = ball->transform().position().x;
         if (x < 7.4f) {
-            EXPECT_NEAR(ball->transform().position().y, 3.5f, 0.03f);
+            EXPECT_NEAR(ball->transform().position().y, 3 + rest, 0.03f);
             plateauBump = std::max(plateauBump, std::fabs(ball->GetComponent<Rigidbody>()->velocity().y));
         }
     }
     EXPECT_LT(plateauBump, 0.05f);
-    EXPECT_NEAR(ball->transform().position().y, 2.5f, 0.05f);  // down on the floor
+    EXPECT_NEAR(ball->transform().position().y, 2 + rest, 0.05f);  // down on the floor
     EXPECT_GT(ball->transform().position().x, 10);              // stopped by the step
     EXPECT_LT(ball->transform().position().x, 11);
 }

@@ -1,6 +1,7 @@
 #include "engine/anim/internal/AnimatorPieces.h"
 
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <set>
 
@@ -181,7 +182,7 @@ void WriteNumber(const Binding& b, float v) {
             break;
         case K::Field:
             if (Component* c = b.component.get(); c && b.field) {
-                float was;
+                float was = std::numeric_limits<float>::quiet_NaN();
                 FieldNumber(*b.field, b.field->access(c), b.target.channel, &was, nullptr);
                 if (was == v) break;
                 FieldNumber(*b.field, b.field->access(c), b.target.channel, nullptr, &v);

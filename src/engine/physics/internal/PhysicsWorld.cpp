@@ -348,6 +348,38 @@ void PhysicsWorld::WriteBack(Rigidbody& rb) {
     MarkSynced(s, t);
 }
 
+void PhysicsWorld::RecordStepPose(Rigidbody& rb, bool after) {
+    auto& s = rb.state.value;
+    b2Body* b = s.body;
+    s.stepped = b && b->IsEnabled() && b->GetType() != b2_staticBody;
+    if (!s.stepped) return;
+    Vec2 p = FromB2(b->GetPosition());
+    float deg = b->GetAngle() * kRad2Deg;
+    if (after) s.stepTo = p, s.stepToRotation = deg;
+    else s.stepFrom = p, s.stepFromRotation = deg;
+}
+
+namespace {
+bool RidesABody(const Transform& t) {
+    for (const Transform* p = t.parent(); p; p = p->parent())
+        if (auto* rb = p->gameObject()->GetComponent<Rigidbody>(); rb && rb->state->registered) return true;
+    return false;
+}
+}  // namespace
+
+void PhysicsWorld::SetDrawOffsets(float fraction) {
+    float back = 1 - fraction;
+    for (Rigidbody* rb : bodies_) {
+        auto& s = rb->state.value;
+        Transform& t = *rb->transform();
+        // A body moved by game code since its step is drawn where it was put; a rider
+        // is drawn where its platform puts it (platforms move on the frame's clock).
+        if (!s.stepped || t.changeCount() != s.syncedChanges || RidesABody(t)) continue;
+        float turn = rb->freezeRotation ? 0 : (s.stepFromRotation - s.stepToRotation) * back;
+        t.setDrawOffset((s.stepFrom - s.stepTo) * back, turn);
+    }
+}
+
 // ---- colliders --------------------------------------------------------------------------
 
 Rigidbody* PhysicsWorld::BodyFor(const Collider& c) const {
@@ -462,7 +494,10 @@ void PhysicsWorld::BuildFixtures(Collider& c, Rigidbody* rb) {
     float radiusScale = std::max(std::fabs(pose.scale.x), std::fabs(pose.scale.y));
     auto add = [&](const b2Shape& shape) {
         fd.shape = &shape;
-        s.fixtures.push_back(s.body->CreateFixture(&fd));
+        b2Fixture* f = s.body->CreateFixture(&fd);
+        // Box2D's chain copy starts from the default skin and drops the radius set on it.
+        f->GetShape()->m_radius = shape.m_radius;
+        s.fixtures.push_back(f);
     };
     auto transformed = [&](const std::vector<Vec2>& pts) {
         std::vector<b2Vec2> out;
@@ -568,11 +603,12 @@ void PhysicsWorld::Step(float dt) {
     SyncStructure();
     for (Rigidbody* rb : bodies_) SyncBodyIn(*rb, dt);
     ApplyBuoyancy();
+    for (Rigidbody* rb : bodies_) RecordStepPose(*rb, false);
     ++stepCount_;
     stepping_ = true;
     world_->Step(dt, 8, 3);
     stepping_ = false;
-    for (Rigidbody* rb : bodies_) WriteBack(*rb);
+    for (Rigidbody* rb : bodies_) WriteBack(*rb), RecordStepPose(*rb, true);
     UpdateKinematicTriggers();
     Flush();
     DispatchStays();

@@ -56,6 +56,11 @@ public:
     // Applies a body's mass setting to its Box2D body.
     void ApplyMass(Rigidbody& rb);
 
+    // Gives every body that moved in its last step, and has not been moved since, the
+    // draw offset that puts it `fraction` of the way from its pose before that step to
+    // its pose after it.
+    void SetDrawOffsets(float fraction);
+
 private:
     PhysicsWorld();
     void NewWorld();
@@ -74,6 +79,7 @@ private:
     void SyncBodyIn(Rigidbody& rb, float dt);
     bool Carry(Rigidbody& rb);
     void WriteBack(Rigidbody& rb);
+    static void RecordStepPose(Rigidbody& rb, bool after);
     Rigidbody* BodyFor(const Collider& c) const;
     void SyncCollider(Collider& c);
     static void CheckSetterUsed(Collider& c);
@@ -138,10 +144,11 @@ private:
     std::unordered_map<PairKey, Pair, PairKeyHash> pairs_;
     std::unordered_set<uint64_t> pendingEnters_;
     std::unordered_set<uint64_t> endedInStep_;
-    std::map<uint64_t, PairKey> order_;  // live pairs by age
+    std::map<uint64_t, Pair*> order_;  // live pairs by age (a pair stays put in pairs_ until erased)
+    unsigned long long pairErasures_ = 0;  // grows whenever a pair is dropped
     std::unordered_set<PairKey, PairKeyHash> manual_;  // pairs the solver ended (not a callback)
     std::vector<Event> events_;
-    std::vector<std::pair<uint64_t, PairKey>> stayItems_;  // reused by every step's stays
+    std::vector<std::pair<uint64_t, Pair*>> stayItems_;  // reused by every step's stays
     Collision reportA_, reportB_;  // the outermost dispatch's reports, storage kept
     int reportsInUse_ = 0;         // dispatches under way (a callback may end another pair)
     bool flushing_ = false;

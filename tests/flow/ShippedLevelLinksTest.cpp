@@ -1,11 +1,13 @@
 // The level's links to the rest of the game. The level host on a shipped level: the level
 // manager speaks for the level's end, and a boss level's manager, once beside it, takes
 // its place there (the door asks it whether to take the ball, its panel sounds and ball
-// skins are used), while the revive stays the level manager's. The music player: the
-// level manager stops the boss music everywhere but in the boss levels.
+// skins are used), while the revive stays the level manager's. The captives the level
+// counts. The music player: the level manager stops the boss music everywhere but in the
+// boss levels.
 #include <vector>
 
 #include "ShippedLevel.h"
+#include "core/Captive.h"
 #include "core/LevelHost.h"
 #include "core/MusicPlayer.h"
 #include "core/PlayerBilgiler.h"
@@ -107,6 +109,29 @@ TEST_F(BossMusicRule, EveryLevelButTheBossLevelsStopsTheBossMusic) {
         Frames(1);
         EXPECT_EQ(music->stops, c.keeps ? 0 : 1);
     }
+}
+
+// Stands in for a caged captive ball.
+class CaptiveStandIn : public eng::Behaviour, public Captive {
+    ROLLIVAN_COMPONENT(CaptiveStandIn)
+};
+const eng::TypeInfo& CaptiveStandIn::StaticType() {
+    static const eng::TypeInfo& info = eng::MakeTypeInfo<CaptiveStandIn>("CaptiveStandIn");
+    return info;
+}
+
+class CaptiveCount : public FlowWorld {};
+
+TEST_F(CaptiveCount, TheLevelCountsItsCaptivesAndTheExitWaitsForThem) {
+    scene().buildIndex = 3;
+    scene().CreateObject("PlayerBilgiler")->AddComponent<PlayerBilgiler>();
+    for (int i = 0; i < 2; ++i) scene().CreateObject("Cage")->AddComponent<CaptiveStandIn>();
+    auto* lm = scene().CreateObject("LevelManager")->AddComponent<LevelManager>();
+    Frames(1);
+    EXPECT_EQ(lm->captiveBall, 2);
+    EXPECT_FALSE(lm->ExitTakesBall()) << "a level without stars still waits for its captives";
+    lm->captiveBall = 0;  // both freed
+    EXPECT_TRUE(lm->ExitTakesBall());
 }
 
 }  // namespace

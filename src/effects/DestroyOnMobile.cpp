@@ -1,0 +1,3 @@
+#include "effects/DestroyOnMobile.h"
+
+ROLLIVAN_REGISTER(DestroyOnMobile)

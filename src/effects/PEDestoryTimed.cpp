@@ -1,0 +1,3 @@
+#include "effects/PEDestoryTimed.h"
+
+ROLLIVAN_REGISTER(PEDestoryTimed)

@@ -1,0 +1,3 @@
+#include "effects/SlidingEffect.h"
+
+ROLLIVAN_REGISTER(SlidingEffect)

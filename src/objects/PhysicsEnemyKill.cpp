@@ -1,0 +1,3 @@
+#include "objects/PhysicsEnemyKill.h"
+
+ROLLIVAN_REGISTER(PhysicsEnemyKill)

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Re-times a level's solution script after a change to the ball's physics.
+
+A solution line may end in a comment giving where the ball is when it acts
+("6.633 jump   # x 35.3 y 4.6"). Taking the lines in order, the tool replays the
+level with the lines before the current one, looks where the ball is at the line's
+time and, when it is not where the comment says, moves the line to the frame at which
+the ball crosses the comment's x. Lines without a position keep their distance to the
+line before them. The comments are rewritten with the positions of the new run, and a
+last replay checks that the level is completed with every star.
+
+    tools/retime_solution.py GAME LEVEL SCRIPT [--write] [--tolerance 0.15]
+
+GAME is the rollivan binary, LEVEL the level number, SCRIPT its solution
+(assets/levels/solutions/levelNN.txt). Without --write the new script is printed.
+"""
+import argparse
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+FRAME = 1.0 / 60.0
+ANCHOR = re.compile(r"#\s*x\s+(-?[\d.]+)\s+y\s+(-?[\d.]+)\s*$")
+
+
+class Line:
+    def __init__(self, text):
+        self.text = text.rstrip("\n")
+        body = self.text.split("#", 1)[0].strip()
+        self.event = bool(body)
+        self.time = self.action = None
+        self.x = self.y = None
+        if self.event:
+            first, self.action = body.split(None, 1)
+            self.time = float(first)
+            m = ANCHOR.search(self.text)
+            if m:
+                self.x, self.y = float(m.group(1)), float(m.group(2))
+
+    def render(self, time, pos):
+        out = "%.3f %s" % (time, self.action)
+        if self.x is not None and pos is not None:
+            out += "   # x %.1f y %.1f" % pos
+        return out
+
+
+def run(game, level, events, seconds, work):
+    """Plays the level with these (time, action) events; the ball's track and the report."""
+    script = os.path.join(work, "script.txt")
+    with open(script, "w") as f:
+        for t, action in events:
+            f.write("%.3f %s\n" % (t, action))
+    report = os.path.join(work, "report.json")
+    cmd = [game, "--level", str(level), "--headless", "--window", "320x180", "--seconds", "%.3f" % seconds,
+           "--input", script, "--store", os.path.join(work, "store.db"), "--report", report,
+           "--trace", "Player.position"]
+    if os.path.exists(os.path.join(work, "store.db")):
+        os.remove(os.path.join(work, "store.db"))
+    out = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, check=True).stdout
+    track = []
+    for line in out.splitlines():
+        if line.startswith("{"):
+            j = json.loads(line)
+            p = j.get("Player.position")
+            if p:
+                track.append((j["t"], p[0], p[1]))
+    with open(report) as f:
+        return track, json.load(f)
+
+
+def where(track, t):
+    """The ball's position in the first frame at or after game time t."""
+    for ft, x, y in track:
+        if ft + 1e-9 >= t:
+            return x, y
+    return None
+
+
+def crossing(track, start, x_from, x_to):
+    """The first frame time after `start` at which the ball has reached x_to coming from x_from."""
+    for ft, x, _ in track:
+        if ft + 1e-9 < start:
+            continue
+        if (x_to >= x_from and x >= x_to) or (x_to < x_from and x <= x_to):
+            return ft
+    return None
+
+
+def retime(game, level, lines, tolerance, work):
+    events = [l for l in lines if l.event]
+    new_times = []
+    for k, ev in enumerate(events):
+        prev_old = events[k - 1].time if k else 0.0
+        prev_new = new_times[-1] if k else 0.0
+        kept = prev_new + (ev.time - prev_old)  # the same gap as before
+        if ev.x is None:
+            new_times.append(kept)
+            continue
+        done = [(new_times[i], events[i].action) for i in range(k)]
+        track, _ = run(game, level, done, min(90.0, max(ev.time, kept) + 6.0), work)
+        here = where(track, kept)
+        if here and abs(here[0] - ev.x) <= tolerance:
+            new_times.append(kept)
+            continue
+        start = where(track, prev_new)
+        t = crossing(track, prev_new, start[0] if start else ev.x, ev.x) if start else None
+        if t is None:
+            sys.exit("line '%s': the ball never reaches x %.1f" % (ev.text, ev.x))
+        # The input script fires a line in the first frame at or after its time.
+        new_times.append(round(t - FRAME / 2 + 1e-6, 3) if t > FRAME else t)
+        print("  %-40s -> %.3f" % (ev.text, new_times[-1]), file=sys.stderr)
+    return new_times
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("game")
+    ap.add_argument("level", type=int)
+    ap.add_argument("script")
+    ap.add_argument("--write", action="store_true", help="rewrite SCRIPT in place")
+    ap.add_argument("--tolerance", type=float, default=0.15, help="how far (x units) a line may be off its comment")
+    a = ap.parse_args()
+
+    with open(a.script) as f:
+        lines = [Line(t) for t in f]
+    work = tempfile.mkdtemp(prefix="retime-")
+    times = retime(a.game, a.level, lines, a.tolerance, work)
+    events = [l for l in lines if l.event]
+    track, report = run(a.game, a.level, [(t, e.action) for t, e in zip(times, events)], 90.0, work)
+
+    out, i = [], 0
+    for l in lines:
+        if not l.event:
+            out.append(l.text)
+            continue
+        pos = where(track, times[i])
+        out.append(l.render(times[i], pos))
+        i += 1
+    text = "\n".join(out) + "\n"
+    ok = report.get("completed") and report.get("stars") == report.get("starsInLevel")
+    print("level %d: completed %s, stars %s of %s" % (a.level, report.get("completed"), report.get("stars"),
+                                                     report.get("starsInLevel")), file=sys.stderr)
+    if a.write and ok:
+        with open(a.script, "w") as f:
+            f.write(text)
+    else:
+        sys.stdout.write(text)
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
