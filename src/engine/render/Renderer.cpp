@@ -590,10 +590,47 @@ void Renderer::DrawItemsOf(const DrawItem& it) {
 
 // SDL's software renderer fills triangles slowly but blits rectangles fast: upright
 // textured quads (most sprites and every tile chunk) are copied as rectangles instead.
+// A turned sprite (the rolling ball) is one quad at an angle. Drawn as triangles, the
+// software renderer samples its art without filtering and its outline comes out jagged;
+// its rotating copy filters like the texture asks, so the edge stays smooth.
+bool Renderer::CopyTurnedQuad(const DrawItem& it) {
+    if (!it.texture || !it.indices.empty() || it.vertices.size() != 6 || it.clip) return false;
+    const Vertex *v = it.vertices.data(), &bl = v[0], &br = v[1], &tr = v[2], &tl = v[5];
+    auto same = [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f; };
+    if (!same(v[3].position, bl.position) || !same(v[4].position, tr.position)) return false;
+    for (int i = 1; i < 6; ++i)
+        if (v[i].color != bl.color) return false;
+    Vec2 right = br.position - bl.position, up = tl.position - bl.position;
+    float w = right.Length(), h = up.Length();
+    if (w < 1 || h < 1 || std::fabs(right.x * up.x + right.y * up.y) > 1e-3f * w * h) return false;  // not a rectangle
+    if (!same(tr.position, bl.position + right + up)) return false;
+    if (right.x * up.y - right.y * up.x >= 0) return false;  // mirrored: left to the triangles
+    // Texture coordinates of an upright, unmirrored sub-rectangle.
+    if (!(Near(bl.uv.x, tl.uv.x) && Near(br.uv.x, tr.uv.x) && Near(bl.uv.y, br.uv.y) && Near(tl.uv.y, tr.uv.y) &&
+          br.uv.x > bl.uv.x && tl.uv.y < bl.uv.y))
+        return false;
+    FlushBatch();
+    SDL_Texture* tex = ToSdl(it.texture);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    int x0 = int(std::lround(bl.uv.x * tw)), x1 = int(std::lround(br.uv.x * tw));
+    int y0 = int(std::lround(tl.uv.y * th)), y1 = int(std::lround(bl.uv.y * th));
+    SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    Vec2 c = bl.position + (right + up) * 0.5f;
+    SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    double degrees = std::atan2(double(right.y), double(right.x)) * 180.0 / 3.14159265358979323846;
+    SDL_SetTextureColorMod(tex, bl.color.r, bl.color.g, bl.color.b);
+    SDL_SetTextureAlphaMod(tex, bl.color.a);
+    SDL_RenderCopyExF(device_->renderer, tex, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
+}
+
 bool Renderer::CopyAlignedQuads(const DrawItem& it) {
     if (!it.texture || !it.indices.empty() || it.vertices.empty() || it.vertices.size() % 6 != 0) return false;
     for (size_t i = 0; i < it.vertices.size(); i += 6)
-        if (!IsAlignedQuad(&it.vertices[i])) return false;
+        if (!IsAlignedQuad(&it.vertices[i])) return CopyTurnedQuad(it);
     FlushBatch();
     SDL_Renderer* sdl = device_->renderer;
     SDL_Texture* tex = ToSdl(it.texture);
