@@ -210,3 +210,37 @@ TEST_F(AmbientEffects, DecorationsSpinByDegreesPerSecondAndBobAboutTheirStart) {
 }
 
 }  // namespace
+
+// The shipped templates wire their parts together: a template whose link is lost
+// would silently do nothing (no rain, a background that never scrolls).
+namespace {
+class ShippedEffectTemplates : public AmbientEffects {};
+
+TEST_F(ShippedEffectTemplates, EachTemplateCarriesItsEffectWithItsLinksSet) {
+    SceneObject* rain = scene().Instantiate("prefabs/effects/Rain.json", Vec3{0, 0, 0}, 0);
+    ASSERT_NE(rain, nullptr);
+    auto* fx = rain->GetComponent<RainEffect>();
+    ASSERT_NE(fx, nullptr);
+    ASSERT_TRUE(fx->RainEffectObj);
+    EXPECT_EQ(fx->RainEffectObj->transform().parent(), &rain->transform());
+    EXPECT_EQ(fx->RainEffectObj->activeSelf(), FieldOf<int>(fx, "value") == 3);
+
+    SceneObject* clouds = scene().Instantiate("prefabs/effects/DriftingClouds.json", Vec3{0, 0, 0}, 0);
+    auto* scroll = clouds->GetComponent<ScrollingBackground>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_TRUE(scroll->bgRend);
+    EXPECT_FALSE(scroll->bgRend->sprite.empty());
+
+    SceneObject* sun = scene().Instantiate("prefabs/effects/Sun.json", Vec3{0, 0, 0}, 0);
+    ASSERT_NE(sun->GetComponentInChildren<SunEffect>(), nullptr);
+    SceneObject* hills = scene().Instantiate("prefabs/effects/ParallaxHills.json", Vec3{0, 0, 0}, 0);
+    ASSERT_NE(hills->GetComponent<Parallax>(), nullptr);
+    Frames(2);
+    // The sun follows the view (its root) and sits on the sky's layer behind the clouds.
+    auto* disc = sun->GetComponentInChildren<SpriteRenderer>();
+    EXPECT_EQ(disc->sortingLayerName, "Background");
+    EXPECT_GT(disc->gameObject()->transform().position().z, 9);  // behind the clouds layer
+    // The hills repeat every sprite width: the middle copy's width.
+    EXPECT_NEAR(FieldOf<float>(hills->GetComponent<Parallax>(), "length"), 24, 1e-3f);
+}
+}  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemies/AttentionStone.h"
+#include "engine/camera/CameraRig.h"
 #include "enemies/EnemyWorld.h"
 #include "enemies/RotationEnemy.h"
 #include "enemies/RotationFixedEnemy.h"
@@ -87,7 +88,12 @@ TEST_F(HazardTest, FixedTrapSwingsOrSpinsAndTurnsOnlyItsHandleWithoutAVariant) {
         EXPECT_EQ(body->gameObject()->activeSelf(), c.variant);
         EXPECT_EQ(trap->Sap->gameObject()->activeSelf(), !c.variant);
         for (int i = 1; i < 6; ++i) EXPECT_FALSE(trap->Tuzaklar[i]->gameObject()->activeSelf());
-        if (!c.variant) continue;
+        if (!c.variant) {
+            float start = trap->Sap->rotation();
+            Seconds(1);
+            EXPECT_GT(std::fabs(trap->Sap->rotation() - start), 10);  // the handle turns
+            continue;
+        }
         Seconds(1.5);
         // A swing comes back towards its start; a spin is half way through its second quarter turn.
         EXPECT_NEAR(body->rotation(), c.continuous ? 135 : 45, 4);
@@ -115,6 +121,7 @@ TEST_F(HazardTest, WarningMarkerDropsItsStoneFromHighAboveOnlyWithTasBas) {
         SCOPED_TRACE(drop ? "TasBas" : "no TasBas");
         SetUp();
         Load("enemies/floor.json");
+        auto* rig = eng::Scene::Current().CreateObject("Main Camera")->AddComponent<eng::CameraRig>();
         eng::SceneObject* o = Spawn("prefabs/enemies/AttentionStone.json", {3, 0.5f});
         auto* m = o->GetComponent<AttentionStone>();
         m->lifeSecond = 1.8f;
@@ -126,9 +133,10 @@ TEST_F(HazardTest, WarningMarkerDropsItsStoneFromHighAboveOnlyWithTasBas) {
         EXPECT_EQ(CountNamed("FallingStone"), 0);
         Seconds(0.1);
         EXPECT_FALSE(marker);
+        EXPECT_EQ(rig->isShaking(), drop);
         ASSERT_EQ(CountNamed("FallingStone"), drop ? 1 : 0);
         if (!drop) continue;
-        eng::SceneObject* stone = eng::Scene::Current().FindWithTag("Untagged");
+        eng::SceneObject* stone = nullptr;
         for (auto& s : eng::Scene::Current().objects())
             if (s->name == "FallingStone") stone = s.get();
         EXPECT_NEAR(stone->transform().position().x, 3, 0.05f);

@@ -138,6 +138,18 @@ TEST_F(RollingSleepingTest, HedgehogStepTurnKeepsTheDelayAndAWallRestartsIt) {
     }
 }
 
+// The ground ends at x = -2 and a wall stands just beyond it: a hedgehog whose foot is past
+// the edge while its high ray meets the wall turns twice in one frame, so it walks on.
+TEST_F(RollingSleepingTest, WallAboveALedgeFiresBothTurnsWhichCancel) {
+    Load("enemies/ledge.json");
+    HedgehogEnemy* h = Hedgehog({-1.4f, 0.47f});
+    h->isWalk = false;
+    h->turnTimer = 0;
+    Frames(1);
+    EXPECT_TRUE(h->isWalkingLeft);
+    EXPECT_FLOAT_EQ(h->turnTimer, h->TurnTime);  // both turns restarted the delay
+}
+
 TEST_F(RollingSleepingTest, HedgehogDiesAtTheFirstStompAndPaysOnlyWithoutAFirstBoss) {
     for (bool boss : {false, true}) {
         SCOPED_TRACE(boss ? "first boss" : "no boss");

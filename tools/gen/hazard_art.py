@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 # Writes the hazard art under assets/art/enemies/hazards/: the spinning saw, the six
 # up-and-down trap bodies, the six swinging/spinning trap bodies and their handle, the
-# warning marker and the falling stone. Run it from anywhere; it overwrites the files.
+# warning marker and the falling stone. Run it from anywhere (--check: fail if a committed file differs).
 import math
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art", "enemies", "hazards")
+from generated import emit
+
 PAL = {  # fill light, fill dark, outline
     "brown": ("#B58A66", "#7A5236", "#4E2E18"),
     "grey": ("#B6BEC8", "#7C8794", "#39424E"),
@@ -158,8 +159,5 @@ FILES = {
 }
 
 if __name__ == "__main__":
-    os.makedirs(ROOT, exist_ok=True)
     for name, text in FILES.items():
-        with open(os.path.join(ROOT, name), "w") as f:
-            f.write(text)
-    print("wrote %d files to %s" % (len(FILES), os.path.normpath(ROOT)))
+        emit("assets/art/enemies/hazards/" + name, text, __file__)

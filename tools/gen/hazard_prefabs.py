@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 # Writes the hazard templates under assets/prefabs/enemies/: the shuttling saw
 # (RotationEnemy), the up-and-down trap, the swinging/spinning trap, the warning marker
-# and its falling stone. Run it from anywhere; it overwrites the files.
+# and its falling stone. Run it from anywhere (--check: fail if a committed file differs).
 import json
 import math
 import os
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "prefabs", "enemies")
+from generated import emit
+
 ART = "art/enemies/hazards/"
 
 
@@ -81,6 +82,4 @@ stone = {"name": "FallingStone", "components": [
 
 if __name__ == "__main__":
     for t in (saw, up_down, rot_fixed, marker, stone):
-        with open(os.path.join(OUT, t["name"] + ".json"), "w") as f:
-            f.write(json.dumps(t, indent=1) + "\n")
-    print("wrote 5 templates to", os.path.normpath(OUT))
+        emit("assets/prefabs/enemies/" + t["name"] + ".json", json.dumps(t, indent=1) + "\n", __file__)

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 # Writes the plant art under assets/art/enemies/plants/: the cannon plant (stem, head with
-# its muzzle facing right), its seed, and the carnivorous plant (stem and the two jaws).
-# Run it from anywhere; it overwrites the files.
+# its muzzle facing right), its seed, the carnivorous plant (stem and the two jaws), and the
+# temple head with its glowing eyes and mouth and its wooden stakes (one drawn each way).
+# Run it from anywhere (--check: fail if a committed file differs).
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art", "enemies", "plants")
+from generated import emit
+
 GREEN = ("#8EDB4A", "#3F9A22", "#1C5A10")
 
 
@@ -73,7 +75,44 @@ def jaw(top):
     return svg(90, 44, body, grad("j", "#FF6A8A", "#A81E3E", 6, 12, 84, 40))
 
 
+def temple_head():
+    o = "#39424E"
+    return svg(104, 104, (
+        f'  <rect x="6" y="6" width="92" height="92" rx="12" fill="url(#t)" stroke="{o}" stroke-width="4"/>\n'
+        f'  <path d="M 6 30 L 98 30 M 6 78 L 98 78" stroke="{o}" stroke-width="3" opacity="0.45"/>\n'
+        f'  <path d="M 18 34 L 44 40 M 86 34 L 60 40" stroke="{o}" stroke-width="5" stroke-linecap="round"/>\n'
+        f'  <ellipse cx="32" cy="50" rx="11" ry="8" fill="#2A2E36" stroke="{o}" stroke-width="3"/>\n'
+        f'  <ellipse cx="72" cy="50" rx="11" ry="8" fill="#2A2E36" stroke="{o}" stroke-width="3"/>\n'
+        f'  <rect x="34" y="66" width="36" height="20" rx="6" fill="#2A2E36" stroke="{o}" stroke-width="3"/>\n'
+        f'  <path d="M 40 66 L 40 72 M 52 66 L 52 72 M 64 66 L 64 72" stroke="#B6BEC8" stroke-width="3" stroke-linecap="round"/>\n'
+        '  <path d="M 14 16 Q 30 10 52 12" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.5"/>\n'
+        '  <path d="M 80 90 L 92 80 M 12 60 L 20 66" stroke="#5E6A78" stroke-width="2.5" stroke-linecap="round" opacity="0.7"/>\n'
+        '  <path d="M 4 8 Q 20 2 30 10 Q 22 14 10 20 Z" fill="#5CC23C" stroke="#1C5A10" stroke-width="2.5" stroke-linejoin="round"/>\n'),
+        grad("t", "#C8BFA8", "#7E7460", 6, 6, 98, 98))
+
+
+def temple_glow(eyes):
+    if eyes:
+        body = "".join(f'  <ellipse cx="{x}" cy="12" rx="9" ry="6.5" fill="url(#g)" stroke="#B86A0A" stroke-width="2"/>\n'
+                       f'  <circle cx="{x - 3}" cy="10" r="2" fill="#FFFFFF"/>\n' for x in (12, 52))
+        return svg(64, 24, body, grad("g", "#FFF3A0", "#FF9A1A", 0, 6, 0, 18))
+    return svg(40, 24, '  <rect x="4" y="4" width="32" height="16" rx="5" fill="url(#g)" stroke="#B86A0A" stroke-width="2"/>\n',
+               grad("g", "#FFF3A0", "#FF9A1A", 0, 4, 0, 20))
+
+
+def stake(point_left):
+    d = ("M 4 8 L 14 2 L 40 3 Q 44 8 40 13 L 14 14 Z" if point_left else "M 44 8 L 34 2 L 8 3 Q 4 8 8 13 L 34 14 Z")
+    return svg(48, 16, f'  <path d="{d}" fill="url(#w)" stroke="#5E3413" stroke-width="3" stroke-linejoin="round"/>\n'
+                       '  <path d="M 16 6 L 34 6" stroke="#FFFFFF" stroke-width="2" stroke-linecap="round" opacity="0.5"/>\n',
+               grad("w", "#E0A866", "#8A5424", 0, 2, 0, 14))
+
+
 FILES = {
+    "temple_head.svg": temple_head(),
+    "temple_eyes_glow.svg": temple_glow(True),
+    "temple_mouth_glow.svg": temple_glow(False),
+    "wood_ammo_left.svg": stake(True),
+    "wood_ammo_right.svg": stake(False),
     "canon_plant_stem.svg": stem(64, 64),
     "canon_plant_head.svg": canon_head(),
     "seed.svg": seed(),
@@ -83,8 +122,5 @@ FILES = {
 }
 
 if __name__ == "__main__":
-    os.makedirs(ROOT, exist_ok=True)
     for name, text in FILES.items():
-        with open(os.path.join(ROOT, name), "w") as f:
-            f.write(text)
-    print("wrote %d files to %s" % (len(FILES), os.path.normpath(ROOT)))
+        emit("assets/art/enemies/plants/" + name, text, __file__)

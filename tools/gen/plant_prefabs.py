@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 # Writes the plants' templates under assets/prefabs/enemies/ (the cannon plant, its seed and
-# the seed's two impact effects, the carnivorous plant) and their animator controllers
-# under assets/anims/. Run it from anywhere; it overwrites the files.
+# the seed's two impact effects, the carnivorous plant, the temple head and its wooden
+# stakes) and their animator controllers under assets/anims/. Run it from anywhere (--check: fail if a committed file differs).
 import copy
 import json
 import os
+
+from generated import emit
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "..", "assets")
@@ -136,12 +138,68 @@ carnivor_anim = {"parameters": {"dikeyPoz": "bool", "solPoz": "bool", "dikeyAtta
                      {"from": "Dikey", "to": "DikeyBite", "conditions": [{"param": "dikeyAttack", "equals": True}]},
                      {"from": "DikeyBite", "to": "Dikey", "conditions": [{"param": "dikeyAttack", "equals": False}]}]}
 
+# --- the temple head: a stone face in the wall; its eyes or mouth glow as it fires.
+temple = {"name": "TempleShootingEnemy", "layer": 11, "components": [
+    {"type": "BoxCollider", "size": [1.5, 1.5]},
+    {"type": "Animator", "controller": "anims/temple_head.json"},
+    {"type": "AudioSource", "output": "sfx"},
+    {"type": "EntityRenderer"},
+    {"type": "TempleShootingEnemy", "fireRate": 2.5, "fireSpeed": 5, "PlayerSeeRange": 10, "isLoopFire": True,
+     "RandomFire": True, "DeathEffect": "prefabs/enemies/EnemyDeathEffect.json", "DeathClip": "audio/enemy_death.wav",
+     "FireClip": "audio/enemy_fire.wav", "OdulText": "prefabs/enemies/OdulText.json", "ZeminPlayerLayer": 1281,
+     "firePositionTransform": [{"ref": "Body/Mouth"}, {"ref": "Body/Eye1"}, {"ref": "Body/Eye2"}],
+     "seedAmmo": "prefabs/enemies/SeedAmmo.json", "woodAmmoSol": "prefabs/enemies/WoodAmmoSol.json",
+     "woodAmmoSag": "prefabs/enemies/WoodAmmoSag.json"}],
+    "children": [{"name": "Body", "scale": [-1, 1, 1], "children": [
+        sprite("Head", "temple_head.svg", [0, 0, 0.02]),
+        sprite("EyesGlow", "temple_eyes_glow.svg", [0, 0.03, 0.01], 1, {"active": False}),
+        sprite("MouthGlow", "temple_mouth_glow.svg", [0, -0.375, 0.01], 1, {"active": False}),
+        {"name": "Mouth", "position": [0, -0.375, 0]},
+        {"name": "Eye1", "position": [-0.31, 0.03, 0]},
+        {"name": "Eye2", "position": [0.31, 0.03, 0]}]}]}
+
+
+def temple_clip(glow):
+    if glow is None:
+        return {"loop": True, "length": 2, "curves": [
+            curve("Body/EyesGlow", "active", [[0, 0]], True), curve("Body/MouthGlow", "active", [[0, 0]], True),
+            curve("Body/Head", "scale.y", [[0, 1]], True)]}
+    other = "MouthGlow" if glow == "EyesGlow" else "EyesGlow"
+    return {"loop": False, "length": 0.5, "curves": [
+        curve("Body/" + glow, "active", [[0, 1], [0.45, 0]], True), curve("Body/" + other, "active", [[0, 0]], True),
+        curve("Body/" + glow, "scale.x", [[0, 0.6], [0.3, 1.25], [0.45, 1]]),
+        curve("Body/Head", "scale.y", [[0, 1], [0.25, 0.94], [0.32, 1.05], [0.5, 1]])],
+        "events": [{"time": 0.3, "function": "FireEyes" if glow == "EyesGlow" else "FireMouth"}]}
+
+
+temple_anim = {"parameters": {"isFireEyes": "trigger", "isFireMouth": "trigger"},
+               "clips": {"idle": temple_clip(None), "fireEyes": temple_clip("EyesGlow"), "fireMouth": temple_clip("MouthGlow")},
+               "states": [{"name": "Idle", "clip": "idle"}, {"name": "FireEyes", "clip": "fireEyes"},
+                          {"name": "FireMouth", "clip": "fireMouth"}],
+               "defaultState": "Idle",
+               "transitions": [
+                   {"from": "Idle", "to": "FireEyes", "conditions": [{"param": "isFireEyes"}]},
+                   {"from": "Idle", "to": "FireMouth", "conditions": [{"param": "isFireMouth"}]},
+                   {"from": "FireEyes", "to": "Idle", "conditions": [], "hasExitTime": True, "exitTime": 1},
+                   {"from": "FireMouth", "to": "Idle", "conditions": [], "hasExitTime": True, "exitTime": 1}]}
+
+
+def stake(name, art):
+    o = copy.deepcopy(seed)
+    o["name"] = name
+    o["components"][1] = {"type": "BoxCollider", "size": [0.66, 0.2], "isTrigger": True}
+    o["components"][2]["sprite"] = ART + art
+    o["components"][3]["ImpactObject1"] = o["components"][3]["ImpactObject2"] = "prefabs/enemies/SeedImpactShards.json"
+    return o
+
+
 if __name__ == "__main__":
     out = {"prefabs/enemies/CanonPlantEnemy.json": canon, "prefabs/enemies/SeedAmmo.json": seed,
            "prefabs/enemies/SeedImpactDust.json": dust, "prefabs/enemies/SeedImpactShards.json": shards,
            "prefabs/enemies/CarnivorPlantEnemy.json": carnivor,
-           "anims/canon_plant.json": canon_anim, "anims/carnivor_plant.json": carnivor_anim}
+           "anims/canon_plant.json": canon_anim, "anims/carnivor_plant.json": carnivor_anim,
+           "prefabs/enemies/TempleShootingEnemy.json": temple, "anims/temple_head.json": temple_anim,
+           "prefabs/enemies/WoodAmmoSol.json": stake("WoodAmmoSol", "wood_ammo_left.svg"),
+           "prefabs/enemies/WoodAmmoSag.json": stake("WoodAmmoSag", "wood_ammo_right.svg")}
     for rel, data in out.items():
-        with open(os.path.join(ASSETS, rel), "w") as f:
-            f.write(json.dumps(data, indent=1) + "\n")
-    print("wrote %d files under %s" % (len(out), os.path.normpath(ASSETS)))
+        emit("assets/" + rel, json.dumps(data, indent=1) + "\n", __file__)

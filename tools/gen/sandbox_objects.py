@@ -8,7 +8,7 @@ import os
 
 from generated import emit, script_name
 
-W, H = 190, 16
+W, H = 196, 16
 GROUND_ROW = 12            # the grass row; its top is world y = H - GROUND_ROW = 4
 TOP = H - GROUND_ROW
 pits = [(39, 46), (59, 66), (72, 76)]   # [from, to) columns without ground
@@ -119,6 +119,9 @@ obj("AttentionStone", 166, TOP + 0.6, "Warning", [num("lifeSecond", 4)])
 obj("CanonPlantEnemy", 176, TOP, "SeeingPlant", [flag("isSeePlayerFire", True)])
 obj("CanonPlantEnemy", 170, TOP, "AimingPlant", [flag("sagaYatik", True), flag("HardEnemy", True)])
 obj("CarnivorPlantEnemy", 181, TOP)
+obj("TempleShootingEnemy", 188, TOP + 2.4, "TempleHead")
+obj("Boxes", 188, TOP + 0.5)
+obj("Boxes", 188, TOP + 1.5)
 obj("FinishPosition", W - 4, TOP + 0.6)
 
 m = {"compressionlevel": -1, "width": W, "height": H, "infinite": False, "orientation": "orthogonal",

@@ -103,7 +103,7 @@ struct FieldTable : FieldTableBase {
 };
 
 // The short form of a field entry whose data name is the member's own name:
-//   t.FIELD(WalkSpeed).FIELD(RunSpeed)  is  t.FIELD(WalkSpeed).FIELD(RunSpeed)
+//   t.FIELD(WalkSpeed) stands for the entry  field("WalkSpeed", &Owner::WalkSpeed)
 // A field that data names differently keeps the long form.
 #define FIELD(member) field(#member, [](auto* owner_) { return &std::remove_pointer_t<decltype(owner_)>::member; })
 
