@@ -15,11 +15,11 @@ using eng::Store;
 ROLLIVAN_REGISTER(PlayerBilgiler)
 
 void PlayerBilgiler::Reflect(eng::FieldTable<PlayerBilgiler>& t) {
-    t.field("Coins", &PlayerBilgiler::Coins)
-        .field("TotalStars", &PlayerBilgiler::TotalStars)
-        .field("bolumdetoplanancoin", &PlayerBilgiler::bolumdetoplanancoin)
-        .field("bolumdetoplananstar", &PlayerBilgiler::bolumdetoplananstar)
-        .field("currentLevel", &PlayerBilgiler::currentLevel);
+    t.FIELD(Coins)
+        .FIELD(TotalStars)
+        .FIELD(bolumdetoplanancoin)
+        .FIELD(bolumdetoplananstar)
+        .FIELD(currentLevel);
 }
 
 void PlayerBilgiler::Awake() {

@@ -10,13 +10,13 @@ using eng::Ease;
 ROLLIVAN_REGISTER(WarningManager)
 
 void WarningManager::Reflect(eng::FieldTable<WarningManager>& t) {
-    t.field("WarningTxt", &WarningManager::WarningTxt)
-        .field("WarningUI", &WarningManager::WarningUI)
-        .field("SesCal", &WarningManager::SesCal)
-        .field("FastTransation1", &WarningManager::FastTransation1)
-        .field("FastTransation2", &WarningManager::FastTransation2)
-        .field("isWarningActive", &WarningManager::isWarningActive)
-        .field("timer", &WarningManager::timer);
+    t.FIELD(WarningTxt)
+        .FIELD(WarningUI)
+        .FIELD(SesCal)
+        .FIELD(FastTransation1)
+        .FIELD(FastTransation2)
+        .FIELD(isWarningActive)
+        .FIELD(timer);
 }
 
 void WarningManager::Start() {

@@ -5,7 +5,7 @@
 ROLLIVAN_REGISTER(DestroyAfterSeconds)
 
 void DestroyAfterSeconds::Reflect(eng::FieldTable<DestroyAfterSeconds>& t) {
-    t.field("lifetime", &DestroyAfterSeconds::lifetime);
+    t.FIELD(lifetime);
 }
 
 void DestroyAfterSeconds::Start() { eng::Destroy(gameObject(), lifetime); }

@@ -8,7 +8,7 @@ using eng::SpriteMaskInteraction;
 using eng::SpriteRenderer;
 
 void EntityRenderer::Reflect(eng::FieldTable<EntityRenderer>& t) {
-    t.field("applyDepthZOrder", &EntityRenderer::applyDepthZOrder);
+    t.FIELD(applyDepthZOrder);
 }
 
 void EntityRenderer::Awake() { RefreshRenders(); }

@@ -7,7 +7,7 @@
 ROLLIVAN_REGISTER(RandomPitchSound)
 
 void RandomPitchSound::Reflect(eng::FieldTable<RandomPitchSound>& t) {
-    t.field("minPitch", &RandomPitchSound::minPitch).field("maxPitch", &RandomPitchSound::maxPitch);
+    t.FIELD(minPitch).FIELD(maxPitch);
 }
 
 void RandomPitchSound::Start() {

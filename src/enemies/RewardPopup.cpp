@@ -10,7 +10,7 @@
 ROLLIVAN_REGISTER(RewardPopup)
 
 void RewardPopup::Reflect(eng::FieldTable<RewardPopup>& t) {
-    t.field("rise", &RewardPopup::rise).field("lifetime", &RewardPopup::lifetime);
+    t.FIELD(rise).FIELD(lifetime);
 }
 
 // Runs before the canvas takes over the object's transform.

@@ -65,13 +65,13 @@ private:
 
 template <class W>
 void ShellWalkerEnemy::ReflectShellWalker(eng::FieldTable<W>& t) {
-    t.field("isRun", &ShellWalkerEnemy::isRun)
-        .field("isWait", &ShellWalkerEnemy::isWait)
-        .field("isGoInShell", &ShellWalkerEnemy::isGoInShell)
-        .field("isComeOutShell", &ShellWalkerEnemy::isComeOutShell)
-        .field("inShellSecond", &ShellWalkerEnemy::inShellSecond)
-        .field("inShellTimer", &ShellWalkerEnemy::inShellTimer)
-        .field("runTimer", &ShellWalkerEnemy::runTimer);
+    t.FIELD(isRun)
+        .FIELD(isWait)
+        .FIELD(isGoInShell)
+        .FIELD(isComeOutShell)
+        .FIELD(inShellSecond)
+        .FIELD(inShellTimer)
+        .FIELD(runTimer);
 }
 
 }  // namespace enemies

@@ -24,7 +24,7 @@ TurtleEnemy::TurtleEnemy() : ShellWalkerEnemy(kTurtle) {
 }
 
 void TurtleEnemy::Reflect(eng::FieldTable<TurtleEnemy>& t) {
-    t.field("isWalk", &TurtleEnemy::isWalk);
+    t.FIELD(isWalk);
     ReflectWalker(t);
     ReflectShellWalker(t);
 }

@@ -92,21 +92,21 @@ private:
 
 template <class W>
 void WalkerEnemy::ReflectWalker(eng::FieldTable<W>& t) {
-    t.field("isDeath", &WalkerEnemy::isDeath)
-        .field("HardEnemy", &WalkerEnemy::HardEnemy)
-        .field("WalkSpeed", &WalkerEnemy::WalkSpeed)
-        .field("RunSpeed", &WalkerEnemy::RunSpeed)
-        .field("TurnTime", &WalkerEnemy::TurnTime)
-        .field("merkezTransform", &WalkerEnemy::merkezTransform)
-        .field("isWalkingLeft", &WalkerEnemy::isWalkingLeft)
-        .field("EnemyFoot", &WalkerEnemy::EnemyFoot)
-        .field("DeathEffect", &WalkerEnemy::DeathEffect)
-        .field("WallLayer", &WalkerEnemy::WallLayer)
-        .field("DeathClip", &WalkerEnemy::DeathClip)
-        .field("BubbleClip", &WalkerEnemy::BubbleClip)
-        .field("OdulText", &WalkerEnemy::OdulText)
-        .field("PlayerLayer", &WalkerEnemy::PlayerLayer)
-        .field("turnTimer", &WalkerEnemy::turnTimer);
+    t.FIELD(isDeath)
+        .FIELD(HardEnemy)
+        .FIELD(WalkSpeed)
+        .FIELD(RunSpeed)
+        .FIELD(TurnTime)
+        .FIELD(merkezTransform)
+        .FIELD(isWalkingLeft)
+        .FIELD(EnemyFoot)
+        .FIELD(DeathEffect)
+        .FIELD(WallLayer)
+        .FIELD(DeathClip)
+        .FIELD(BubbleClip)
+        .FIELD(OdulText)
+        .FIELD(PlayerLayer)
+        .FIELD(turnTimer);
 }
 
 }  // namespace enemies

@@ -14,13 +14,13 @@
 ROLLIVAN_REGISTER(CoinScript)
 
 void CoinScript::Reflect(eng::FieldTable<CoinScript>& t) {
-    t.field("CoinToAdd", &CoinScript::CoinToAdd)
-        .field("starsParticle", &CoinScript::starsParticle)
-        .field("OdulText", &CoinScript::OdulText)
-        .field("magnetActive", &CoinScript::magnetActive)
-        .field("player", &CoinScript::player)
-        .field("bossActive", &CoinScript::bossActive)
-        .field("dist", &CoinScript::dist);
+    t.FIELD(CoinToAdd)
+        .FIELD(starsParticle)
+        .FIELD(OdulText)
+        .FIELD(magnetActive)
+        .FIELD(player)
+        .FIELD(bossActive)
+        .FIELD(dist);
 }
 
 void CoinScript::Start() {

@@ -7,10 +7,10 @@
 ROLLIVAN_REGISTER(CoinsAmount)
 
 void CoinsAmount::Reflect(eng::FieldTable<CoinsAmount>& t) {
-    t.field("label", &CoinsAmount::label)
-        .field("speed", &CoinsAmount::speed)
-        .field("amount", &CoinsAmount::amount)
-        .field("_currentAmount", &CoinsAmount::_currentAmount);
+    t.FIELD(label)
+        .FIELD(speed)
+        .FIELD(amount)
+        .FIELD(_currentAmount);
 }
 
 void CoinsAmount::Update() {

@@ -7,7 +7,7 @@
 ROLLIVAN_REGISTER(HudControlLayout)
 
 void HudControlLayout::Reflect(eng::FieldTable<HudControlLayout>& t) {
-    t.field("ButtonLayout", &HudControlLayout::ButtonLayout).field("JoystickLayout", &HudControlLayout::JoystickLayout);
+    t.FIELD(ButtonLayout).FIELD(JoystickLayout);
 }
 
 void HudControlLayout::Start() {

@@ -5,7 +5,7 @@
 
 ROLLIVAN_REGISTER(LevelCoinLabel)
 
-void LevelCoinLabel::Reflect(eng::FieldTable<LevelCoinLabel>& t) { t.field("label", &LevelCoinLabel::label); }
+void LevelCoinLabel::Reflect(eng::FieldTable<LevelCoinLabel>& t) { t.FIELD(label); }
 
 void LevelCoinLabel::Update() {
     PlayerBilgiler* pb = PlayerBilgiler::playerbilgisi;

@@ -10,17 +10,17 @@
 ROLLIVAN_REGISTER(LoadingScreen)
 
 void LoadingScreen::Reflect(eng::FieldTable<LoadingScreen>& t) {
-    t.field("LoadingBGSag", &LoadingScreen::LoadingBGSag)
-        .field("LoadingBGSol", &LoadingScreen::LoadingBGSol)
-        .field("KapanisTime", &LoadingScreen::KapanisTime)
-        .field("AcilisTime", &LoadingScreen::AcilisTime)
-        .field("AcilisEase", &LoadingScreen::AcilisEase)
-        .field("KapanisEase", &LoadingScreen::KapanisEase)
-        .field("islemTamamsol", &LoadingScreen::islemTamamsol)
-        .field("islemTamamsag", &LoadingScreen::islemTamamsag)
-        .field("LoadingImageSag", &LoadingScreen::LoadingImageSag)
-        .field("LoadingImageSol", &LoadingScreen::LoadingImageSol)
-        .field("isLoading", &LoadingScreen::isLoading);
+    t.FIELD(LoadingBGSag)
+        .FIELD(LoadingBGSol)
+        .FIELD(KapanisTime)
+        .FIELD(AcilisTime)
+        .FIELD(AcilisEase)
+        .FIELD(KapanisEase)
+        .FIELD(islemTamamsol)
+        .FIELD(islemTamamsag)
+        .FIELD(LoadingImageSag)
+        .FIELD(LoadingImageSol)
+        .FIELD(isLoading);
 }
 
 void LoadingScreen::Awake() { eng::Time::setTargetFrameRate(60); }

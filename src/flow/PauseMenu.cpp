@@ -24,17 +24,17 @@ constexpr float kOffDb = eng::AudioMixer::kSilentDb;
 }  // namespace
 
 void PauseMenu::Reflect(eng::FieldTable<PauseMenu>& t) {
-    t.field("isPaused", &PauseMenu::isPaused)
-        .field("pauseMenuCanvas", &PauseMenu::pauseMenuCanvas)
-        .field("PauseMenuTransform", &PauseMenu::PauseMenuTransform)
-        .field("SettingsImage", &PauseMenu::SettingsImage)
-        .field("SettingsAIcon", &PauseMenu::SettingsAIcon)
-        .field("SettingsPIcon", &PauseMenu::SettingsPIcon)
-        .field("MusicOnOff", &PauseMenu::MusicOnOff)
-        .field("SoundOnOff", &PauseMenu::SoundOnOff)
-        .field("VibrateOnOff", &PauseMenu::VibrateOnOff)
-        .field("FastTransation1", &PauseMenu::FastTransation1)
-        .field("FastTransation2", &PauseMenu::FastTransation2);
+    t.FIELD(isPaused)
+        .FIELD(pauseMenuCanvas)
+        .FIELD(PauseMenuTransform)
+        .FIELD(SettingsImage)
+        .FIELD(SettingsAIcon)
+        .FIELD(SettingsPIcon)
+        .FIELD(MusicOnOff)
+        .FIELD(SoundOnOff)
+        .FIELD(VibrateOnOff)
+        .FIELD(FastTransation1)
+        .FIELD(FastTransation2);
 }
 
 void PauseMenu::Start() {

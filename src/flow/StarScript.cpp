@@ -25,7 +25,7 @@ eng::Vec3 HudPointInWorld(eng::SceneObject* ui, float z) {
 }  // namespace
 
 void StarScript::Reflect(eng::FieldTable<StarScript>& t) {
-    t.field("starsParticle", &StarScript::starsParticle).field("StarKonum", &StarScript::StarKonum);
+    t.FIELD(starsParticle).FIELD(StarKonum);
 }
 
 void StarScript::Awake() {

@@ -5,7 +5,7 @@
 
 ROLLIVAN_REGISTER(StarsModule)
 
-void StarsModule::Reflect(eng::FieldTable<StarsModule>& t) { t.field("glowing", &StarsModule::glowing); }
+void StarsModule::Reflect(eng::FieldTable<StarsModule>& t) { t.FIELD(glowing); }
 
 void StarsModule::Show(int starsAmount) { StartRoutine(ShowRoutine(starsAmount)); }
 

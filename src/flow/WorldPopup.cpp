@@ -7,7 +7,7 @@
 ROLLIVAN_REGISTER(WorldPopup)
 
 void WorldPopup::Reflect(eng::FieldTable<WorldPopup>& t) {
-    t.field("follow", &WorldPopup::follow).field("label", &WorldPopup::label).field("labelScale", &WorldPopup::labelScale);
+    t.FIELD(follow).FIELD(label).FIELD(labelScale);
 }
 
 void WorldPopup::LateUpdate() {

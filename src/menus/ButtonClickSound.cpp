@@ -3,7 +3,7 @@
 ROLLIVAN_REGISTER(ButtonClickSound)
 
 void ButtonClickSound::Reflect(eng::FieldTable<ButtonClickSound>& t) {
-    t.field("AudioSource", &ButtonClickSound::AudioSource).field("ClickSound", &ButtonClickSound::ClickSound);
+    t.FIELD(AudioSource).FIELD(ClickSound);
 }
 
 void ButtonClickSound::OnPointerClick(const eng::PointerEvent&) {

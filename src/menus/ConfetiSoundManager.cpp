@@ -7,7 +7,7 @@
 ROLLIVAN_REGISTER(ConfetiSoundManager)
 
 void ConfetiSoundManager::Reflect(eng::FieldTable<ConfetiSoundManager>& t) {
-    t.field("ConfettiClip", &ConfetiSoundManager::ConfettiClip).field("timer", &ConfetiSoundManager::timer);
+    t.FIELD(ConfettiClip).FIELD(timer);
 }
 
 void ConfetiSoundManager::Awake() {

@@ -7,10 +7,10 @@
 ROLLIVAN_REGISTER(MuzikCalar)
 
 void MuzikCalar::Reflect(eng::FieldTable<MuzikCalar>& t) {
-    t.field("AnaMenuMuz", &MuzikCalar::AnaMenuMuz)
-        .field("BossLevelMuz", &MuzikCalar::BossLevelMuz)
-        .field("LevelMuz", &MuzikCalar::LevelMuz)
-        .field("crossFadeSeconds", &MuzikCalar::crossFadeSeconds);
+    t.FIELD(AnaMenuMuz)
+        .FIELD(BossLevelMuz)
+        .FIELD(LevelMuz)
+        .FIELD(crossFadeSeconds);
 }
 
 void MuzikCalar::Start() {

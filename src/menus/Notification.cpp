@@ -30,9 +30,9 @@ constexpr int kCountWrap = 15;
 }  // namespace
 
 void Notification::Reflect(eng::FieldTable<Notification>& t) {
-    t.field("notificationHours", &Notification::notificationHours)
-        .field("notificationMinute", &Notification::notificationMinute)
-        .field("_notiCount", &Notification::_notiCount);
+    t.FIELD(notificationHours)
+        .FIELD(notificationMinute)
+        .FIELD(_notiCount);
 }
 
 void Notification::Start() {

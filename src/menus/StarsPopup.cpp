@@ -24,16 +24,16 @@ const char* kPrompt =
 }
 
 void StarsPopup::Reflect(eng::FieldTable<StarsPopup>& t) {
-    t.field("iosAppID", &StarsPopup::iosAppID)
-        .field("googlePlayBundleID", &StarsPopup::googlePlayBundleID)
-        .field("amazonApp", &StarsPopup::amazonApp)
-        .field("starsHolder", &StarsPopup::starsHolder)
-        .field("send", &StarsPopup::send)
-        .field("RateUI", &StarsPopup::RateUI)
-        .field("FastQuickClip2", &StarsPopup::FastQuickClip2)
-        .field("FastQuickClip1", &StarsPopup::FastQuickClip1)
-        .field("mainBilgi", &StarsPopup::mainBilgi)
-        .field("starNumber", &StarsPopup::starNumber);
+    t.FIELD(iosAppID)
+        .FIELD(googlePlayBundleID)
+        .FIELD(amazonApp)
+        .FIELD(starsHolder)
+        .FIELD(send)
+        .FIELD(RateUI)
+        .FIELD(FastQuickClip2)
+        .FIELD(FastQuickClip1)
+        .FIELD(mainBilgi)
+        .FIELD(starNumber);
 }
 
 void StarsPopup::Start() {

@@ -6,7 +6,7 @@
 ROLLIVAN_REGISTER(AddForce)
 
 void AddForce::Reflect(eng::FieldTable<AddForce>& t) {
-    t.field("Timer", &AddForce::Timer).field("Power", &AddForce::Power).field("DusukGucUygula", &AddForce::DusukGucUygula);
+    t.FIELD(Timer).FIELD(Power).FIELD(DusukGucUygula);
 }
 
 void AddForce::Start() {

@@ -6,7 +6,7 @@
 ROLLIVAN_REGISTER(DegirmenDondur)
 
 void DegirmenDondur::Reflect(eng::FieldTable<DegirmenDondur>& t) {
-    t.field("Degirmen", &DegirmenDondur::Degirmen).field("Aci", &DegirmenDondur::Aci).field("DonmeHizi", &DegirmenDondur::DonmeHizi);
+    t.FIELD(Degirmen).FIELD(Aci).FIELD(DonmeHizi);
 }
 
 // Incremental loops: each turn continues from where the last one ended.

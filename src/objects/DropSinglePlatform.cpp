@@ -8,7 +8,7 @@
 ROLLIVAN_REGISTER(DropSinglePlatform)
 
 void DropSinglePlatform::Reflect(eng::FieldTable<DropSinglePlatform>& t) {
-    t.field("brakeActive", &DropSinglePlatform::brakeActive);
+    t.FIELD(brakeActive);
 }
 
 void DropSinglePlatform::Start() {

@@ -7,7 +7,7 @@
 ROLLIVAN_REGISTER(HareketliUfakKopru)
 
 void HareketliUfakKopru::Reflect(eng::FieldTable<HareketliUfakKopru>& t) {
-    t.field("islemTamam", &HareketliUfakKopru::islemTamam).field("timer", &HareketliUfakKopru::timer);
+    t.FIELD(islemTamam).FIELD(timer);
 }
 
 // Every touch starts a new tip, so the bridge stands at 90 degrees a second after the last.

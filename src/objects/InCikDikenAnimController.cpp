@@ -5,10 +5,10 @@
 ROLLIVAN_REGISTER(InCikDikenAnimController)
 
 void InCikDikenAnimController::Reflect(eng::FieldTable<InCikDikenAnimController>& t) {
-    t.field("DefaultDiken", &InCikDikenAnimController::DefaultDiken)
-        .field("KD1sn", &InCikDikenAnimController::KD1sn)
-        .field("KD2sn", &InCikDikenAnimController::KD2sn)
-        .field("KD3sn", &InCikDikenAnimController::KD3sn);
+    t.FIELD(DefaultDiken)
+        .FIELD(KD1sn)
+        .FIELD(KD2sn)
+        .FIELD(KD3sn);
 }
 
 void InCikDikenAnimController::Start() {

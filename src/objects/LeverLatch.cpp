@@ -8,7 +8,7 @@
 ROLLIVAN_REGISTER(LeverLatch)
 
 void LeverLatch::Reflect(eng::FieldTable<LeverLatch>& t) {
-    t.field("latchWithin", &LeverLatch::latchWithin).field("isLatched", &LeverLatch::isLatched);
+    t.FIELD(latchWithin).FIELD(isLatched);
 }
 
 void LeverLatch::FixedUpdate() {

@@ -6,10 +6,10 @@
 ROLLIVAN_REGISTER(LeverPlatform)
 
 void LeverPlatform::Reflect(eng::FieldTable<LeverPlatform>& t) {
-    t.field("SesCal", &LeverPlatform::SesCal)
-        .field("ButtonClip", &LeverPlatform::ButtonClip)
-        .field("MovementPlatform", &LeverPlatform::MovementPlatform)
-        .field("isActive", &LeverPlatform::isActive);
+    t.FIELD(SesCal)
+        .FIELD(ButtonClip)
+        .FIELD(MovementPlatform)
+        .FIELD(isActive);
 }
 
 void LeverPlatform::OnTriggerEnter2D(eng::Collider* other) {

@@ -7,9 +7,9 @@
 ROLLIVAN_REGISTER(MantarTrambolin)
 
 void MantarTrambolin::Reflect(eng::FieldTable<MantarTrambolin>& t) {
-    t.field("TrambolinClip", &MantarTrambolin::TrambolinClip)
-        .field("JumpForce", &MantarTrambolin::JumpForce)
-        .field("Target", &MantarTrambolin::Target);
+    t.FIELD(TrambolinClip)
+        .FIELD(JumpForce)
+        .FIELD(Target);
 }
 
 void MantarTrambolin::Start() {

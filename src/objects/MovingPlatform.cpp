@@ -9,11 +9,11 @@
 ROLLIVAN_REGISTER(MovingPlatform)
 
 void MovingPlatform::Reflect(eng::FieldTable<MovingPlatform>& t) {
-    t.field("isButonluPlatform", &MovingPlatform::isButonluPlatform)
-        .field("moveSpeed", &MovingPlatform::moveSpeed)
-        .field("currentPoint", &MovingPlatform::currentPoint)
-        .field("points", &MovingPlatform::points)
-        .field("ease", &MovingPlatform::ease);
+    t.FIELD(isButonluPlatform)
+        .FIELD(moveSpeed)
+        .FIELD(currentPoint)
+        .FIELD(points)
+        .FIELD(ease);
 }
 
 void MovingPlatform::Start() {

@@ -3,7 +3,7 @@
 ROLLIVAN_REGISTER(MvPlatformVisiblePoints)
 
 void MvPlatformVisiblePoints::Reflect(eng::FieldTable<MvPlatformVisiblePoints>& t) {
-    t.field("Points", &MvPlatformVisiblePoints::Points);
+    t.FIELD(Points);
 }
 
 bool MvPlatformVisiblePoints::PathEnumerator::MoveNext() {

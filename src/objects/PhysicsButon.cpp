@@ -9,19 +9,19 @@
 ROLLIVAN_REGISTER(PhysicsButon)
 
 void PhysicsButon::Reflect(eng::FieldTable<PhysicsButon>& t) {
-    t.field("Animator", &PhysicsButon::Animator)
-        .field("SesCal", &PhysicsButon::SesCal)
-        .field("ButtonClip", &PhysicsButon::ButtonClip)
-        .field("WoodSlide", &PhysicsButon::WoodSlide)
-        .field("PhysicsDoor", &PhysicsButon::PhysicsDoor)
-        .field("MovementTime", &PhysicsButon::MovementTime)
-        .field("isActive", &PhysicsButon::isActive)
-        .field("UpDownLimits", &PhysicsButon::UpDownLimits)
-        .field("KapiHareketiDikey", &PhysicsButon::KapiHareketiDikey)
-        .field("YatayHareket", &PhysicsButon::YatayHareket)
-        .field("CaprazHareket", &PhysicsButon::CaprazHareket)
-        .field("hareketTipi", &PhysicsButon::hareketTipi)
-        .field("timer", &PhysicsButon::timer);
+    t.FIELD(Animator)
+        .FIELD(SesCal)
+        .FIELD(ButtonClip)
+        .FIELD(WoodSlide)
+        .FIELD(PhysicsDoor)
+        .FIELD(MovementTime)
+        .FIELD(isActive)
+        .FIELD(UpDownLimits)
+        .FIELD(KapiHareketiDikey)
+        .FIELD(YatayHareket)
+        .FIELD(CaprazHareket)
+        .FIELD(hareketTipi)
+        .FIELD(timer);
 }
 
 void PhysicsButon::Update() {

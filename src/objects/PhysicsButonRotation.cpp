@@ -6,12 +6,12 @@
 ROLLIVAN_REGISTER(PhysicsButonRotation)
 
 void PhysicsButonRotation::Reflect(eng::FieldTable<PhysicsButonRotation>& t) {
-    t.field("Animator", &PhysicsButonRotation::Animator)
-        .field("SesCal", &PhysicsButonRotation::SesCal)
-        .field("ButtonClip", &PhysicsButonRotation::ButtonClip)
-        .field("PhysicsWood", &PhysicsButonRotation::PhysicsWood)
-        .field("RotationValue", &PhysicsButonRotation::RotationValue)
-        .field("isActive", &PhysicsButonRotation::isActive);
+    t.FIELD(Animator)
+        .FIELD(SesCal)
+        .FIELD(ButtonClip)
+        .FIELD(PhysicsWood)
+        .FIELD(RotationValue)
+        .FIELD(isActive);
 }
 
 // A fixed amount per physics step, not per second.

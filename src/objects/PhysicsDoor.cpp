@@ -8,20 +8,20 @@
 ROLLIVAN_REGISTER(PhysicsDoor)
 
 void PhysicsDoor::Reflect(eng::FieldTable<PhysicsDoor>& t) {
-    t.field("SesCal", &PhysicsDoor::SesCal)
-        .field("ButtonClip", &PhysicsDoor::ButtonClip)
-        .field("WoodDrag", &PhysicsDoor::WoodDrag)
-        .field("PhysicsDoors", &PhysicsDoor::PhysicsDoors)
-        .field("MovementTime", &PhysicsDoor::MovementTime)
-        .field("isActive", &PhysicsDoor::isActive)
-        .field("UpDownLimits", &PhysicsDoor::UpDownLimits)
-        .field("KapiHareketiDikey", &PhysicsDoor::KapiHareketiDikey)
-        .field("YatayHareket", &PhysicsDoor::YatayHareket)
-        .field("AcilSusamAcil", &PhysicsDoor::AcilSusamAcil)
-        .field("AcilSusamAcils", &PhysicsDoor::AcilSusamAcils)
-        .field("CiftTarafliAcilanKapi", &PhysicsDoor::CiftTarafliAcilanKapi)
-        .field("Doors", &PhysicsDoor::Doors)
-        .field("hareketTipi", &PhysicsDoor::hareketTipi);
+    t.FIELD(SesCal)
+        .FIELD(ButtonClip)
+        .FIELD(WoodDrag)
+        .FIELD(PhysicsDoors)
+        .FIELD(MovementTime)
+        .FIELD(isActive)
+        .FIELD(UpDownLimits)
+        .FIELD(KapiHareketiDikey)
+        .FIELD(YatayHareket)
+        .FIELD(AcilSusamAcil)
+        .FIELD(AcilSusamAcils)
+        .FIELD(CiftTarafliAcilanKapi)
+        .FIELD(Doors)
+        .FIELD(hareketTipi);
 }
 
 void PhysicsDoor::OnTriggerEnter2D(eng::Collider* other) {

@@ -7,9 +7,9 @@
 ROLLIVAN_REGISTER(PhysicsInCik)
 
 void PhysicsInCik::Reflect(eng::FieldTable<PhysicsInCik>& t) {
-    t.field("IlerlemeHizi", &PhysicsInCik::IlerlemeHizi)
-        .field("IlerlemeMesafesi", &PhysicsInCik::IlerlemeMesafesi)
-        .field("HareketModu", &PhysicsInCik::HareketModu);
+    t.FIELD(IlerlemeHizi)
+        .FIELD(IlerlemeMesafesi)
+        .FIELD(HareketModu);
 }
 
 void PhysicsInCik::Start() {

@@ -7,13 +7,13 @@
 ROLLIVAN_REGISTER(PhysicsValueRotation)
 
 void PhysicsValueRotation::Reflect(eng::FieldTable<PhysicsValueRotation>& t) {
-    t.field("Animator", &PhysicsValueRotation::Animator)
-        .field("SesCal", &PhysicsValueRotation::SesCal)
-        .field("ButtonClip", &PhysicsValueRotation::ButtonClip)
-        .field("PhysicsWoods", &PhysicsValueRotation::PhysicsWoods)
-        .field("RotationValue", &PhysicsValueRotation::RotationValue)
-        .field("RotationTime", &PhysicsValueRotation::RotationTime)
-        .field("isActive", &PhysicsValueRotation::isActive);
+    t.FIELD(Animator)
+        .FIELD(SesCal)
+        .FIELD(ButtonClip)
+        .FIELD(PhysicsWoods)
+        .FIELD(RotationValue)
+        .FIELD(RotationTime)
+        .FIELD(isActive);
 }
 
 void PhysicsValueRotation::TurnParts(float angle0, float angle1) {

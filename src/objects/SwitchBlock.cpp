@@ -6,7 +6,7 @@
 ROLLIVAN_REGISTER(SwitchBlock)
 
 void SwitchBlock::Reflect(eng::FieldTable<SwitchBlock>& t) {
-    t.field("stateOn", &SwitchBlock::stateOn).field("stateOff", &SwitchBlock::stateOff).field("particle", &SwitchBlock::particle);
+    t.FIELD(stateOn).FIELD(stateOff).FIELD(particle);
 }
 
 void SwitchBlock::SetSwitch(bool on) {

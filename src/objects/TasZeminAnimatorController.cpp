@@ -5,10 +5,10 @@
 ROLLIVAN_REGISTER(TasZeminAnimatorController)
 
 void TasZeminAnimatorController::Reflect(eng::FieldTable<TasZeminAnimatorController>& t) {
-    t.field("DefaultZemin", &TasZeminAnimatorController::DefaultZemin)
-        .field("Zemin1Sn", &TasZeminAnimatorController::Zemin1Sn)
-        .field("Zemin05Sn", &TasZeminAnimatorController::Zemin05Sn)
-        .field("Zemin115Sn", &TasZeminAnimatorController::Zemin115Sn);
+    t.FIELD(DefaultZemin)
+        .FIELD(Zemin1Sn)
+        .FIELD(Zemin05Sn)
+        .FIELD(Zemin115Sn);
 }
 
 void TasZeminAnimatorController::Start() {

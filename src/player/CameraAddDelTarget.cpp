@@ -10,9 +10,9 @@ using namespace eng;
 ROLLIVAN_REGISTER(CameraAddDelTarget)
 
 void CameraAddDelTarget::Reflect(FieldTable<CameraAddDelTarget>& t) {
-    t.field("Player", &CameraAddDelTarget::Player)
-        .field("isAddTarget", &CameraAddDelTarget::isAddTarget)
-        .field("eklenecekMesafe", &CameraAddDelTarget::eklenecekMesafe);
+    t.FIELD(Player)
+        .FIELD(isAddTarget)
+        .FIELD(eklenecekMesafe);
 }
 
 void CameraAddDelTarget::Start() { Player = Scene::Current().FindWithTag("Player"); }

@@ -8,7 +8,7 @@ namespace {
 constexpr float kCameraStep = 0.015f;
 }
 
-void CameraFollow::Reflect(eng::FieldTable<CameraFollow>& t) { t.field("cam", &CameraFollow::cam); }
+void CameraFollow::Reflect(eng::FieldTable<CameraFollow>& t) { t.FIELD(cam); }
 
 void CameraFollow::Awake() {
     if (cam) cam->ReadBoundaries(eng::Scene::Current().properties);

@@ -8,11 +8,11 @@ using namespace eng;
 ROLLIVAN_REGISTER(CheckPoint)
 
 void CheckPoint::Reflect(FieldTable<CheckPoint>& t) {
-    t.field("Anim", &CheckPoint::Anim)
-        .field("CheckPointTrans", &CheckPoint::CheckPointTrans)
-        .field("SesCal", &CheckPoint::SesCal)
-        .field("CheckPointClip", &CheckPoint::CheckPointClip)
-        .field("isCheckPointActive", &CheckPoint::isCheckPointActive);
+    t.FIELD(Anim)
+        .FIELD(CheckPointTrans)
+        .FIELD(SesCal)
+        .FIELD(CheckPointClip)
+        .FIELD(isCheckPointActive);
 }
 
 void CheckPoint::Start() { isCheckPointActive = true; }

@@ -54,27 +54,27 @@ SceneObject* HitObject(const RaycastHit& h) { return h.collider ? h.collider->ga
 }  // namespace
 
 void Player::Reflect(FieldTable<Player>& t) {
-    t.field("Coll", &Player::Coll)
-        .field("Rb", &Player::Rb)
-        .field("PlayerSpeed", &Player::PlayerSpeed)
-        .field("PlayerMainSpeed", &Player::PlayerMainSpeed)
-        .field("isWhatMtDownDeath", &Player::isWhatMtDownDeath)
-        .field("PlayerJumpForce", &Player::PlayerJumpForce)
-        .field("Tekne", &Player::Tekne)
-        .field("TekneTemp", &Player::TekneTemp)
-        .field("SifirlamaButonu", &Player::SifirlamaButonu)
-        .field("DustEffect", &Player::DustEffect)
-        .field("SuLayer", &Player::SuLayer)
-        .field("ZeminObjeLayer", &Player::ZeminObjeLayer)
-        .field("MovementStart", &Player::MovementStart)
-        .field("SesCal", &Player::SesCal)
-        .field("JumpSesi", &Player::JumpSesi)
-        .field("isDustActive", &Player::isDustActive)
-        .field("DustTimer", &Player::DustTimer)
-        .field("Animator", &Player::Animator)
-        .field("isComplete", &Player::isComplete)
-        .field("CherryClip", &Player::CherryClip)
-        .field("YeahClip", &Player::YeahClip);
+    t.FIELD(Coll)
+        .FIELD(Rb)
+        .FIELD(PlayerSpeed)
+        .FIELD(PlayerMainSpeed)
+        .FIELD(isWhatMtDownDeath)
+        .FIELD(PlayerJumpForce)
+        .FIELD(Tekne)
+        .FIELD(TekneTemp)
+        .FIELD(SifirlamaButonu)
+        .FIELD(DustEffect)
+        .FIELD(SuLayer)
+        .FIELD(ZeminObjeLayer)
+        .FIELD(MovementStart)
+        .FIELD(SesCal)
+        .FIELD(JumpSesi)
+        .FIELD(isDustActive)
+        .FIELD(DustTimer)
+        .FIELD(Animator)
+        .FIELD(isComplete)
+        .FIELD(CherryClip)
+        .FIELD(YeahClip);
 }
 
 void Player::Awake() {

@@ -10,7 +10,7 @@ using eng::Random;
 using eng::Wait;
 
 void PlayerAnimatorManager::Reflect(eng::FieldTable<PlayerAnimatorManager>& t) {
-    t.field("ballID", &PlayerAnimatorManager::ballID);
+    t.FIELD(ballID);
 }
 
 void PlayerAnimatorManager::Awake() { Animator = gameObject()->GetComponent<eng::Animator>(); }

@@ -7,7 +7,7 @@ short form of engine/core/Reflection.h:
 Entries with another data name (.field("captiveBallCount", &LevelManager::captiveBall))
 stay as they are. Safe to run again: converted entries no longer match.
 
-    python3 tools/refactor/field_short_form.py [--check] [PATH...]   (default: src/engine)
+    python3 tools/refactor/field_short_form.py [--check] [PATH...]   (default: src)
 
 PATHs are files or folders (searched for .h and .cpp), relative to the repository root or
 absolute. --check changes nothing and exits 1 when an entry is left to convert.
@@ -41,7 +41,7 @@ def convert(text):
 
 
 def sources(args):
-    for arg in args or ["src/engine"]:
+    for arg in args or ["src"]:
         path = pathlib.Path(arg)
         path = path if path.is_absolute() else REPO / path
         if path.is_dir():

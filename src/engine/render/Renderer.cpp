@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/camera/CameraView.h"
 #include "engine/core/Log.h"
@@ -48,6 +49,28 @@ int WatchEvent(void*, SDL_Event* e) {
     HandleWindowEvent(*e);
     return 1;
 }
+
+// True when the renderer draws through OpenGL that rasterises on the CPU (Mesa's
+// llvmpipe, softpipe, swrast: a machine without a GPU, a virtual display).
+bool OnSoftwareGl(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "swrast"));
+}
+
+// SDL's own software renderer, for a window.
+SDL_Renderer* SoftwareRendererFor(SDL_Window* w) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "software") == 0)
+            return SDL_CreateRenderer(w, i, 0);
+    }
+    return nullptr;
+}
 }  // namespace
 
 Renderer::Device& Renderer::TheDevice() {
@@ -65,7 +88,7 @@ Renderer& Renderer::Get() {
 
 bool Renderer::isOpen() const { return device_->renderer != nullptr; }
 bool Renderer::hasWindow() const { return device_->window != nullptr; }
-bool Renderer::rastersInSoftware() const { return device_->surface != nullptr; }
+bool Renderer::rastersInSoftware() const { return device_->software; }
 
 SDL_Renderer* SdlRenderer() { return Renderer::Get().device().renderer; }
 SDL_Window* SdlWindow() { return Renderer::Get().device().window; }
@@ -121,6 +144,17 @@ bool Renderer::Open(const RenderOptions& o) {
         if (!o.driver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, o.driver.c_str());
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         d.renderer = SDL_CreateRenderer(d.window, -1, rflags);
+        // OpenGL rasterised on the CPU spreads a frame over every core and costs about
+        // three times the CPU of SDL's software renderer, which copies upright sprites as
+        // rectangles: without a GPU the window draws in software (unless a driver is asked for).
+        if (d.renderer && o.driver.empty() && OnSoftwareGl(d.renderer)) {
+            SDL_DestroyRenderer(d.renderer);
+            // The window's pixels go to the display as they are, not through GL again.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            d.renderer = SoftwareRendererFor(d.window);
+            if (d.renderer) Log("no GPU: the window draws with the software renderer");
+            else d.renderer = SDL_CreateRenderer(d.window, -1, rflags);
+        }
         if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
         if (!d.renderer) {
             LogError(std::string("cannot create a renderer for the window: ") + SDL_GetError());
@@ -133,6 +167,8 @@ bool Renderer::Open(const RenderOptions& o) {
         SDL_AddEventWatch(&WatchEvent, nullptr);
     }
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    d.software = d.surface || (SDL_GetRendererInfo(d.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
     ++generation_;
     UpdateOutputSize();
     return true;
@@ -149,6 +185,7 @@ void Renderer::Close() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     d.renderer = nullptr, d.surface = nullptr, d.window = nullptr;
+    d.software = false;
     used_ = 0;
     order_.clear();
 }
@@ -397,7 +434,7 @@ void Renderer::DropCoveredQuads(DrawItem& it) {
     const auto& covers = device_->covers;
     auto& near = device_->nearCovers;
     bool flags = it.solid.size() * 6 == it.vertices.size();
-    bool trim = !device_->surface;
+    bool trim = !device_->software;
     size_t kept = 0;
     for (size_t q = 0; q * 6 < it.vertices.size(); ++q) {
         Box b = QuadBox(&it.vertices[q * 6]);
@@ -537,7 +574,7 @@ void Renderer::DrawFrame() {
 // Adds an item of the world queue to the batch (or copies its rectangles at once).
 void Renderer::DrawItemsOf(const DrawItem& it) {
     Device& d = *device_;
-    if (d.surface && CopyAlignedQuads(it)) return;
+    if (d.software && CopyAlignedQuads(it)) return;
     if (!d.batchVerts.empty() && (it.texture != d.batchTex || it.opaque != d.batchOpaque || !SameClip(it.clip, d.batchClip)))
         FlushBatch();
     d.batchTex = it.texture;
@@ -553,10 +590,47 @@ void Renderer::DrawItemsOf(const DrawItem& it) {
 
 // SDL's software renderer fills triangles slowly but blits rectangles fast: upright
 // textured quads (most sprites and every tile chunk) are copied as rectangles instead.
+// A turned sprite (the rolling ball) is one quad at an angle. Drawn as triangles, the
+// software renderer samples its art without filtering and its outline comes out jagged;
+// its rotating copy filters like the texture asks, so the edge stays smooth.
+bool Renderer::CopyTurnedQuad(const DrawItem& it) {
+    if (!it.texture || !it.indices.empty() || it.vertices.size() != 6 || it.clip) return false;
+    const Vertex *v = it.vertices.data(), &bl = v[0], &br = v[1], &tr = v[2], &tl = v[5];
+    auto same = [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f; };
+    if (!same(v[3].position, bl.position) || !same(v[4].position, tr.position)) return false;
+    for (int i = 1; i < 6; ++i)
+        if (v[i].color != bl.color) return false;
+    Vec2 right = br.position - bl.position, up = tl.position - bl.position;
+    float w = right.Length(), h = up.Length();
+    if (w < 1 || h < 1 || std::fabs(right.x * up.x + right.y * up.y) > 1e-3f * w * h) return false;  // not a rectangle
+    if (!same(tr.position, bl.position + right + up)) return false;
+    if (right.x * up.y - right.y * up.x >= 0) return false;  // mirrored: left to the triangles
+    // Texture coordinates of an upright, unmirrored sub-rectangle.
+    if (!(Near(bl.uv.x, tl.uv.x) && Near(br.uv.x, tr.uv.x) && Near(bl.uv.y, br.uv.y) && Near(tl.uv.y, tr.uv.y) &&
+          br.uv.x > bl.uv.x && tl.uv.y < bl.uv.y))
+        return false;
+    FlushBatch();
+    SDL_Texture* tex = ToSdl(it.texture);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    int x0 = int(std::lround(bl.uv.x * tw)), x1 = int(std::lround(br.uv.x * tw));
+    int y0 = int(std::lround(tl.uv.y * th)), y1 = int(std::lround(bl.uv.y * th));
+    SDL_Rect src{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    Vec2 c = bl.position + (right + up) * 0.5f;
+    SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    double degrees = std::atan2(double(right.y), double(right.x)) * 180.0 / 3.14159265358979323846;
+    SDL_SetTextureColorMod(tex, bl.color.r, bl.color.g, bl.color.b);
+    SDL_SetTextureAlphaMod(tex, bl.color.a);
+    SDL_RenderCopyExF(device_->renderer, tex, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
+}
+
 bool Renderer::CopyAlignedQuads(const DrawItem& it) {
     if (!it.texture || !it.indices.empty() || it.vertices.empty() || it.vertices.size() % 6 != 0) return false;
     for (size_t i = 0; i < it.vertices.size(); i += 6)
-        if (!IsAlignedQuad(&it.vertices[i])) return false;
+        if (!IsAlignedQuad(&it.vertices[i])) return CopyTurnedQuad(it);
     FlushBatch();
     SDL_Renderer* sdl = device_->renderer;
     SDL_Texture* tex = ToSdl(it.texture);
@@ -590,7 +664,7 @@ void Renderer::DrawNow(const DrawItem& item) {
     Device& d = *device_;
     if (!d.renderer || item.vertices.empty()) return;
     // Overlays (the UI) get the same rectangle copies as the world queue.
-    if (d.surface && CopyAlignedQuads(item)) {
+    if (d.software && CopyAlignedQuads(item)) {
         ++drawCalls_;
         return;
     }

@@ -150,6 +150,7 @@ private:
     void DropCoveredQuads(DrawItem& item);
     void GroupRuns();
     bool CopyAlignedQuads(const DrawItem& item);
+    bool CopyTurnedQuad(const DrawItem& item);
     void DrawItemsOf(const DrawItem& item);
 
     // Window events waiting for the next frame.

@@ -26,6 +26,7 @@ struct Renderer::Device {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;  // headless target
+    bool software = false;           // SDL's software renderer draws (headless, or a window without a GPU)
     // The last event handled: the watch and a forwarding input system may both pass it.
     Uint32 lastType = 0, lastStamp = 0;
     int lastDetail = 0;
