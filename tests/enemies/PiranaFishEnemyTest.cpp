@@ -50,9 +50,9 @@ TEST_F(PiranaTest, ALurkingFishInTheWaterLeapsAtTheNearBallAndStaysAlive) {
 
 TEST_F(PiranaTest, ALurkingFishOnDryGroundLeapsLowerAndDiesAtTheThirdCheck) {
     Load("enemies/floor.json");
-    Ball({3, 1});
+    Ball({12, 1});  // out of the leaping fish's way: a hit would throw the ball far off
     PiranaFishEnemy* fish = Fish({0, 0.3f}, false);
-    fish->distanceAttackMeter = 20;  // its sideways leaps never take it out of reach
+    fish->distanceAttackMeter = 30;
     eng::Ref<eng::SceneObject> alive(fish->gameObject());
     int coins = Coins();
     Seconds(1.5);  // the first check: out of the water once, a full leap
