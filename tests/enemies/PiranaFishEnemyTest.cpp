@@ -6,6 +6,7 @@
 #include "enemies/EnemyContract.h"
 #include "enemies/EnemyWorld.h"
 #include "enemies/PiranaFishEnemy.h"
+#include "engine/physics/BoxCollider.h"
 
 class PiranaTest : public EnemyWorld {
 protected:
@@ -90,6 +91,26 @@ TEST_F(PiranaTest, ASwimmingFishInTheWaterSwimsAndIsNeverStranded) {
     Seconds(1);
     EXPECT_NEAR(fish->transform()->position().x - x0, 1.5f, 0.1f);
     EXPECT_EQ(fish->suTimer, 0);
+}
+
+TEST_F(PiranaTest, ASwimmingFishTurnsWhereItsEyeReachesAWall) {
+    Load("enemies/floor.json");
+    Spawn("prefabs/objects/Water.json", {-15, 3});
+    eng::SceneObject* wall = eng::Scene::Current().CreateObject("Wall");
+    wall->tag = "Zemin";
+    wall->layer = 8;
+    wall->transform().setPosition({-12, 2, 0});  // its face at x -12.5
+    wall->AddComponent<eng::BoxCollider>()->size = {1, 4};
+    PiranaFishEnemy* fish = Fish({-15, 1.5f}, true);
+    float nearest = -1e9f;
+    for (int i = 0; i < 4 * 60; ++i) {
+        Frames(1);
+        nearest = std::max(nearest, fish->transform()->position().x);
+    }
+    EXPECT_FALSE(fish->isSwimUp);
+    EXPECT_LT(fish->transform()->localScale().x, 0);
+    EXPECT_NEAR(nearest, -12.5f - 0.45f, 0.1f);  // it turned as its eye reached the wall
+    EXPECT_LT(fish->transform()->position().x, nearest - 1);
 }
 
 TEST_F(PiranaTest, OnlyACrusherReachesThePiranha) {
