@@ -343,6 +343,7 @@ struct NodeDepth {
 std::unique_ptr<SceneObject> BuildNode(const json& node, const std::string& file, const std::string& parentPath) {
     if (!node.is_object()) Fail(parentPath, "an object node must be a JSON object");
     NodeDepth depth(parentPath);
+    if (node.contains("name") && !node["name"].is_string()) Fail(parentPath, "an object's \"name\" must be a string");
     std::string name = node.value("name", std::string("Object"));
     std::string ctx = parentPath + "/" + name;
     std::unique_ptr<SceneObject> obj;
@@ -408,6 +409,9 @@ std::unique_ptr<SceneObject> LoadObjectFile(const std::string& path) {
         ResolvePending(pending, [&](const std::string& p) { return ResolveInFile(roots, p); });
         g_pending = saved;
         return root;
+    } catch (const json::exception& e) {
+        g_pending = saved;
+        throw DataError(path + ": malformed template: " + e.what());
     } catch (...) {
         g_pending = saved;
         throw;
@@ -433,6 +437,10 @@ ScenePrototype LoadSceneFile(const std::string& path) {
         for (auto& r : scene.roots) roots.push_back(r.get());
         ResolvePending(pending, [&](const std::string& p) { return ResolveInFile(roots, p); });
         g_pending = saved;
+    } catch (const json::exception& e) {
+        // A value of the wrong JSON type that no check above caught: still the file's fault.
+        g_pending = saved;
+        throw DataError(path + ": malformed scene: " + e.what());
     } catch (...) {
         g_pending = saved;
         throw;
