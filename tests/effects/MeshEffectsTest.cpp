@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <nlohmann/json.hpp>
 
 #include "effects/BoxOutline.h"
 #include "effects/CircleOutline.h"
@@ -16,6 +17,7 @@
 #include "engine/RenderCheck.h"
 #include "engine/TestWorld.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/Prefabs.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -234,6 +236,44 @@ TEST_F(MeshEffects, GradientOnATextRunsFromBlackAtItsLowestVertexToWhiteAtItsHig
     }
     EXPECT_EQ(low->color, kBlack);
     EXPECT_EQ(high->color, Color32(255, 255, 255, 255));
+}
+
+// Scene data names the effects and their fields as the classes do.
+TEST_F(MeshEffects, EffectsAndTheirFieldsLoadFromSceneData) {
+    const nlohmann::json node = loader::ParseJsonText(R"({
+      "name": "Title",
+      "components": [
+        { "type": "RectTransform", "sizeDelta": [600, 100] },
+        { "type": "Text", "text": "Rollivan" },
+        { "type": "GradientST", "GradientType": "Horizontal", "Offset": 0.25, "StartColor": [1, 0, 0, 1] },
+        { "type": "BoxOutline", "effectDistance": [2, 5], "useGraphicAlpha": false, "m_halfSampleCountX": 3 },
+        { "type": "CircleOutline", "m_circleCount": 4, "m_firstSample": 6, "m_sampleIncrement": 3 },
+        { "type": "Outline8", "effectColor": [0, 0, 1, 1] },
+        { "type": "Filler", "size": 0.5, "starPositions": [0.2, 0.5, 0.9] }
+      ]})", "title.json");
+    std::unique_ptr<SceneObject> o = loader::BuildObject(node, "title.json");
+    ASSERT_NE(o, nullptr);
+    auto* g = o->GetComponent<GradientST>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->GradientType, GradientST::Type::Horizontal);
+    EXPECT_FLOAT_EQ(g->Offset, 0.25f);
+    EXPECT_EQ(Color32::From(g->StartColor), Color32(255, 0, 0, 255));
+    auto* box = o->GetComponent<BoxOutline>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->effectDistance, Vec2(2, 5));
+    EXPECT_FALSE(box->useGraphicAlpha);
+    EXPECT_EQ(box->halfSampleCountX(), 3);
+    EXPECT_EQ(box->halfSampleCountY(), 1);
+    auto* circle = o->GetComponent<CircleOutline>();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->circleCount(), 4);
+    EXPECT_EQ(circle->firstSample(), 6);
+    EXPECT_EQ(circle->sampleIncrement(), 3);
+    ASSERT_NE(o->GetComponent<Outline8>(), nullptr);
+    EXPECT_EQ(o->GetComponent<Outline8>()->effectColor.b, 1.0f);
+    auto* f = o->GetComponent<Filler>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->starPositions, (std::vector<float>{0.2f, 0.5f, 0.9f}));
 }
 
 class StarBar : public MeshEffects {
