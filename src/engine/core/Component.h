@@ -50,9 +50,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty defaults mark the phase idle: a class that does not override one is
+    // left out of that phase's frame loop from then on.
+    virtual void FixedUpdate() { idlePhases_ |= kIdleFixedUpdate; }
+    virtual void Update() { idlePhases_ |= kIdleUpdate; }
+    virtual void LateUpdate() { idlePhases_ |= kIdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -83,6 +85,8 @@ private:
     bool started_ = false;
     bool callbacksOn_ = false;  // OnEnable called without a matching OnDisable
     bool destroyQueued_ = false;
+    enum : unsigned char { kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4 };
+    unsigned char idlePhases_ = 0;  // phases whose empty default has run
 };
 
 // A game script. Routines run on it and stop when its object is destroyed or deactivated.

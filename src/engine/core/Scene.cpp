@@ -217,12 +217,13 @@ SceneObject* Scene::Find(const std::string& nameOrPath) const {
 // ---- frame phases ----
 
 template <class F>
-void Scene::ForEachLiveComponent(F&& f) {
-    // A snapshot: objects created during the phase wait for the next frame.
+void Scene::ForEachLiveComponent(unsigned char idleBit, F&& f) {
+    // A snapshot: objects created during the phase wait for the next frame. Components
+    // whose class has nothing to do in this phase are left out.
     snapshot_.clear();
     for (auto& o : objects_)
         for (auto& c : o->components_)
-            if (c->started_) snapshot_.push_back(c.get());
+            if (c->started_ && !(c->idlePhases_ & idleBit)) snapshot_.push_back(c.get());
     std::vector<Component*> list;
     list.swap(snapshot_);
     for (Component* c : list)
@@ -243,9 +244,13 @@ void Scene::RunStarts() {
     }
 }
 
-void Scene::RunFixedUpdate() { ForEachLiveComponent([](Component& c) { c.FixedUpdate(); }); }
-void Scene::RunUpdate() { ForEachLiveComponent([](Component& c) { c.Update(); }); }
-void Scene::RunLateUpdate() { ForEachLiveComponent([](Component& c) { c.LateUpdate(); }); }
+void Scene::RunFixedUpdate() {
+    ForEachLiveComponent(Component::kIdleFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+}
+void Scene::RunUpdate() { ForEachLiveComponent(Component::kIdleUpdate, [](Component& c) { c.Update(); }); }
+void Scene::RunLateUpdate() {
+    ForEachLiveComponent(Component::kIdleLateUpdate, [](Component& c) { c.LateUpdate(); });
+}
 
 void Scene::BroadcastApplicationQuit() {
     for (size_t i = 0; i < objects_.size(); ++i)

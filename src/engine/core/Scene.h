@@ -63,7 +63,7 @@ public:
     void QueueStart(Component* c);
 
 private:
-    template <class F> void ForEachLiveComponent(F&& f);
+    template <class F> void ForEachLiveComponent(unsigned char idleBit, F&& f);
     void DestroyNow(SceneObject* o);
     void DestroyComponentNow(Component* c);
     void CollectSubtree(SceneObject* o, std::vector<SceneObject*>& out);
