@@ -65,7 +65,7 @@ obj("StartPosition", START, TOP + 0.6)
 obj("Water", center("boxes"), TOP - 0.2, "BoxPool")
 obj("Boxes", center("boxes") - 1.5, TOP + 1.5)
 obj("Boxes", center("boxes") + 1.5, TOP + 2.5)
-obj("CanKit", 20, TOP + 0.5, "FirstKit")
+obj("CanKit", 35, TOP + 0.5, "FirstKit")
 # The piranha pool: one fish swims to and fro between the pool's walls, one lurks and
 # leaps at the ball when it comes near.
 obj("Water", center("piranhas"), TOP - 0.2, "PiranhaPool")
@@ -81,12 +81,12 @@ obj("BatEnemy", (CAVE[0] + CAVE[1]) / 2, TOP + 3, "CaveBat")
 obj("SnakeEnemy", 71, TOP + 0.5, "PathSnake")
 # Two cages; the ball breaks each by landing on it.
 obj("CaptiveCage", 81, TOP + 0.85, "FirstCage")
-obj("CaptiveCage", 85, TOP + 0.85, "SecondCage")
-obj("CanKit", 88, TOP + 0.5, "SecondKit")
+obj("CaptiveCage", 87, TOP + 0.85, "SecondCage")
+obj("CanKit", 79, TOP + 0.5, "SecondKit")
 # A metal box on the ledge's edge over a turtle that waits below: the ball rolling along
 # the ledge pushes the box down onto the turtle.
 obj("CrusherBox", LEDGE[1] - 0.6, TOP + 2.5, "Crusher")
-obj("TurtleEnemy", LEDGE[1] + 0.6, TOP + 0.56, "WaitingTurtle", [flag("isWait", True)])
+obj("TurtleEnemy", LEDGE[1] + 1.6, TOP + 0.56, "WaitingTurtle", [flag("isWait", True)])
 obj("FinishPosition", W - 5, TOP + 0.6)
 
 m = {"compressionlevel": -1, "width": W, "height": H, "infinite": False, "orientation": "orthogonal",
