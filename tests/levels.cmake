@@ -52,3 +52,13 @@ add_test(NAME level05_ball_in_the_lift_shaft_jumps_out
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/ball_ends_up_at.cmake)
 set_tests_properties(level05_ball_in_the_lift_shaft_jumps_out PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+
+# The water sandbox: the ball swims both pools, passes the centipedes, the bat and the
+# snake, breaks both cages and rolls the crusher box off its ledge, and is still alive.
+add_test(NAME sandbox_water_played_through
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DMAP=${CMAKE_SOURCE_DIR}/assets/levels/sandbox_water.tmj
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/sandbox_water_run.txt -DSECONDS=30 -DMINX=98
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/sandbox_water
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/sandbox_water_run.cmake)
+set_tests_properties(sandbox_water_played_through PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)

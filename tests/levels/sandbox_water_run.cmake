@@ -1,0 +1,25 @@
+# Plays the water sandbox from SCRIPT for SECONDS and checks the run was clean: no errors
+# in the report, both cages broken on the way, the ball still alive and past the crusher.
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${GAME} --headless --level ${MAP} --input ${SCRIPT} --seconds ${SECONDS}
+                        --store ${WORK}/store.db --report ${WORK}/report.json
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${MAP} did not run (${rc}): ${err}")
+endif()
+file(READ ${WORK}/report.json r)
+string(JSON errors LENGTH "${r}" errors)
+if(NOT errors EQUAL 0)
+  string(JSON list GET "${r}" errors)
+  message(FATAL_ERROR "the run reported errors: ${list}")
+endif()
+string(JSON captives GET "${r}" captivesLeft)
+string(JSON x GET "${r}" player x)
+string(JSON health GET "${r}" player currentHealth)
+if(NOT captives EQUAL 0)
+  message(FATAL_ERROR "after ${SECONDS} s ${captives} cage(s) are still whole (ball at x ${x})")
+endif()
+if(x LESS ${MINX} OR health LESS_EQUAL 0)
+  message(FATAL_ERROR "after ${SECONDS} s the ball is at x ${x} with health ${health}, not alive past x ${MINX}")
+endif()
+file(REMOVE_RECURSE ${WORK})
