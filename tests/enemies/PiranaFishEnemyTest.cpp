@@ -63,8 +63,14 @@ TEST_F(PiranaTest, ALurkingFishOnDryGroundLeapsLowerAndDiesAtTheThirdCheck) {
     EXPECT_EQ(fish->suSayac, 2);
     EXPECT_FLOAT_EQ(fish->YJump, 5);
     EXPECT_FALSE(fish->isDeath);
-    Seconds(7);  // the third: dead, paid
-    EXPECT_TRUE(fish->isDeath);
+    // The third: dead and paid. Watched frame by frame, since the dead fish is removed soon
+    // after and must not be read once it is gone.
+    bool died = false;
+    for (int frame = 0; frame < 7 * 60 && alive; ++frame) {
+        Frames(1);
+        if (alive && fish->isDeath) died = true;
+    }
+    EXPECT_TRUE(died);
     EXPECT_EQ(Coins(), coins + 250);
     Seconds(1);
     EXPECT_FALSE(alive);
