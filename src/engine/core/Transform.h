@@ -64,10 +64,14 @@ public:
     float drawRotation() const;
     void setDrawOffset(Vec2 offset, float degrees);
 
+    // Grows whenever any transform anywhere moves, turns, scales or is re-parented: a
+    // reader that saw the same count has nothing new to look at.
+    static unsigned long long changesAnywhere() { return changesAnywhere_; }
+
 private:
     friend class SceneObject;
     friend class Scene;
-    void Touch() { ++changes_; }
+    void Touch() { ++changes_, ++changesAnywhere_; }
     void DetachFromParent();
 
     SceneObject* owner_;
@@ -77,6 +81,7 @@ private:
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     unsigned changes_ = 0;
+    static inline unsigned long long changesAnywhere_ = 0;
     Vec2 drawOffset_{0, 0};
     float drawOffsetRotation_ = 0;
     unsigned drawOffsetStamp_ = 0;  // changeCount() + 1 when the offset was set; 0: none

@@ -59,7 +59,8 @@ public:
     void setSharedMaterial(const AssetPath& m) { Set(sharedMaterial, m); }
     void setDensity(float d) { Set(density, d); }
     // The shapes are rebuilt before the next step.
-    void ShapeChanged() { state->dirty = true; }
+    void ShapeChanged() { state->dirty = true, ++shapeChanges; }
+    static inline unsigned long long shapeChanges = 0;  // grows with every collider's ShapeChanged
     void FieldWritten() override { ShapeChanged(); }
 
     // The collider's shapes in its object's local space, offset applied.

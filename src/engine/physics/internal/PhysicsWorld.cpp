@@ -77,6 +77,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() { NewWorld(); }
 
 void PhysicsWorld::NewWorld() {
+    collidersSettled_ = false;
     world_ = std::make_unique<b2World>(b2Vec2(Physics::gravity.x, Physics::gravity.y));
     world_->SetContactListener(this);
     world_->SetContactFilter(this);
@@ -99,6 +100,7 @@ void PhysicsWorld::ResetIfEmpty() {
 // ---- registration -------------------------------------------------------------------
 
 void PhysicsWorld::Add(Rigidbody* rb) {
+    collidersSettled_ = false;
     if (rb->state->registered) return;
     rb->state->registered = true;
     bodies_.push_back(rb);
@@ -107,6 +109,7 @@ void PhysicsWorld::Add(Rigidbody* rb) {
 }
 
 void PhysicsWorld::Remove(Rigidbody* rb) {
+    collidersSettled_ = false;
     if (!rb->state->registered) return;
     rb->state->registered = false;
     EraseOne(bodies_, rb);
@@ -118,6 +121,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
 }
 
 void PhysicsWorld::Add(Collider* c) {
+    collidersSettled_ = false;
     if (c->state->registered) return;
     c->state->registered = true;
     c->state->dirty = true;
@@ -125,6 +129,7 @@ void PhysicsWorld::Add(Collider* c) {
 }
 
 void PhysicsWorld::Remove(Collider* c) {
+    collidersSettled_ = false;
     if (!c->state->registered) return;
     c->state->registered = false;
     EraseOne(colliders_, c);
@@ -155,6 +160,7 @@ void PhysicsWorld::Add(BuoyancyEffector* e) {
 void PhysicsWorld::Remove(BuoyancyEffector* e) { EraseOne(effectors_, e); }
 
 void PhysicsWorld::MarkSubtreeColliders(SceneObject* root) {
+    collidersSettled_ = false;
     for (Collider* c : colliders_)
         if (c->gameObject() && c->transform()->IsChildOf(&root->transform())) c->state->dirty = true;
 }
@@ -167,6 +173,7 @@ void PhysicsWorld::RefilterAll() {
 // ---- bodies ---------------------------------------------------------------------------
 
 void PhysicsWorld::CreateBody(Rigidbody& rb) {
+    collidersSettled_ = false;
     auto& s = *&rb.state.value;
     Transform& t = *rb.transform();
     b2BodyDef bd;
@@ -200,6 +207,7 @@ void PhysicsWorld::CreateBody(Rigidbody& rb) {
 }
 
 void PhysicsWorld::DestroyBody(Rigidbody& rb) {
+    collidersSettled_ = false;
     auto& s = rb.state.value;
     if (!s.body) return;
     s.velocity = FromB2(s.body->GetLinearVelocity());
@@ -389,7 +397,8 @@ Rigidbody* PhysicsWorld::BodyFor(const Collider& c) const {
     return nullptr;
 }
 
-void PhysicsWorld::SyncCollider(Collider& c) {
+// Returns whether the collider is settled afterwards (a sync now would change nothing).
+bool PhysicsWorld::SyncCollider(Collider& c) {
     auto& s = c.state.value;
     Transform& t = *c.transform();
     unsigned changes = t.changeCount();
@@ -399,11 +408,11 @@ void PhysicsWorld::SyncCollider(Collider& c) {
                    (!s.rigidbody || (s.rigidbody->state->registered && s.rigidbody->state->body == s.body));
     if (settled && c.gameObject()->layer == s.builtLayer) {
         CheckSetterUsed(c);
-        return;
+        return true;
     }
     Rigidbody* rb = settled ? s.rigidbody : BodyFor(c);
     bool rebuild = s.dirty || rb != s.rigidbody || (rb && rb->state->body != s.body) || (!rb && !s.body);
-    if (!rebuild && changes == s.syncedChanges && c.gameObject()->layer == s.builtLayer) return;
+    if (!rebuild && changes == s.syncedChanges && c.gameObject()->layer == s.builtLayer) return false;
 
     // Pose of the collider's object in its body's frame.
     ShapePose pose;
@@ -431,6 +440,23 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         WakeTouching(s.body);
     }
     s.syncedChanges = changes;
+    return !s.dirty && s.body && (!s.rigidbody || (s.rigidbody->state->registered && s.rigidbody->state->body == s.body)) &&
+           c.gameObject()->layer == s.builtLayer;
+}
+
+// Every collider was settled at the last sync, no transform moved and no shape changed
+// since, and no layer was written: syncing them again would change nothing. Adding,
+// removing or rebuilding bodies and fixtures clears collidersSettled_.
+bool PhysicsWorld::CollidersUnchanged() const {
+#ifdef ROLLIVAN_CHECK_COLLIDER_SETTERS
+    return false;  // the setter check looks at every collider at every sync
+#endif
+    if (!collidersSettled_ || settledTransforms_ != Transform::changesAnywhere() ||
+        settledShapes_ != Collider::shapeChanges)
+        return false;
+    for (const Collider* c : colliders_)
+        if (c->gameObject()->layer != c->state->builtLayer) return false;
+    return true;
 }
 
 // Builds that check the setters (the sanitizer build) tell of a shape field written
@@ -447,6 +473,7 @@ void PhysicsWorld::CheckSetterUsed(Collider& c) {
 }
 
 void PhysicsWorld::DestroyFixtures(Collider& c) {
+    collidersSettled_ = false;
     auto& s = c.state.value;
     ++s.serial;
     if (!manual_.empty()) EndManualPairs(&c);
@@ -463,6 +490,7 @@ void PhysicsWorld::DestroyFixtures(Collider& c) {
 }
 
 void PhysicsWorld::BuildFixtures(Collider& c, Rigidbody* rb) {
+    collidersSettled_ = false;
     DestroyFixtures(c);
     auto& s = c.state.value;
     Transform& t = *c.transform();
@@ -590,7 +618,13 @@ void PhysicsWorld::SyncStructure(bool flush) {
                          [](Rigidbody* a, Rigidbody* b) { return a->state->depth < b->state->depth; });
         bodiesSorted_ = true;
     }
-    for (Collider* c : colliders_) SyncCollider(*c);
+    if (!CollidersUnchanged()) {
+        bool settled = true;
+        for (Collider* c : colliders_) settled = SyncCollider(*c) && settled;
+        collidersSettled_ = settled;
+        settledTransforms_ = Transform::changesAnywhere();
+        settledShapes_ = Collider::shapeChanges;
+    }
     for (Rigidbody* rb : bodies_)
         if (rb->state->massDirty) ApplyMass(*rb);
     for (HingeJoint* j : joints_) SyncJoint(*j);

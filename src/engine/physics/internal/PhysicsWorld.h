@@ -81,7 +81,8 @@ private:
     void WriteBack(Rigidbody& rb);
     static void RecordStepPose(Rigidbody& rb, bool after);
     Rigidbody* BodyFor(const Collider& c) const;
-    void SyncCollider(Collider& c);
+    bool SyncCollider(Collider& c);
+    bool CollidersUnchanged() const;
     static void CheckSetterUsed(Collider& c);
     void BuildFixtures(Collider& c, Rigidbody* rb);
     void DestroyFixtures(Collider& c);
@@ -140,6 +141,10 @@ private:
     std::vector<HingeJoint*> joints_;
     std::vector<BuoyancyEffector*> effectors_;
     bool bodiesSorted_ = true;
+    // Every collider was found settled by the last sync and nothing it depends on changed
+    // since: the next sync may skip them (see CollidersUnchanged).
+    bool collidersSettled_ = false;
+    unsigned long long settledTransforms_ = 0, settledShapes_ = 0;
     bool structureDirty_ = true;
     std::unordered_map<PairKey, Pair, PairKeyHash> pairs_;
     std::unordered_set<uint64_t> pendingEnters_;
