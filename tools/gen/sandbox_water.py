@@ -75,8 +75,9 @@ obj("PiranaFishEnemy", center("piranhas") + 2, TOP - 1.2, "Lurker")
 # waits for the ball and strikes at a random side.
 obj("CentipedeEnemy", 42, TOP, "UpCentipede", [flag("attackDikey", True)])
 obj("CentipedeEnemy", 45, TOP, "WatchingCentipede", [flag("isSeePlayerAttack", True)])
-# The bat flies to and fro under the cave's ceiling, turning at its hanging walls.
-obj("BatEnemy", (CAVE[0] + CAVE[1]) / 2, TOP + 3, "CaveBat")
+# The bat flies to and fro under the cave's ceiling, turning at its hanging walls; it flies
+# above a rolling ball and goes for one that jumps into its line.
+obj("BatEnemy", (CAVE[0] + CAVE[1]) / 2, TOP + 2.6, "CaveBat")
 # The snake patrols between two stones.
 obj("SnakeEnemy", 71, TOP + 0.5, "PathSnake")
 # Two cages; the ball breaks each by landing on it.
