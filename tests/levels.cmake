@@ -54,7 +54,7 @@ set_tests_properties(level05_ball_in_the_lift_shaft_jumps_out PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 
 # The water sandbox: the ball swims both pools, passes the centipedes, the bat and the
-# snake, breaks both cages and rolls the crusher box off its ledge, and is still alive.
+# snake, breaks both cages, rolls the crusher box off its ledge and leaves by the exit door alive.
 add_test(NAME sandbox_water_played_through
          COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DMAP=${CMAKE_SOURCE_DIR}/assets/levels/sandbox_water.tmj
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/sandbox_water_run.txt -DSECONDS=30 -DMINX=98

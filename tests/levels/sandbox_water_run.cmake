@@ -1,5 +1,6 @@
 # Plays the water sandbox from SCRIPT for SECONDS and checks the run was clean: no errors
-# in the report, both cages broken on the way, the ball still alive and past the crusher.
+# in the report, both cages broken on the way, the ball still alive, past the crusher and
+# through the exit door.
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${GAME} --headless --level ${MAP} --input ${SCRIPT} --seconds ${SECONDS}
                         --store ${WORK}/store.db --report ${WORK}/report.json
@@ -21,5 +22,9 @@ if(NOT captives EQUAL 0)
 endif()
 if(x LESS ${MINX} OR health LESS_EQUAL 0)
   message(FATAL_ERROR "after ${SECONDS} s the ball is at x ${x} with health ${health}, not alive past x ${MINX}")
+endif()
+string(JSON completed GET "${r}" completed)
+if(NOT completed)
+  message(FATAL_ERROR "after ${SECONDS} s the ball (at x ${x}) has not gone through the exit door")
 endif()
 file(REMOVE_RECURSE ${WORK})

@@ -3,7 +3,7 @@
 # crusher on one floor, left to right, spaced so the ball meets them one at a time: a pool
 # with floating boxes, a health kit, a piranha pool (one fish swimming, one lurking), two
 # centipede holes at the foot of a cave wall, a bat cave, a snake path between two stones,
-# two cages, a second kit, and a crusher box on a ledge over a waiting turtle.
+# two cages, a second kit, a crusher box on a ledge over a waiting turtle, and the exit door.
 #   python3 tools/gen/sandbox_water.py [--check]   (--check: fail if the committed file differs)
 # START_X=<column> moves the start (for screenshots of one part); OUT=<path> writes elsewhere.
 import json
@@ -75,8 +75,9 @@ obj("PiranaFishEnemy", center("piranhas") + 2, TOP - 1.2, "Lurker")
 # waits for the ball and strikes at a random side.
 obj("CentipedeEnemy", 42, TOP, "UpCentipede", [flag("attackDikey", True)])
 obj("CentipedeEnemy", 45, TOP, "WatchingCentipede", [flag("isSeePlayerAttack", True)])
-# The bat flies to and fro under the cave's ceiling, turning at its hanging walls.
-obj("BatEnemy", (CAVE[0] + CAVE[1]) / 2, TOP + 3, "CaveBat")
+# The bat flies to and fro under the cave's ceiling, turning at its hanging walls; it flies
+# above a rolling ball and goes for one that jumps into its line.
+obj("BatEnemy", (CAVE[0] + CAVE[1]) / 2, TOP + 2.6, "CaveBat")
 # The snake patrols between two stones.
 obj("SnakeEnemy", 71, TOP + 0.5, "PathSnake")
 # Two cages; the ball breaks each by landing on it.
@@ -87,7 +88,7 @@ obj("CanKit", 79, TOP + 0.5, "SecondKit")
 # the ledge pushes the box down onto the turtle.
 obj("CrusherBox", LEDGE[1] - 0.6, TOP + 2.5, "Crusher")
 obj("TurtleEnemy", LEDGE[1] + 1.6, TOP + 0.56, "WaitingTurtle", [flag("isWait", True)])
-obj("FinishPosition", W - 5, TOP + 0.6)
+obj("ExitDoor", W - 5, TOP + 1.25)
 
 m = {"compressionlevel": -1, "width": W, "height": H, "infinite": False, "orientation": "orthogonal",
      "renderorder": "right-down", "tiledversion": "1.8.2", "version": "1.8", "type": "map",
