@@ -1,6 +1,5 @@
 #include "objects/CaptiveCage.h"
 
-#include "engine/core/BoundMethods.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -20,13 +19,6 @@ constexpr float kPlankFade = 0.6f, kPlankEvery = 0.61f;
 void CaptiveCage::Reflect(eng::FieldTable<CaptiveCage>& t) {
     t.FIELD(CageParts).FIELD(CaptiveBall).FIELD(OdunKirilmaClip).FIELD(SesCal).FIELD(isCageActive);
 }
-
-bool CaptiveCage::InvokeMethod(const std::string& name) {
-    static constexpr eng::BoundMethod<CaptiveCage> kBound[] = {{"CageBroken", &CaptiveCage::StartBreaking}};
-    return eng::CallBound(*this, kBound, name);
-}
-
-void CaptiveCage::StartBreaking() { StartRoutine(CageBroken()); }
 
 eng::Routine CaptiveCage::CageBroken() {
     if (isCageActive) co_return;

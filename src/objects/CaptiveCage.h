@@ -3,10 +3,11 @@
 #pragma once
 #include <vector>
 
+#include "core/Cage.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 
-class CaptiveCage : public eng::Behaviour {
+class CaptiveCage : public eng::Behaviour, public Cage {
     ROLLIVAN_COMPONENT(CaptiveCage)
 public:
     std::vector<eng::Ref<eng::SceneObject>> CageParts;  // planks: sprite, disabled box, body out of the world
@@ -16,11 +17,8 @@ public:
     bool isCageActive = false;  // broken
 
     static void Reflect(eng::FieldTable<CaptiveCage>& t);
-    // The ball's landing asks for "CageBroken" by name.
-    bool InvokeMethod(const std::string& name) override;
-    void StartBreaking();
-
-    eng::Routine CageBroken();
+    // Started by the ball that lands on the cage, as the ball's own routine.
+    eng::Routine CageBroken() override;
 
 private:
     void ThrowPlank(eng::SceneObject* plank);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Boss.h"
+#include "core/Cage.h"
 #include "core/CompletionScreen.h"
 #include "core/LevelKinds.h"
 
@@ -211,7 +212,7 @@ void Player::EnemyKill() {
     if (!hit) return;
     if (hit->CompareTag("CaptiveBall")) {
         StompBounce(false);
-        if (Component* cage = hit->GetComponentByName("CaptiveCage")) cage->InvokeMethod("CageBroken");
+        if (Cage* cage = hit->GetComponent<Cage>()) StartRoutine(cage->CageBroken());
         return;
     }
     enemies::StompEnemy(hit, [this] { StompBounce(true); });

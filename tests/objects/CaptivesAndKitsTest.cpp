@@ -14,6 +14,8 @@
 class CaptivesAndKits : public EnemyWorld {
 protected:
     eng::SceneObject* Cage(eng::Vec2 at = {0, 0.85f}) { return Spawn("prefabs/objects/CaptiveCage.json", at); }
+    // What a landing ball does, without the ball: start the cage's break as a routine.
+    void Break(CaptiveCage* cage) { cage->StartRoutine(cage->CageBroken()); }
     eng::Collision TouchBy(eng::SceneObject* o) {
         eng::Collision c;
         c.gameObject = o;
@@ -28,10 +30,10 @@ TEST_F(CaptivesAndKits, ACageLandedOnTwiceBreaksOnceAndItsPlanksFlyThenFade) {
     auto* cage = cageObj->GetComponent<CaptiveCage>();
     Frames(2);
     ASSERT_EQ(cage->CageParts.size(), 6u);
-    EXPECT_TRUE(cage->InvokeMethod("CageBroken"));
+    Break(cage);
     EXPECT_TRUE(cage->isCageActive);
     EXPECT_FALSE(cageObj->GetComponent<eng::Collider>()->enabled());  // off at the first landing
-    cage->InvokeMethod("CageBroken");
+    Break(cage);
     Frames(8);
     int flying = 0;
     for (auto& p : cage->CageParts) {
@@ -67,7 +69,7 @@ TEST_F(CaptivesAndKits, ACageWithNoPlanksFreesAtOnceAndGoesASecondLater) {
     auto* cage = cageObj->GetComponent<CaptiveCage>();
     Frames(2);
     cage->CageParts.clear();
-    cage->InvokeMethod("CageBroken");
+    Break(cage);
     auto* captive = cage->CaptiveBall->GetComponent<CaptiveBall>();
     Seconds(0.2);
     EXPECT_TRUE(captive->isCaptive);
@@ -87,7 +89,7 @@ TEST_F(CaptivesAndKits, TheExitStaysShutUntilTheLastCaptiveHasHoppedThriceAndGon
     Frames(2);
     ASSERT_EQ(lm->captiveBall, 2);
     int coins = Coins();
-    a->GetComponent<CaptiveCage>()->InvokeMethod("CageBroken");
+    Break(a->GetComponent<CaptiveCage>());
     Seconds(4);
     EXPECT_EQ(lm->captiveBall, 1);
     EXPECT_EQ(Coins(), coins + 500);
@@ -95,7 +97,7 @@ TEST_F(CaptivesAndKits, TheExitStaysShutUntilTheLastCaptiveHasHoppedThriceAndGon
 
     auto* cage = b->GetComponent<CaptiveCage>();
     eng::Ref<CaptiveBall> last(cage->CaptiveBall->GetComponent<CaptiveBall>());
-    cage->InvokeMethod("CageBroken");
+    Break(cage);
     int hopsSeen = 0;
     while (last) {
         ASSERT_LT(Now(), 30);
@@ -119,7 +121,7 @@ TEST_F(CaptivesAndKits, AFreedCaptiveHopsOnItsTimingAndTheCagedOneIsSad) {
     Seconds(0.6);  // the bubble has faded in
     EXPECT_NEAR(captive->HelpImage->GetComponent<eng::SpriteRenderer>()->color.a, 1, 0.05);
     cage->CageParts.clear();
-    cage->InvokeMethod("CageBroken");
+    Break(cage);
     double freed = Now();
     std::vector<double> hops;
     int last = 0;
