@@ -134,7 +134,7 @@ TEST_F(OnScreenTest, ControlsFadeWhileAGamepadIsInUseAndComeBackOnTouch) {
     auto* jump = Control<OnScreenButton>("Jump", {800, -400});
     jump->keyCode = KeyCode::Space;
     auto* image = jump->GetComponent<Image>();
-    Input::SetGamepadInUse(true);
+    Input::SetKeysInUse(true);
     Frames(1);
     EXPECT_EQ(image->fade, 0);
     UISystem::Get().PointerDown(0, Screen({800, -400}));  // the hidden button still takes the touch
