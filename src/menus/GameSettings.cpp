@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 ROLLIVAN_REGISTER(GameSettings)
 
@@ -43,6 +44,7 @@ void GameSettings::Reflect(eng::FieldTable<GameSettings>& t) {
         .FIELD(Butonnormaltext)
         .FIELD(aktifcolor)
         .FIELD(pasifcolor)
+        .FIELD(OtoAimToggle)
         .FIELD(KontrollerAyarEkrani)
         .FIELD(ButonKontrol)
         .FIELD(JoystikKontrol);
@@ -76,6 +78,7 @@ bool GameSettings::InvokeMethodWithArgument(const std::string& name, const eng::
 void GameSettings::Start() {
     Store& s = Store::Get();
     if (!s.HasKey(keys::otoaim)) s.SetInt(keys::otoaim, 1);
+    if (OtoAimToggle) OtoAimToggle->SetIsOnWithoutNotify(s.GetInt(keys::otoaim) == 1);
     if (!s.HasKey(keys::Butoncontrol)) {
         DrawChoice(Scheme::Buttons);  // drawn as chosen, nothing stored, the sets as the scene has them
     } else if (int chosen = s.GetInt(keys::Butoncontrol); chosen == 1 || chosen == 2) {

@@ -20,7 +20,7 @@
 #include "engine/core/MethodArgument.h"
 #include "engine/core/Object.h"
 
-namespace eng { class RectTransform; class Slider; class Text; }
+namespace eng { class RectTransform; class Slider; class Text; class Toggle; }
 
 class GameSettings : public eng::Behaviour, public eng::MethodArgumentReceiver {
     ROLLIVAN_COMPONENT(GameSettings)
@@ -42,6 +42,8 @@ public:
     eng::Ref<eng::Text> Butonnormaltext;
     eng::Color aktifcolor{1, 1, 1, 1};
     eng::Color pasifcolor{0.6f, 0.6f, 0.6f, 1};
+    // The auto-aim switch: it shows the stored "otoaim" when the screen starts.
+    eng::Ref<eng::Toggle> OtoAimToggle;
     eng::Ref<eng::SceneObject> KontrollerAyarEkrani;
     eng::Ref<eng::SceneObject> ButonKontrol;
     eng::Ref<eng::SceneObject> JoystikKontrol;

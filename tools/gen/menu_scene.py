@@ -5,6 +5,7 @@
 import json
 
 from generated import emit, script_name
+from menu_settings import settings_nodes
 
 def rt(pos, size=None, amin=None, amax=None, pivot=None):
     c = {"type": "RectTransform", "anchoredPosition": pos}
@@ -139,6 +140,7 @@ rate = {"name": "RateScreen", "active": False, "components": [rt([0, 0], [1920, 
                [click("RateUIKapat", "Canvas/RateScreen/RateUI")], icon="art/ui/icons/icon_close.svg")]}]}
 ui.append(rate)
 
+ui += settings_nodes()  # the settings button and screen, over everything above
 canvas = {"name": "Canvas", "prefab": "prefabs/ui/Canvas.json", "children": ui}
 
 menu = {"name": "Menu", "components": [
