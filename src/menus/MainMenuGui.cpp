@@ -34,7 +34,6 @@ using eng::Store;
 
 namespace {
 
-constexpr float kOnDb = 0.0f;
 constexpr float kOffDb = eng::AudioMixer::kSilentDb;
 constexpr const char* kLastLevelWarning =
     "You have reached the last level. Congratulations! New levels are coming soon.";
@@ -195,8 +194,8 @@ void MainMenuGui::RateCountAtama() {
 
 void MainMenuGui::SettingsUpdate() {
     Store& s = Store::Get();
-    if (s.HasKey(keys::MusicOnOff)) AudioMix.SetFloat("musicVol", s.GetInt(keys::MusicOnOff) == 1 ? kOnDb : kOffDb);
-    if (s.HasKey(keys::SoundOnOff)) AudioMix.SetFloat("sfxVol", s.GetInt(keys::SoundOnOff) == 1 ? kOnDb : kOffDb);
+    if (s.HasKey(keys::MusicOnOff)) AudioMix.SetFloat("musicVol", s.GetInt(keys::MusicOnOff) == 1 ? stored::Volume(keys::musicVolume) : kOffDb);
+    if (s.HasKey(keys::SoundOnOff)) AudioMix.SetFloat("sfxVol", s.GetInt(keys::SoundOnOff) == 1 ? stored::Volume(keys::sfxVolume) : kOffDb);
 }
 
 // ---- each frame -----------------------------------------------------------------

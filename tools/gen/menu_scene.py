@@ -6,6 +6,7 @@ import json
 
 from generated import emit, script_name
 import menu_ads
+from menu_settings import settings_nodes
 
 def rt(pos, size=None, amin=None, amax=None, pivot=None):
     c = {"type": "RectTransform", "anchoredPosition": pos}
@@ -141,6 +142,7 @@ rate = {"name": "RateScreen", "active": False, "components": [rt([0, 0], [1920, 
 ui.append(rate)
 
 menu_ads.add_buttons(ui, button, click)
+ui += settings_nodes()  # the settings button and screen, over everything above
 canvas = {"name": "Canvas", "prefab": "prefabs/ui/Canvas.json", "children": ui}
 
 menu = {"name": "Menu", "components": [
