@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # Writes the rewarded-video templates: assets/prefabs/ads/AdsManager.json (the service every
-# first scene holds) and assets/prefabs/ads/SponsorScreen.json (the desktop's video: a
-# trailer card for the game, a countdown, a progress bar and a close button).
+# first scene holds), assets/prefabs/ads/SponsorScreen.json (the desktop's video: a trailer
+# card for the game, a countdown, a progress bar and a close button) and
+# assets/prefabs/objects/AdsRewardItem.json (the in-level pickup that offers a video).
 #   python3 tools/gen/ads_prefabs.py [--check]   (--check: fail if the committed files differ)
 import json
 
@@ -94,5 +95,20 @@ sponsor_screen = {"generatedBy": script_name(__file__), "name": "SponsorScreen",
         node("Shade", [rt([0, 0], [0, 0], [0, 0], [1, 1]), {"type": "Image", "color": [0.04, 0.07, 0.16, 0.94], "raycastTarget": True}]),
         sponsored, countdown, card, bar, close]}
 
+# ---- the in-level pickups ---------------------------------------------------------------
+# Two templates of the one pickup: AdsRewardItem pays health, AdsRewardCoin coins. The
+# picture is a child, so its throb leaves the trigger's size alone.
+def reward_item(name, health, sprite):
+    return {"generatedBy": script_name(__file__), "name": name, "components": [
+        {"type": "CircleCollider", "radius": 0.55, "isTrigger": True},
+        {"type": "AudioSource", "output": "sfx"},
+        {"type": "AdsRewardItem", "isRewardHealth": health, "isRewardCoin": not health, "Art": {"ref": "Art"},
+         "HealthClip": "audio/heart_gained.wav", "CoinClip": "audio/coin_credit.wav"}],
+        "children": [{"name": "Art", "components": [{"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": 15}]}]}
+
+emit("assets/prefabs/objects/AdsRewardItem.json",
+     json.dumps(reward_item("AdsRewardItem", True, "art/objects/ads_reward_health.svg"), indent=1) + "\n", __file__)
+emit("assets/prefabs/objects/AdsRewardCoin.json",
+     json.dumps(reward_item("AdsRewardCoin", False, "art/objects/ads_reward_coin.svg"), indent=1) + "\n", __file__)
 emit("assets/prefabs/ads/AdsManager.json", json.dumps(ads_manager, indent=1) + "\n", __file__)
 emit("assets/prefabs/ads/SponsorScreen.json", json.dumps(sponsor_screen, indent=1) + "\n", __file__)

@@ -5,6 +5,7 @@
 import json
 
 from generated import emit, script_name
+import menu_ads
 import menu_wheel  # the reward wheel's menu button and gift screen
 
 def rt(pos, size=None, amin=None, amax=None, pivot=None):
@@ -141,6 +142,7 @@ rate = {"name": "RateScreen", "active": False, "components": [rt([0, 0], [1920, 
                [click("RateUIKapat", "Canvas/RateScreen/RateUI")], icon="art/ui/icons/icon_close.svg")]}]}
 ui.append(rate)
 
+menu_ads.add_buttons(ui, button, click)
 canvas = {"name": "Canvas", "prefab": "prefabs/ui/Canvas.json", "children": ui}
 
 menu = {"name": "Menu", "components": [
