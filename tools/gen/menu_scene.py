@@ -7,6 +7,7 @@ import json
 from generated import emit, script_name
 import menu_ads
 from menu_settings import settings_nodes
+import menu_wheel  # the reward wheel's menu button and gift screen
 
 def rt(pos, size=None, amin=None, amax=None, pivot=None):
     c = {"type": "RectTransform", "anchoredPosition": pos}
@@ -97,6 +98,7 @@ ui.append({"name": "HealthCounter", "components": [rt([580, 100], [250, 105], **
                {"name": "HealthTxt", "components": [rt([40, 0], [150, 80]), *text("x 3", 56, "#FFFFFF", outline="#7E0F22")]}]})
 ui.append({"name": "CoinSpot", "components": [rt([190, -65], [10, 10], **TOP_LEFT)]})
 ui.append({"name": "HealthSpot", "components": [rt([165, -175], [10, 10], **TOP_LEFT)]})
+ui.extend(menu_wheel.nodes())
 
 # Game-reset screen: after the last level, offers to start over. The whole screen (its
 # shade and panel) is the menu's GameResetTransform: shown, it drops from above to 0.
@@ -159,7 +161,8 @@ menu = {"name": "Menu", "components": [
      "Balls": ["prefabs/balls/Pellino.json"],
      "MainMenuBallTransform": {"ref": "MenuBall"},
      "RateScreen": {"ref": "Canvas/RateScreen"},
-     "StarSystem": {"ref": "Canvas/StarSystem"}}]}
+     "StarSystem": {"ref": "Canvas/StarSystem"},
+     "SpinWheelButton": {"ref": menu_wheel.BUTTON_PATH}}]}
 
 # The music player every scene shares; the menu's loop is the scene's "music" property.
 music = {"name": "MuzikCalar", "prefab": "prefabs/menus/MuzikCalar.json"}
