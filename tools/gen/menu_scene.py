@@ -5,6 +5,7 @@
 import json
 
 from generated import emit, script_name
+import menu_shop
 
 def rt(pos, size=None, amin=None, amax=None, pivot=None):
     c = {"type": "RectTransform", "anchoredPosition": pos}
@@ -139,6 +140,7 @@ rate = {"name": "RateScreen", "active": False, "components": [rt([0, 0], [1920, 
                [click("RateUIKapat", "Canvas/RateScreen/RateUI")], icon="art/ui/icons/icon_close.svg")]}]}
 ui.append(rate)
 
+ui.extend(menu_shop.canvas_nodes())
 canvas = {"name": "Canvas", "prefab": "prefabs/ui/Canvas.json", "children": ui}
 
 menu = {"name": "Menu", "components": [
@@ -156,6 +158,7 @@ menu = {"name": "Menu", "components": [
      "MainMenuBallTransform": {"ref": "MenuBall"},
      "RateScreen": {"ref": "Canvas/RateScreen"},
      "StarSystem": {"ref": "Canvas/StarSystem"}}]}
+menu["components"][1].update(menu_shop.menu_fields())
 
 # The music player every scene shares; the menu's loop is the scene's "music" property.
 music = {"name": "MuzikCalar", "prefab": "prefabs/menus/MuzikCalar.json"}
@@ -165,5 +168,5 @@ scene = {"generatedBy": script_name(__file__), "properties": {"music": "audio/mu
     bg, ball_anchor, canvas, menu, music,
     {"name": "Notification", "components": [{"type": "Notification"}]},
     {"name": "LoadingScreen", "prefab": "prefabs/ui/LoadingScreen.json"},
-    {"name": "WarningManager", "prefab": "prefabs/ui/WarningBanner.json"}]}
+    {"name": "WarningManager", "prefab": "prefabs/ui/WarningBanner.json"}, *menu_shop.scene_objects()]}
 emit("assets/scenes/menu.json", json.dumps(scene, indent=1) + "\n", __file__)
