@@ -14,7 +14,7 @@ from ball_skins import CATALOGUE, template_path  # noqa: E402
 ROW_TEMPLATE = "prefabs/menus/ShopRow.json"
 PANEL = "Canvas/ShopPanel"
 HIDDEN_Y = 1500  # the panel rests above the screen until the shop button drops it in
-CARD = [330, 640]
+CARD = [272, 362]  # six to a row, two rows on screen
 
 
 def rt(pos, size=None, amin=None, amax=None, pivot=None):
@@ -103,20 +103,20 @@ def pill(top, bottom, rim, base):
 
 
 # A card: a cream plate with a thick warm outline and a soft sky window for the ball.
-CARD_ART = svg(330, 640, '''  <defs>
-    <linearGradient id="c" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="640">
+CARD_ART = svg(272, 362, '''  <defs>
+    <linearGradient id="c" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="362">
       <stop offset="0" stop-color="#FFF8E6"/>
       <stop offset="1" stop-color="#FCE3B0"/>
     </linearGradient>
-    <linearGradient id="w" gradientUnits="userSpaceOnUse" x1="0" y1="70" x2="0" y2="360">
+    <linearGradient id="w" gradientUnits="userSpaceOnUse" x1="0" y1="44" x2="0" y2="198">
       <stop offset="0" stop-color="#BDE8FF"/>
       <stop offset="1" stop-color="#7CC6F2"/>
     </linearGradient>
   </defs>
-  <rect x="6" y="10" width="318" height="626" rx="34" fill="#A8560A" opacity="0.45"/>
-  <rect x="6" y="4" width="318" height="624" rx="34" fill="url(#c)" stroke="#A8560A" stroke-width="7"/>
-  <rect x="24" y="70" width="282" height="290" rx="26" fill="url(#w)" stroke="#3F8CC4" stroke-width="4"/>
-  <ellipse cx="165" cy="330" rx="110" ry="16" fill="#2F6A9A" opacity="0.25"/>
+  <rect x="5" y="9" width="262" height="350" rx="28" fill="#A8560A" opacity="0.45"/>
+  <rect x="5" y="4" width="262" height="348" rx="28" fill="url(#c)" stroke="#A8560A" stroke-width="6"/>
+  <rect x="18" y="44" width="236" height="152" rx="20" fill="url(#w)" stroke="#3F8CC4" stroke-width="4"/>
+  <ellipse cx="136" cy="180" rx="62" ry="9" fill="#2F6A9A" opacity="0.25"/>
 ''')
 
 ART = {
@@ -131,29 +131,29 @@ ART = {
 # ---- the row template -----------------------------------------------------------------------
 
 def row_template():
-    buy = button("Buy", [0, -140], [280, 104], "art/ui/button_pill_green.svg",
+    buy = button("Buy", [0, -70], [236, 78], "art/ui/button_pill_green.svg",
                  [{"target": {"ref": "Buy"}, "method": "BallBuy", "component": "BuyButtonBall"}], [
-                     node("CoinIcon", [rt([-92, 2], [62, 62]), image("art/ui/coin.svg")]),
-                     node("PriceText", [rt([26, 0], [190, 80]), *text("00", 44, "#FFFFFF", outline="#1C5A10")]),
-                     node("SelectText", [rt([0, 0], [260, 80]), *text("SELECT", 44, "#FFFFFF", outline="#1C5A10")], active=False),
-                     node("SelectIcon", [rt([130, 38], [72, 72]), image("art/ui/check_badge.svg")], active=False)])
+                     node("CoinIcon", [rt([-78, 2], [48, 48]), image("art/ui/coin.svg")]),
+                     node("PriceText", [rt([20, 0], [160, 64]), *text("00", 36, "#FFFFFF", outline="#1C5A10")]),
+                     node("SelectText", [rt([0, 0], [220, 64]), *text("SELECT", 36, "#FFFFFF", outline="#1C5A10")], active=False),
+                     node("SelectIcon", [rt([108, 30], [58, 58]), image("art/ui/check_badge.svg")], active=False)])
     buy["components"].append({"type": "BuyButtonBall",
                                "coinicon": {"ref": "Buy/CoinIcon"}, "selecticon": {"ref": "Buy/SelectIcon"},
                                "priceText": {"ref": "Buy/PriceText"}, "selectText": {"ref": "Buy/SelectText"},
                                "positiveclip": "audio/cash_register.wav", "negativeclip": "audio/negative.wav",
                                "selectclip": "audio/select.wav"})
     # The lock sits over the buy button while the skin waits for its level; it does nothing.
-    unlock = node("Unlock", [rt([0, -140], [296, 104]), image("art/ui/button_pill_orange.svg", aspect=False)], [
-        node("LockIcon", [rt([-106, 2], [56, 56]), image("art/ui/icons/icon_lock.svg")]),
-        node("UnlockText", [rt([26, 0], [200, 84]), *text("Unlock at level 0", 30, "#FFFFFF", outline="#7E350A", best=(18, 32))])],
+    unlock = node("Unlock", [rt([0, -70], [250, 78]), image("art/ui/button_pill_orange.svg", aspect=False)], [
+        node("LockIcon", [rt([-92, 2], [44, 44]), image("art/ui/icons/icon_lock.svg")]),
+        node("UnlockText", [rt([20, 0], [176, 66]), *text("Unlock at level 0", 26, "#FFFFFF", outline="#7E350A", best=(16, 26))])],
         active=False)
-    ads = button("Ads", [0, -256], [280, 96], "art/ui/button_pill_blue.svg",
+    ads = button("Ads", [0, -144], [236, 66], "art/ui/button_pill_blue.svg",
                  [{"target": {"ref": "Ads"}, "method": "GetFreeTryAndGetCoin", "component": "GetAdsButton"}], [
-                     node("VideoIcon", [rt([-96, 2], [60, 60]), image("art/ui/icons/icon_video.svg")]),
-                     node("VideoIconSmall", [rt([-104, 2], [46, 46]), image("art/ui/icons/icon_video.svg")], active=False),
-                     node("CoinIcon", [rt([-58, 2], [46, 46]), image("art/ui/coin.svg")], active=False),
-                     node("ButtonText", [rt([26, 0], [190, 76]), *text("FREE TRY", 36, "#FFFFFF", outline="#123F7A")]),
-                     node("CoinTextSpot", [rt([40, 0], [10, 10])])])
+                     node("VideoIcon", [rt([-82, 2], [46, 46]), image("art/ui/icons/icon_video.svg")]),
+                     node("VideoIconSmall", [rt([-88, 2], [38, 38]), image("art/ui/icons/icon_video.svg")], active=False),
+                     node("CoinIcon", [rt([-52, 2], [36, 36]), image("art/ui/coin.svg")], active=False),
+                     node("ButtonText", [rt([22, 0], [160, 56]), *text("FREE TRY", 30, "#FFFFFF", outline="#123F7A")]),
+                     node("CoinTextSpot", [rt([32, 0], [10, 10])])])
     ads["components"].append({"type": "GetAdsButton",
                                "adsImage": {"ref": "Ads/VideoIcon"}, "adsImage2": {"ref": "Ads/VideoIconSmall"},
                                "coinImage": {"ref": "Ads/CoinIcon"}, "buttonText": {"ref": "Ads/ButtonText"},
@@ -165,8 +165,9 @@ def row_template():
          "ballTransformPosition": {"ref": "Preview/Spot"}, "ballTransformParent": {"ref": "Preview"},
          "selectBallIcon": {"ref": "Buy/SelectIcon"}, "buybuton": {"ref": "Buy"}, "adsgetbutton": {"ref": "Ads"},
          "unlocklevelbutton": {"ref": "Unlock"}}], [
-        node("Name", [rt([0, 280], [290, 60]), *text("", 40, "#7E350A")]),
-        node("Preview", [rt([0, 105], [282, 290])], [node("Spot", [rt([0, -6], [10, 10])])]),
+        node("Name", [rt([0, 153], [250, 44]), *text("", 30, "#7E350A")]),
+        # The preview stands at the shop's preview scale; its window here is smaller.
+        {**node("Preview", [rt([0, 61], [236, 152])], [node("Spot", [rt([0, -4], [10, 10])])]), "scale": [0.6, 0.6, 1]},
         buy, unlock, ads])
     return row
 
@@ -185,14 +186,14 @@ def skin_templates():
 
 def shop_panel():
     view = node("BallsView", [
-        rt([0, -70], [1720, 720]), {"type": "Image", "color": [1, 1, 1, 0], "raycastTarget": True},
+        rt([0, -62], [1740, 760]), {"type": "Image", "color": [1, 1, 1, 0], "raycastTarget": True},
         {"type": "ScrollRect", "content": {"ref": f"{PANEL}/Panel/BallsView/Viewport/Content"},
-         "viewport": {"ref": f"{PANEL}/Panel/BallsView/Viewport"}, "horizontal": True, "vertical": False,
+         "viewport": {"ref": f"{PANEL}/Panel/BallsView/Viewport"}, "horizontal": False, "vertical": True,
          "movementType": "Elastic"}], [
         node("Viewport", [rt([0, 0], [0, 0], [0, 0], [1, 1]), {"type": "RectMask2D"}], [
-            node("Content", [rt([0, 0], [0, 0], [0, 0], [0, 1], [0, 0.5]),
-                             {"type": "HorizontalLayoutGroup", "paddingLeft": 24, "paddingRight": 24, "paddingTop": 40,
-                              "spacing": 22, "childAlignment": "MiddleLeft", "fitContent": True}])])])
+            node("Content", [rt([0, 0], [0, 0], [0, 1], [1, 1], [0.5, 1]),
+                             {"type": "GridLayoutGroup", "cellSize": CARD, "spacing": [14, 14], "columns": 6,
+                              "paddingTop": 10, "paddingBottom": 10, "childAlignment": "UpperCenter", "fitContent": True}])])])
     tab = node("BallsTab", [rt([-640, 330], [300, 96]), image("art/ui/button_pill_orange.svg", [1, 1, 1, 0.75], ray=True, aspect=False),
                             {"type": "Button", "transition": "Scale", "pressedScale": 0.94,
                              "onClick": [{"target": {"ref": PANEL}, "method": "BallsScreenAc", "component": "ShopMenu"}]}],
