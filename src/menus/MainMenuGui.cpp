@@ -2,6 +2,7 @@
 
 #include "core/LevelKinds.h"
 #include "core/PlayerBilgiler.h"
+#include "core/RewardedVideoRequest.h"
 #include "core/StoredValues.h"
 #include "core/StoreKeys.h"
 #include "core/WarningManager.h"
@@ -88,6 +89,9 @@ bool MainMenuGui::InvokeMethod(const std::string& name) {
         {"StarSystemSliderSet", &MainMenuGui::StarSystemSliderSet},
         {"UpdateBallRotation", &MainMenuGui::UpdateBallRotation},
         {"SettingsUpdate", &MainMenuGui::SettingsUpdate},
+        {"FreeCoinAds", &MainMenuGui::FreeCoinAds},
+        {"FreeHealthAds", &MainMenuGui::FreeHealthAds},
+        {"SkipLevelIcinReklamGoster", &MainMenuGui::SkipLevelIcinReklamGoster},
     };
     return eng::CallBound(*this, kBound, name);
 }
@@ -134,6 +138,7 @@ void MainMenuGui::Start() {
     eng::Time::setTimeScale(1);
     gameResetCount = 0;
     mainmen = this;
+    VideoRequester::Register(VideoRequesterRole::MainMenu, this);
     SesCal = gameObject()->GetComponent<eng::AudioSource>();
     StartRoutine(ButtonStartScale());
     StartRoutine(CallRepeating(1.65f, 6.5f, &MainMenuGui::UpdateBallRotation));
@@ -143,6 +148,7 @@ void MainMenuGui::Start() {
 
 void MainMenuGui::OnDestroy() {
     if (mainmen == this) mainmen = nullptr;
+    VideoRequester::Unregister(VideoRequesterRole::MainMenu, this);
 }
 
 void MainMenuGui::RateCountAtama() {
@@ -191,6 +197,12 @@ eng::Routine MainMenuGui::OdulKontrol() {
         if (PlayerBilgiler::playerbilgisi) PlayerBilgiler::playerbilgisi->SkipLevel();
     }
 }
+
+// Coins and health are granted by the shop's reward check, the skip by the menu's own.
+// Without an ad service nothing can be earned, and nothing happens.
+void MainMenuGui::FreeCoinAds() { RewardedVideoRequest::Show(RewardKind::MenuCoins); }
+void MainMenuGui::FreeHealthAds() { RewardedVideoRequest::Show(RewardKind::MenuHealth); }
+void MainMenuGui::SkipLevelIcinReklamGoster() { RewardedVideoRequest::Show(RewardKind::MenuSkipLevel); }
 
 // ---- play and reset -------------------------------------------------------------
 

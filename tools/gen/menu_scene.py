@@ -168,5 +168,6 @@ scene = {"generatedBy": script_name(__file__), "properties": {"music": "audio/mu
     bg, ball_anchor, canvas, menu, music,
     {"name": "Notification", "components": [{"type": "Notification"}]},
     {"name": "LoadingScreen", "prefab": "prefabs/ui/LoadingScreen.json"},
-    {"name": "WarningManager", "prefab": "prefabs/ui/WarningBanner.json"}, *menu_shop.scene_objects()]}
+    {"name": "WarningManager", "prefab": "prefabs/ui/WarningBanner.json"},
+    {"name": "AdsManager", "prefab": "prefabs/ads/AdsManager.json"}, *menu_shop.scene_objects()]}
 emit("assets/scenes/menu.json", json.dumps(scene, indent=1) + "\n", __file__)
