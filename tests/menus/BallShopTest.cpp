@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/PlayerBilgiler.h"
+#include "ads/LocalAdNetwork.h"
 #include "core/RewardedVideoRequest.h"
 #include "core/StoreKeys.h"
 #include "core/VideoRequester.h"
@@ -33,7 +34,7 @@ constexpr int kPellino = 0, kTennis = 1, kWatermelon = 2, kDonut = 5;
 class BallShop : public ShippedLevel {
 protected:
     void TearDown() override {
-        RewardedVideoRequest::ClearHandler();
+        ads::LocalAdNetwork::SetOutcome(ads::VideoOutcome::Screen);
         ShippedLevel::TearDown();
     }
 
@@ -46,24 +47,17 @@ protected:
     }
     static eng::Store& store() { return eng::Store::Get(); }
 
-    // An ad service that always lets the video play to the end, as the real one reports
-    // an earned video: the kind's pending key, then the asking screen's flag.
-    static void EveryVideoIsWatched() {
-        auto earn = [](RewardKind kind) {
-            eng::Store::Get().SetInt(keys::Odul(kind), 1);
-            if (VideoRequester* shop = VideoRequester::Find(VideoRequesterRole::Shop)) shop->SetVideoRewardFlag(true);
-            return true;
-        };
-        RewardedVideoRequest::SetHandler(earn);
-        RewardedVideoRequest::SetBallHandler([earn](RewardKind kind, int) { return earn(kind); });
-    }
+    // The menu's own video service, its videos watched to the end or closed at once.
+    static void VideosEnd(ads::VideoOutcome outcome) { ads::LocalAdNetwork::SetOutcome(outcome); }
 
     // Watches a free-try video for skin `id` through its row's video button.
     void FreeTry(BallsShop& shop, int id) {
         GetAdsButton* ads = shop.AdsButtonAt(size_t(shop.IndexOf(id)));
         ASSERT_TRUE(ads && ads->isFreeTry) << "skin " << id << " offers a free try";
         ads->GetFreeTryAndGetCoin();
-        Frames(2);  // the reward check waits for the end of the frame
+        // The video loads, plays and is rewarded; the reward check waits for the end of a frame.
+        FramesUntil([&] { return eng::Store::Get().GetString(shop.ballList[size_t(shop.IndexOf(id))].ballismi) == keys::isfreetry; }, 12);
+        Frames(1);
     }
 
     static int MenuBallSkin() {
@@ -124,7 +118,7 @@ TEST_F(BallShop, ASkinPricedExactlyAtTheBalanceCanBeBought) {
 }
 
 TEST_F(BallShop, ALevelLockedSkinCanStillBeTriedForFree) {
-    EveryVideoIsWatched();
+    VideosEnd(ads::VideoOutcome::Earn);
     BallsShop& shop = OpenMenu();
     size_t donut = size_t(shop.IndexOf(kDonut));
     ASSERT_TRUE(shop.ballList[donut].isLevelRequired);
@@ -144,7 +138,7 @@ TEST_F(BallShop, ALevelLockedSkinCanStillBeTriedForFree) {
 }
 
 TEST_F(BallShop, ANewFreeTryEndsTheOlderOne) {
-    EveryVideoIsWatched();
+    VideosEnd(ads::VideoOutcome::Earn);
     BallsShop& shop = OpenMenu();
     FreeTry(shop, kTennis);
     ASSERT_EQ(store().GetString("Tennis"), keys::isfreetry);
@@ -157,7 +151,7 @@ TEST_F(BallShop, ANewFreeTryEndsTheOlderOne) {
 }
 
 TEST_F(BallShop, SelectingAnOwnedSkinEndsTheFreeTry) {
-    EveryVideoIsWatched();
+    VideosEnd(ads::VideoOutcome::Earn);
     BallsShop& shop = OpenMenu();
     FreeTry(shop, kDonut);
     ASSERT_EQ(store().GetInt(keys::selectedball), kDonut);
@@ -204,13 +198,21 @@ TEST_F(BallShop, OneRewardPerCheckInItsOrder) {
     (void)shop;
 }
 
-TEST_F(BallShop, AVideoThatCannotPlaySaysItWasNotCompleted) {
-    BallsShop& shop = OpenMenu();  // no ad service in this run
-    shop.AdsButtonAt(kTennis)->GetFreeTryAndGetCoin();
-    Frames(2);
-    ASSERT_NE(WarningManager::warning, nullptr);
-    EXPECT_EQ(WarningManager::warning->WarningTxt->text, "Rewarded video is not complete.");
-    EXPECT_FALSE(store().HasKey("Tennis"));
+// Closed early, or with no video service to ask, a video grants nothing and says so.
+TEST_F(BallShop, AVideoNotWatchedToTheEndSaysItWasNotCompleted) {
+    VideosEnd(ads::VideoOutcome::Close);
+    for (bool withService : {true, false}) {
+        SCOPED_TRACE(withService ? "closed early" : "no video service");
+        BallsShop& shop = OpenMenu();
+        if (!withService) RewardedVideoRequest::ClearHandler();
+        ASSERT_NE(WarningManager::warning, nullptr);
+        WarningManager::warning->WarningTxt->text = "";
+        shop.AdsButtonAt(kTennis)->GetFreeTryAndGetCoin();
+        EXPECT_TRUE(FramesUntil([] { return WarningManager::warning->WarningTxt->text == "Rewarded video is not complete."; }, 12));
+        EXPECT_FALSE(store().HasKey("Tennis"));
+        EXPECT_EQ(store().GetInt(keys::selectedball), kPellino);
+        RealFor(2.5);  // the banner goes before the next one can show
+    }
 }
 
 // Every skin the shop lists is a template the menu and the levels can place, at its id.

@@ -13,6 +13,7 @@ from ball_skins import CATALOGUE, template_path  # noqa: E402
 
 ROW_TEMPLATE = "prefabs/menus/ShopRow.json"
 PANEL = "Canvas/ShopPanel"
+VIEW = f"{PANEL}/Panel/ListFrame/BallsView"
 HIDDEN_Y = 1500  # the panel rests above the screen until the shop button drops it in
 CARD = [272, 362]  # six to a row, two rows on screen
 
@@ -185,10 +186,11 @@ def skin_templates():
 
 
 def shop_panel():
+    # The ball tab puts the view back at its rest, (0, 0) in its frame.
     view = node("BallsView", [
-        rt([0, -62], [1740, 760]), {"type": "Image", "color": [1, 1, 1, 0], "raycastTarget": True},
-        {"type": "ScrollRect", "content": {"ref": f"{PANEL}/Panel/BallsView/Viewport/Content"},
-         "viewport": {"ref": f"{PANEL}/Panel/BallsView/Viewport"}, "horizontal": False, "vertical": True,
+        rt([0, 0], [1740, 760]), {"type": "Image", "color": [1, 1, 1, 0], "raycastTarget": True},
+        {"type": "ScrollRect", "content": {"ref": f"{VIEW}/Viewport/Content"},
+         "viewport": {"ref": f"{VIEW}/Viewport"}, "horizontal": False, "vertical": True,
          "movementType": "Elastic"}], [
         node("Viewport", [rt([0, 0], [0, 0], [0, 0], [1, 1]), {"type": "RectMask2D"}], [
             node("Content", [rt([0, 0], [0, 0], [0, 1], [1, 1], [0.5, 1]),
@@ -210,15 +212,15 @@ def shop_panel():
                  [node("Icon", [rt([0, 2], [70, 70]), image("art/ui/icons/icon_close.svg")])])
     panel = node("Panel", [rt([0, -20], [1840, 980]), image("art/ui/panel.svg", ray=True, aspect=False)], [
         node("Title", [rt([0, 410], [900, 120]), *text("BALL SHOP", 84, "#FFD84A", outline="#A8560A")]),
-        tab, coins, view, close])
+        tab, coins, node("ListFrame", [rt([0, -62], [1740, 760])], [view]), close])
     return node("ShopPanel", [
         rt([0, HIDDEN_Y], [1920, 1080]),
         {"type": "AudioSource", "output": "sfx"},
         {"type": "ShopMenu", "CoinClip": "audio/coin_credit.wav", "OlumluSes": "audio/heart_gained.wav",
          "BallsButton": {"ref": f"{PANEL}/Panel/BallsTab"}, "balltxt": {"ref": f"{PANEL}/Panel/BallsTab/Label"},
-         "BallsView": {"ref": f"{PANEL}/Panel/BallsView"}, "ballContent": {"ref": f"{PANEL}/Panel/BallsView/Viewport/Content"}},
+         "BallsView": {"ref": f"{VIEW}"}, "ballContent": {"ref": f"{VIEW}/Viewport/Content"}},
         {"type": "BallsShop", "ballList": ball_list(), "ballOgeTutucuPrefab": ROW_TEMPLATE,
-         "ballpanel": {"ref": f"{PANEL}/Panel/BallsView/Viewport/Content"}, "MainMenuBallPosition": {"ref": "MenuBall"},
+         "ballpanel": {"ref": f"{VIEW}/Viewport/Content"}, "MainMenuBallPosition": {"ref": "MenuBall"},
          "sescal": {"ref": PANEL}}], [
         node("Shade", [rt([0, 0], [0, 0], [0, 0], [1, 1]), {"type": "Image", "color": [0.05, 0.1, 0.2, 0.55], "raycastTarget": True}]),
         panel])
