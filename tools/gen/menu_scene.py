@@ -8,6 +8,7 @@ from generated import emit, script_name
 import menu_ads
 from menu_settings import settings_nodes
 import menu_wheel  # the reward wheel's menu button and gift screen
+import menu_shop
 
 def rt(pos, size=None, amin=None, amax=None, pivot=None):
     c = {"type": "RectTransform", "anchoredPosition": pos}
@@ -144,6 +145,7 @@ rate = {"name": "RateScreen", "active": False, "components": [rt([0, 0], [1920, 
 ui.append(rate)
 
 menu_ads.add_buttons(ui, button, click)
+ui.extend(menu_shop.canvas_nodes())
 ui += settings_nodes()  # the settings button and screen, over everything above
 canvas = {"name": "Canvas", "prefab": "prefabs/ui/Canvas.json", "children": ui}
 
@@ -163,6 +165,7 @@ menu = {"name": "Menu", "components": [
      "RateScreen": {"ref": "Canvas/RateScreen"},
      "StarSystem": {"ref": "Canvas/StarSystem"},
      "SpinWheelButton": {"ref": menu_wheel.BUTTON_PATH}}]}
+menu["components"][1].update(menu_shop.menu_fields())
 
 # The music player every scene shares; the menu's loop is the scene's "music" property.
 music = {"name": "MuzikCalar", "prefab": "prefabs/menus/MuzikCalar.json"}
@@ -173,5 +176,5 @@ scene = {"generatedBy": script_name(__file__), "properties": {"music": "audio/mu
     {"name": "Notification", "components": [{"type": "Notification"}]},
     {"name": "LoadingScreen", "prefab": "prefabs/ui/LoadingScreen.json"},
     {"name": "WarningManager", "prefab": "prefabs/ui/WarningBanner.json"},
-    {"name": "AdsManager", "prefab": "prefabs/ads/AdsManager.json"}]}
+    {"name": "AdsManager", "prefab": "prefabs/ads/AdsManager.json"}, *menu_shop.scene_objects()]}
 emit("assets/scenes/menu.json", json.dumps(scene, indent=1) + "\n", __file__)
