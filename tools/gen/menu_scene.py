@@ -5,6 +5,10 @@
 import json
 
 from generated import emit, script_name
+import menu_ads
+from menu_settings import settings_nodes
+import menu_wheel  # the reward wheel's menu button and gift screen
+import menu_shop
 from menu_map import level_map, map_button
 
 def rt(pos, size=None, amin=None, amax=None, pivot=None):
@@ -97,6 +101,7 @@ ui.append({"name": "HealthCounter", "components": [rt([580, 100], [250, 105], **
                {"name": "HealthTxt", "components": [rt([40, 0], [150, 80]), *text("x 3", 56, "#FFFFFF", outline="#7E0F22")]}]})
 ui.append({"name": "CoinSpot", "components": [rt([190, -65], [10, 10], **TOP_LEFT)]})
 ui.append({"name": "HealthSpot", "components": [rt([165, -175], [10, 10], **TOP_LEFT)]})
+ui.extend(menu_wheel.nodes())
 
 # Game-reset screen: after the last level, offers to start over. The whole screen (its
 # shade and panel) is the menu's GameResetTransform: shown, it drops from above to 0.
@@ -142,6 +147,9 @@ rate = {"name": "RateScreen", "active": False, "components": [rt([0, 0], [1920, 
 ui.append(rate)
 ui.append(level_map())
 
+menu_ads.add_buttons(ui, button, click)
+ui.extend(menu_shop.canvas_nodes())
+ui += settings_nodes()  # the settings button and screen, over everything above
 canvas = {"name": "Canvas", "prefab": "prefabs/ui/Canvas.json", "children": ui}
 
 menu = {"name": "Menu", "components": [
@@ -158,7 +166,9 @@ menu = {"name": "Menu", "components": [
      "Balls": ["prefabs/balls/Pellino.json"],
      "MainMenuBallTransform": {"ref": "MenuBall"},
      "RateScreen": {"ref": "Canvas/RateScreen"}, "LevelMapTransform": {"ref": "Canvas/LevelMap"},
-     "StarSystem": {"ref": "Canvas/StarSystem"}}]}
+     "StarSystem": {"ref": "Canvas/StarSystem"},
+     "SpinWheelButton": {"ref": menu_wheel.BUTTON_PATH}}]}
+menu["components"][1].update(menu_shop.menu_fields())
 
 # The music player every scene shares; the menu's loop is the scene's "music" property.
 music = {"name": "MuzikCalar", "prefab": "prefabs/menus/MuzikCalar.json"}
@@ -168,5 +178,6 @@ scene = {"generatedBy": script_name(__file__), "properties": {"music": "audio/mu
     bg, ball_anchor, canvas, menu, music,
     {"name": "Notification", "components": [{"type": "Notification"}]},
     {"name": "LoadingScreen", "prefab": "prefabs/ui/LoadingScreen.json"},
-    {"name": "WarningManager", "prefab": "prefabs/ui/WarningBanner.json"}]}
+    {"name": "WarningManager", "prefab": "prefabs/ui/WarningBanner.json"},
+    {"name": "AdsManager", "prefab": "prefabs/ads/AdsManager.json"}, *menu_shop.scene_objects()]}
 emit("assets/scenes/menu.json", json.dumps(scene, indent=1) + "\n", __file__)

@@ -21,7 +21,7 @@ struct State {
     std::map<std::string, std::map<InputFeed*, float>> axes;
     std::vector<PointerSample> pointers;
     Vec2 mouse{0, 0};
-    bool gamepad = false;
+    bool byKeys = false;  // the last input came from a keyboard or gamepad
     std::function<void(const PointerSample&)> pointerObserver;
 };
 
@@ -161,7 +161,7 @@ void Input::ResetControls() {
 
 Vec2 Input::mousePosition() { return S().mouse; }
 const std::vector<PointerSample>& Input::pointerSamples() { return S().pointers; }
-bool Input::gamepadInUse() { return S().gamepad; }
+bool Input::keysInUse() { return S().byKeys; }
 
 void Input::PressKey(InputFeed* feed, int code) { Press(S().keys[code], feed); }
 void Input::ReleaseKey(InputFeed* feed, int code) { Release(S().keys[code], feed); }
@@ -215,7 +215,7 @@ void Input::SetPointerObserver(std::function<void(const PointerSample&)> observe
 }
 
 void Input::SetMousePosition(Vec2 p) { S().mouse = p; }
-void Input::SetGamepadInUse(bool on) { S().gamepad = on; }
+void Input::SetKeysInUse(bool on) { S().byKeys = on; }
 
 void Input::LatchFrame() {
     for (auto& [code, c] : S().keys) Latch(c);
@@ -230,7 +230,7 @@ void Input::Clear() {
     s.buttons.clear();
     s.axes.clear();
     s.pointers.clear();
-    s.gamepad = false;
+    s.byKeys = false;
 }
 
 }  // namespace eng
