@@ -175,6 +175,30 @@ TEST_F(LevelMap, OpensScrolledToTheCurrentLevel) {
     }
 }
 
+// Open, the map covers the whole menu: no other button of the menu can be pressed through it.
+TEST_F(LevelMap, TheOpenMapCoversEveryMenuButton) {
+    OpenMap(12);
+    eng::SceneObject* panel = At("Canvas/LevelMap");
+    ASSERT_NE(panel, nullptr);
+    auto inside = [panel](eng::SceneObject* o) {
+        for (eng::Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
+            if (t == &panel->transform()) return true;
+        return false;
+    };
+    int covered = 0;
+    for (eng::Button* b : At("Canvas")->GetComponentsInChildren<eng::Button>()) {
+        if (inside(b->gameObject())) continue;
+        eng::Vec2 c[4];
+        b->GetComponent<eng::RectTransform>()->GetScreenCorners(c);
+        eng::Vec2 middle = (c[0] + c[2]) * 0.5f, screen = eng::UISystem::Get().screenSize();
+        if (middle.x < 0 || middle.y < 0 || middle.x > screen.x || middle.y > screen.y) continue;  // panels put away
+        eng::SceneObject* hit = eng::UISystem::Get().Raycast(middle).object;
+        EXPECT_TRUE(inside(hit)) << b->gameObject()->name << " can be pressed over the open map";
+        ++covered;
+    }
+    EXPECT_GE(covered, 2) << "PLAY and the map button at least";
+}
+
 TEST(MapScroll, CountsThatWouldDivideByZeroGiveTheMapsEnds) {
     EXPECT_EQ(MapController::ScrollPositionFor(8000, 0, 7900), 1) << "past level 39: the right end";
     EXPECT_EQ(MapController::ScrollPositionFor(8000, 1, 100), 0) << "no level stored: the left end";
