@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "flow/ShippedLevel.h"
 #include "menus/LevelButton.h"
+#include "menus/LoadScene.h"
 #include "menus/MainMenuGui.h"
 #include "menus/MapController.h"
 
@@ -145,6 +146,18 @@ TEST_F(LevelMap, PressingButtonFiveLoadsLevelFiveAndKeepsTheStoredLevel) {
     RealFor(0.5);
     EXPECT_EQ(eng::SceneManager::ActiveSceneIndex(), 5);
     EXPECT_EQ(eng::Store::Get().GetInt(keys::currentLevel), 12);
+}
+
+// A button bound in scene data to LoadScene.Load with a number starts that level.
+TEST_F(LevelMap, LoadSceneLoadsTheLevelItIsGiven) {
+    OpenMap(12);
+    auto* loader = scene().CreateObject("Loader")->AddComponent<LoadScene>();
+    eng::MethodArgument three;
+    three.kind = eng::MethodArgument::Kind::Int;
+    three.intValue = 3;
+    EXPECT_FALSE(loader->InvokeMethodWithArgument("Load", {}));
+    ASSERT_TRUE(loader->InvokeMethodWithArgument("Load", three));
+    EXPECT_TRUE(FramesUntil([] { return eng::SceneManager::ActiveSceneIndex() == 3; }, 4));
 }
 
 TEST_F(LevelMap, LockedButtonsDoNothing) {
