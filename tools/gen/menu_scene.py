@@ -9,6 +9,7 @@ import menu_ads
 from menu_settings import settings_nodes
 import menu_wheel  # the reward wheel's menu button and gift screen
 import menu_shop
+from menu_map import level_map, map_button
 
 def rt(pos, size=None, amin=None, amax=None, pivot=None):
     c = {"type": "RectTransform", "anchoredPosition": pos}
@@ -83,6 +84,7 @@ ui.append({"name": "StarSystem", "scale": [0, 0, 1], "components": [rt([0, 70], 
     {"name": "Caption", "components": [rt([0, -62], [620, 50]), *text("PROGRESS", 36, "#FFFFFF", outline="#1D69B0")]}]})
 ui.append(button("PlayButton", [0, -250], "art/ui/button_pill_green.svg", [480, 180],
                  [click("OyunaBasla")], label="PLAY", font=96, scale=0))
+ui.append(map_button())
 # The label fits inside the pill's straight part, clear of its round ends.
 ui.append(button("MoreGamesButton", [-230, 110], "art/ui/button_pill_orange.svg", [380, 120],
                  [click("QuellixClick")], label="MORE GAMES", font=36, scale=0))
@@ -143,6 +145,7 @@ rate = {"name": "RateScreen", "active": False, "components": [rt([0, 0], [1920, 
         button("Close", [390, 290], "art/ui/button_round_red.svg", [110, 110],
                [click("RateUIKapat", "Canvas/RateScreen/RateUI")], icon="art/ui/icons/icon_close.svg")]}]}
 ui.append(rate)
+ui.append(level_map())
 
 menu_ads.add_buttons(ui, button, click)
 ui.extend(menu_shop.canvas_nodes())
@@ -162,7 +165,7 @@ menu = {"name": "Menu", "components": [
      "GameResetTransform": {"ref": "Canvas/GameReset"},
      "Balls": ["prefabs/balls/Pellino.json"],
      "MainMenuBallTransform": {"ref": "MenuBall"},
-     "RateScreen": {"ref": "Canvas/RateScreen"},
+     "RateScreen": {"ref": "Canvas/RateScreen"}, "LevelMapTransform": {"ref": "Canvas/LevelMap"},
      "StarSystem": {"ref": "Canvas/StarSystem"},
      "SpinWheelButton": {"ref": menu_wheel.BUTTON_PATH}}]}
 menu["components"][1].update(menu_shop.menu_fields())
