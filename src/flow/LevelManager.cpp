@@ -126,7 +126,11 @@ void LevelManager::SetUpGround() {
     }
 }
 
-void LevelManager::LevelTurKontrol() { normalLevel = !LevelHost::BossLevelInScene(); }
+// A boss level has no stars to count: its bar is hidden.
+void LevelManager::LevelTurKontrol() {
+    normalLevel = !LevelHost::BossLevelInScene();
+    if (!normalLevel && StarBarSlider) StarBarSlider->gameObject()->SetActive(false);
+}
 
 void LevelManager::Start() {
     level = this;
@@ -142,6 +146,7 @@ void LevelManager::Start() {
     // Like the ball's start, the map's ground layers come after the level's base scene,
     // where this manager is made: when creation found no ground, it is set up now.
     if (Zemins.empty()) SetUpGround();
+    LevelTurKontrol();  // the map's boss level manager exists by now
     if (!KapiTransform)
         if (auto* door = eng::FindObjectOfType<LevelComplete>()) KapiTransform = door->gameObject();
     CollectStarsValue = int(eng::FindObjectsOfType<StarScript>().size());
