@@ -159,8 +159,12 @@ def editor_panel(name, holder, defaults, controls):
 
 
 editor = {"name": "Editor", "active": False, "components": [rt([0, 0], [0, 0], **FULL)], "children": [
-    {"name": "Shade", "components": [rt([0, 0], [0, 0], **FULL),
-                                     {"type": "Image", "color": [0.04, 0.08, 0.16, 0.9], "raycastTarget": True}]},
+    # A level's backdrop behind the controls, so the player sees them as in play.
+    *[{"name": name, "components": [rt([0, 0], [0, 0], **FULL),
+                                    image(f"art/backgrounds/forest/{name}.svg", ray=name == "sky", aspect=False)]}
+      for name in ("sky", "hills_far", "hills_near")],
+    {"name": "Tint", "components": [rt([0, 0], [0, 0], **FULL),
+                                    {"type": "Image", "color": [0.04, 0.08, 0.16, 0.25], "raycastTarget": False}]},
     {"name": "Hint", "components": [rt([0, 200], [1400, 80]),
                                     *label("Drag each control to where your thumbs rest", 48, "#FFFFFF")]},
     editor_panel("ButtonLayout", "Buton2Ana", "Buton2Tut", BUTTON_SET),
