@@ -283,3 +283,20 @@ TEST_F(SettingsScreen, ALevelPutsItsControlsAtTheStoredPlacesKeptOnTheCanvas) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pause menu's music and sound switches turn the sound back on at the volume the
+// settings keep, not at full.
+TEST_F(SettingsScreen, SwitchesTurnTheSoundOnAtTheStoredVolume) {
+    eng::Store& s = eng::Store::Get();
+    s.SetInt(keys::MusicOnOff, 1);
+    s.SetInt(keys::SoundOnOff, 1);
+    s.SetFloat(keys::musicVolume, -20);
+    s.SetFloat(keys::sfxVolume, -35);
+    Load(1);
+    EXPECT_FLOAT_EQ(MixerDb("musicVol"), -20);
+    EXPECT_FLOAT_EQ(MixerDb("sfxVol"), -35);
+}
+
+}  // namespace
