@@ -70,9 +70,8 @@ POOL = ThreadPoolExecutor(4)
 
 def main():
     lines, t = [], 2.0
+    now = run(lines, t)[-1]
     while t < 170:
-        base = run(lines, t)
-        now = base[-1]
         hits0 = now.get("PlayerHealth.currentHealth", 0)
         boss0 = now.get("LevelBoss.currentHealth") or 0
         alive = now.get("LevelBoss.position") and not now.get("LevelBoss.isDeath")
@@ -85,6 +84,8 @@ def main():
         best = min(zip((score(f, hits0, boss0) for f in results), range(len(cands))))
         lines += cands[best[1]]
         t += STEP
+        # The kept move's own replay already shows the game at the next decision.
+        now = [f for f in results[best[1]] if f["t"] <= t + 1e-6][-1]
         if not alive and abs(bx - DOOR_X) < 1.0:
             break
         with open(OUT + ".partial", "w") as f:
