@@ -134,6 +134,7 @@ void LevelManager::LevelTurKontrol() {
 
 void LevelManager::Start() {
     level = this;
+    VideoRequester::Register(VideoRequesterRole::Level, this);
     isOdulPasif = isOdul = false;
     if (!SesCal) SesCal = GetComponent<eng::AudioSource>();
     // The countdown bar empties from the right as a filled image.
@@ -158,6 +159,7 @@ void LevelManager::Start() {
 
 void LevelManager::OnDestroy() {
     if (level == this) level = nullptr;
+    VideoRequester::Unregister(VideoRequesterRole::Level, this);
 }
 
 // ---- each frame ----------------------------------------------------------------------
@@ -327,7 +329,8 @@ void LevelManager::FailedPanelKapat() {
 // ---- rewards and going on ----------------------------------------------------------------
 
 void LevelManager::RequestVideo(RewardKind kind) {
-    // With no ad service in the game no video can be earned: take the "not complete" path.
+    // The ad service answers through the flags it raises on this level (earned, or closed
+    // unearned). With no service in the game no video can come: the "not complete" path.
     if (!RewardedVideoRequest::Show(kind)) isOdulPasif = true;
 }
 
