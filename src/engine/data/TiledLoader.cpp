@@ -475,11 +475,16 @@ private:
     // Properties go on after every object exists, so object references can point anywhere.
     void ResolveReferences() {
         RefResolver resolve = [this](const std::string& p) -> SceneObject* {
+            // "#12" is the map's object 12; "#12/Panel/Bar" a child of its copy, by path.
             if (p.size() > 1 && p[0] == '#') {
-                long long id = std::strtoll(p.c_str() + 1, nullptr, 10);
+                char* end = nullptr;
+                long long id = std::strtoll(p.c_str() + 1, &end, 10);
                 if (id < 0 || id > kMaxGid) return nullptr;
                 auto it = byId_.find(int(id));
-                return it == byId_.end() ? nullptr : it->second;
+                if (it == byId_.end()) return nullptr;
+                if (!end || *end != '/') return *end ? nullptr : it->second;
+                Transform* child = it->second->transform().Find(end + 1);
+                return child ? child->gameObject() : nullptr;
             }
             return nullptr;
         };
