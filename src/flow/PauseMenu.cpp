@@ -76,8 +76,9 @@ void PauseMenu::PauseMenuOpenClose() {
 bool PauseMenu::PauseRefused() const {
     if (LoadingScreen::loading && LoadingScreen::loading->isLoading) return true;
     // Something else holds the game still (a full-screen video): its end would undo a
-    // pause opened now, and the game would run behind the pause menu.
-    if (eng::Time::timeScale() == 0) return true;
+    // pause opened now, and the game would run behind the pause menu. (While this menu
+    // slides out it still holds the game itself, and may reopen.)
+    if (eng::Time::timeScale() == 0 && !holdingPlayer_) return true;
     auto* exit = eng::FindObjectOfType<LevelComplete>();
     return exit && exit->islemOkey;
 }
