@@ -96,7 +96,8 @@ void UIManager::SpinIcinReklamGoster() {
     if (WheelSpinning()) return;
     Store& s = Store::Get();
     if (s.HasKey(SpinKey())) {
-        if (!RewardedVideoRequest::Show(RewardKind::WheelSpin)) VideoClosedUnearned();
+        // No service could show one: nobody else will tell the player.
+        if (!RewardedVideoRequest::Show(RewardKind::WheelSpin)) ShowNotComplete();
         return;
     }
     // The first spin ever is free; the buttons turn to video spins for the next ones.
@@ -121,9 +122,12 @@ void UIManager::SpinCompleted() {
     if (spinBtnPaid) spinBtnPaid->interactable = true;
 }
 
-// The shop, when the menu has one, tells the player itself.
+// A video closed early: the shop, when the menu has one, tells the player itself.
 void UIManager::VideoClosedUnearned() {
-    if (VideoRequester::Find(VideoRequesterRole::Shop)) return;
+    if (!VideoRequester::Find(VideoRequesterRole::Shop)) ShowNotComplete();
+}
+
+void UIManager::ShowNotComplete() {
     if (WarningManager::warning) WarningManager::warning->EkranaUyariBas(kNotComplete, kNoticeSeconds);
 }
 

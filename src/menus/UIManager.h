@@ -51,6 +51,7 @@ public:
 
 private:
     void ShowSpinButtons(bool videoSpins);
+    void ShowNotComplete();
     eng::Routine OdulKontrol();
 
     static inline eng::Ref<UIManager> instance_;
