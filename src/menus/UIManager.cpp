@@ -96,8 +96,8 @@ void UIManager::SpinIcinReklamGoster() {
     if (WheelSpinning()) return;
     Store& s = Store::Get();
     if (s.HasKey(SpinKey())) {
-        // No service could show one: nobody else will tell the player.
-        if (!RewardedVideoRequest::Show(RewardKind::WheelSpin)) ShowNotComplete();
+        // No service could show one: the player is told as for a video closed early.
+        if (!RewardedVideoRequest::Show(RewardKind::WheelSpin)) VideoClosedUnearned();
         return;
     }
     // The first spin ever is free; the buttons turn to video spins for the next ones.
@@ -122,12 +122,13 @@ void UIManager::SpinCompleted() {
     if (spinBtnPaid) spinBtnPaid->interactable = true;
 }
 
-// A video closed early: the shop, when the menu has one, tells the player itself.
+// The shop, when the menu has one, tells the player (the ad service tells it of an early
+// close; a video that could not be asked for is passed on to it here).
 void UIManager::VideoClosedUnearned() {
-    if (!VideoRequester::Find(VideoRequesterRole::Shop)) ShowNotComplete();
-}
-
-void UIManager::ShowNotComplete() {
+    if (VideoRequester* shop = VideoRequester::Find(VideoRequesterRole::Shop)) {
+        shop->VideoClosedUnearned();
+        return;
+    }
     if (WarningManager::warning) WarningManager::warning->EkranaUyariBas(kNotComplete, kNoticeSeconds);
 }
 

@@ -51,7 +51,6 @@ public:
 
 private:
     void ShowSpinButtons(bool videoSpins);
-    void ShowNotComplete();
     eng::Routine OdulKontrol();
 
     static inline eng::Ref<UIManager> instance_;

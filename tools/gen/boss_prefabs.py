@@ -75,7 +75,7 @@ frog = {
          "ZeminLayer": 256, "PlayerLayer": 1024,
          "AttentionObject": "prefabs/bosses/BossAttentionStone.json",
          "BossBel": {"ref": "Bel"},
-         "DeathClip": "audio/boss_death.wav", "DamageClip": "audio/boss_hit.wav",
+         "DeathClip": "audio/frog_death.wav", "DamageClip": "audio/frog_hit.wav",
          "FrogJumpClip": "audio/frog_jump.wav", "TakeDamageClip": "audio/boss_stunned.wav",
          "TasDusmeClip": "audio/stones_fall.wav"},
     ],
