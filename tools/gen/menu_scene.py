@@ -184,7 +184,8 @@ menu = {"name": "Menu", "components": [
      "StarSystem": {"ref": "Canvas/StarSystem"},
      "SpinWheelButton": {"ref": menu_wheel.BUTTON_PATH}}]}
 menu["components"][1].update(menu_shop.menu_fields())
-menu_entrance.wire(ui, menu["components"][1])  # which buttons pop in and which fly in
+# Which buttons pop in and which fly in; the wheel's gift button enters with the rest.
+menu_entrance.wire(ui, menu["components"][1], also_pop_in=[menu_wheel.BUTTON_PATH])
 
 # The music player every scene shares; the menu's loop is the scene's "music" property.
 music = {"name": "MuzikCalar", "prefab": "prefabs/menus/MuzikCalar.json"}
