@@ -6,7 +6,8 @@ find_package(Python3 COMPONENTS Interpreter REQUIRED)
 file(GLOB GENERATORS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/gen/*.py)
 foreach(script ${GENERATORS})
   get_filename_component(name ${script} NAME_WE)
-  if(name STREQUAL "generated")  # the shared helper, not a generator
+  # The shared helpers the generators import write nothing themselves.
+  if(name STREQUAL "generated" OR name STREQUAL "ui_nodes" OR name STREQUAL "tiled_map")
     continue()
   endif()
   file(READ ${script} body)
