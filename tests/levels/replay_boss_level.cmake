@@ -34,7 +34,7 @@ if(NOT errors STREQUAL "[]")
   string(APPEND problems " errors ${errors};")
 endif()
 # The boss's last traced health is 0 and then it is gone from the trace.
-file(STRINGS ${WORK}/trace.txt withBoss REGEX "LevelBoss.currentHealth")
+file(STRINGS ${WORK}/trace.txt withBoss REGEX "LevelBoss.currentHealth\":[0-9]")
 list(LENGTH withBoss n)
 file(STRINGS ${WORK}/trace.txt all REGEX "frame")
 list(LENGTH all total)
