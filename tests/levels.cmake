@@ -4,11 +4,25 @@
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 file(GLOB LEVEL_SOLUTIONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/levels/solutions/level*.txt)
 set(LEVEL_NUMBERS "")
+set(BOSS_LEVELS 14 27 40)
 foreach(sol ${LEVEL_SOLUTIONS})
   get_filename_component(stem ${sol} NAME_WE)
   string(SUBSTRING ${stem} 5 2 nn)
   math(EXPR n "${nn}")
+  if(n IN_LIST BOSS_LEVELS)
+    # A boss level has no stars: its replay checks the fight's end instead, on a store that
+    # has reached it.
+    add_test(NAME level${nn}_solution
+             COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DSTORE_SET=$<TARGET_FILE:store_set> -DLEVEL=${n}
+                     -DSCRIPT=${sol} -DASSETS=${CMAKE_SOURCE_DIR}/assets -DWORK=${CMAKE_BINARY_DIR}/level_runs/level${nn}
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_boss_level.cmake)
+    set_tests_properties(level${nn}_solution PROPERTIES
+                         ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 600)
+  endif()
   list(APPEND LEVEL_NUMBERS ${n})
+  if(n IN_LIST BOSS_LEVELS)
+    continue()
+  endif()
   add_test(NAME level${nn}_solution
            COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=${n} -DSCRIPT=${sol}
                    -DWORK=${CMAKE_BINARY_DIR}/level_runs/level${nn}
@@ -25,6 +39,18 @@ foreach(sol ${LEVEL_SOLUTIONS})
 endforeach()
 
 list(SORT LEVEL_NUMBERS COMPARE NATURAL)
+# The menu's road runs through the levels that exist one after another from level 1: the
+# scene count stops at the first missing level file.
+set(CHAIN "")
+set(next 1)
+foreach(n ${LEVEL_NUMBERS})
+  if(NOT n EQUAL next)
+    break()
+  endif()
+  list(APPEND CHAIN ${n})
+  math(EXPR next "${n} + 1")
+endforeach()
+set(LEVEL_NUMBERS ${CHAIN})
 add_test(NAME levels_played_in_order_from_the_menu
          COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> "-DLEVELS=${LEVEL_NUMBERS}"
                  -DSOLUTIONS=${CMAKE_SOURCE_DIR}/assets/levels/solutions

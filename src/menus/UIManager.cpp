@@ -96,6 +96,7 @@ void UIManager::SpinIcinReklamGoster() {
     if (WheelSpinning()) return;
     Store& s = Store::Get();
     if (s.HasKey(SpinKey())) {
+        // No service could show one: the player is told as for a video closed early.
         if (!RewardedVideoRequest::Show(RewardKind::WheelSpin)) VideoClosedUnearned();
         return;
     }
@@ -121,9 +122,13 @@ void UIManager::SpinCompleted() {
     if (spinBtnPaid) spinBtnPaid->interactable = true;
 }
 
-// The shop, when the menu has one, tells the player itself.
+// The shop, when the menu has one, tells the player (the ad service tells it of an early
+// close; a video that could not be asked for is passed on to it here).
 void UIManager::VideoClosedUnearned() {
-    if (VideoRequester::Find(VideoRequesterRole::Shop)) return;
+    if (VideoRequester* shop = VideoRequester::Find(VideoRequesterRole::Shop)) {
+        shop->VideoClosedUnearned();
+        return;
+    }
     if (WarningManager::warning) WarningManager::warning->EkranaUyariBas(kNotComplete, kNoticeSeconds);
 }
 

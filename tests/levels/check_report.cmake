@@ -1,6 +1,7 @@
 # check_report(REPORT_FILE LEVEL): the run completed level LEVEL with all its stars, no
 # captive ball left and the store's "currentLevel" raised past it; a run with
-# --exit-on-complete ended because the completion panel had credited the coins.
+# --exit-on-complete ended because the completion panel had credited the coins. A boss
+# level (14, 27, 40) has no stars or captives to count.
 function(check_report report level)
   if(NOT EXISTS ${report})
     message(FATAL_ERROR "level ${level}: no report ${report}")
@@ -24,7 +25,11 @@ function(check_report report level)
   if(NOT exitReason STREQUAL "completed")
     string(APPEND problems " the run ended by '${exitReason}', not at the finish;")
   endif()
-  if(starsIn STREQUAL "NOTFOUND" OR NOT stars EQUAL starsIn OR starsIn LESS 1)
+  set(bossLevel OFF)
+  if(level EQUAL 14 OR level EQUAL 27 OR level EQUAL 40)
+    set(bossLevel ON)
+  endif()
+  if(NOT bossLevel AND (starsIn STREQUAL "NOTFOUND" OR NOT stars EQUAL starsIn OR starsIn LESS 1))
     string(APPEND problems " stars ${stars} of ${starsIn};")
   endif()
   if(NOT captivesType STREQUAL "NULL")
