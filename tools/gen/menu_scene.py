@@ -144,9 +144,10 @@ rate = {"name": "RateScreen", "active": False, "components": [rt([0, 0], [1920, 
                [click("SendButtonClick", "Canvas/RateScreen/RateUI")], label="SEND", font=60, interactable=False),
         button("Close", [390, 290], "art/ui/button_round_red.svg", [110, 110],
                [click("RateUIKapat", "Canvas/RateScreen/RateUI")], icon="art/ui/icons/icon_close.svg")]}]}
-ui.append(rate)
 
 menu_ads.add_buttons(ui, button, click)
+# The rating prompt covers every menu button while it asks.
+ui.append(rate)
 ui.extend(menu_shop.canvas_nodes())
 ui.append(level_map())  # the level map covers the whole menu, its buttons included
 ui.append(settings_screen())  # over everything above
