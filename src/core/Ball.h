@@ -19,6 +19,8 @@ public:
     virtual eng::Vec3 Position() const = 0;
     // A dead ball is never chased.
     virtual bool IsDead() const = 0;
+    // The ball has just hit a stunned boss: it cheers for a moment.
+    virtual void CheerAfterBossHit() = 0;
 
 protected:
     Ball() = default;

@@ -53,6 +53,7 @@ public:
     void HealthDamage() override;
     eng::Vec3 Position() const override;
     bool IsDead() const override;
+    void CheerAfterBossHit() override { StartRoutine(BossPlayerCherry()); }
     void TrambolinAddForce(eng::Vec3 target, eng::Vec3 pos, float force);
     void PlayerColliderKapatAc(bool value);
     void PlayerRigibodyAcKapat(bool value);
