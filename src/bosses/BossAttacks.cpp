@@ -11,7 +11,6 @@ namespace bosses {
 
 namespace {
 constexpr float kGrowSeconds = 0.15f;
-constexpr double kWarningGap = 0.3, kLandingDelay = 1.7;
 constexpr double kHeldStill = 0.05, kShrunk = 0.05, kBetweenEnemies = 1.0;
 }  // namespace
 
@@ -33,18 +32,6 @@ void SpinEndlessly(eng::SceneObject* o, float degrees, float seconds) {
         .Loops(-1, eng::LoopType::Incremental)
         .Target(o)
         .Link(o->lifetime());
-}
-
-eng::Routine DropWarnings(eng::AssetPath warning, int count, RainArea area, std::function<void()> afterLast,
-                          eng::AudioSource* sound, eng::AssetPath landedClip) {
-    for (int i = 0; i < count; ++i) {
-        if (!warning.empty())
-            eng::Scene::Current().Instantiate(warning.path, eng::Vec3(eng::Random::Range(area.minX, area.maxX), area.y, 0), 0);
-        co_await eng::Wait(kWarningGap);
-    }
-    if (afterLast) afterLast();
-    co_await eng::Wait(kLandingDelay);
-    if (sound && !landedClip.empty()) sound->PlayOneShot(landedClip);
 }
 
 eng::Routine CallOutOfHoles(HoleCall call, int count, std::function<void()> afterLast) {

@@ -1,5 +1,5 @@
-// The pieces the second and third bosses build their attacks from: missiles shot or thrown
-// from a marker, rains of warning markers over the arena, and enemies called out of holes.
+// The pieces the second and third bosses build their attacks from beside the skeleton's
+// rain: missiles shot or thrown from a marker, and enemies called out of holes.
 // Each routine runs on the boss that starts it (StartRoutine), so it ends with the boss.
 #pragma once
 #include <functional>
@@ -12,22 +12,12 @@
 
 namespace bosses {
 
-// Where a rain's warnings stand: x uniform in [minX, maxX] at height y (arena coordinates).
-struct RainArea {
-    float minX = -26.45f, maxX = -9.52f, y = 5.62f;
-};
-
 // A copy of `missile` at `at`, unturned, grown in 0.15 s to (dirX × size, size, size), so it
 // faces the way it flies, and pushed by `impulse`. Null when the template is not set.
 eng::SceneObject* LaunchMissile(const eng::AssetPath& missile, eng::Vec3 at, float dirX, float size, eng::Vec2 impulse);
 
 // Turns `o` by `degrees` about its own axis every `seconds`, for as long as it lives.
 void SpinEndlessly(eng::SceneObject* o, float degrees, float seconds);
-
-// `count` warnings 0.3 s apart at random places of `area`; after the last one `afterLast`
-// runs, then 1.7 s later `landedClip` plays on `sound` (the missiles reaching the floor).
-eng::Routine DropWarnings(eng::AssetPath warning, int count, RainArea area, std::function<void()> afterLast,
-                          eng::AudioSource* sound, eng::AssetPath landedClip);
 
 // What a hole call needs: the enemy templates (one drawn at random for each enemy), the two
 // holes (an enemy from hole 1 sets off walking left, from hole 0 right) and the pop sound.

@@ -91,7 +91,7 @@ GROUND_PROPS = [prop("tag", "string", "Zemin"), prop("layer", "int", 8)]
 DECOR_PROPS = [prop("sortingOrder", "int", 5)]
 
 # Where the rain falls and the warnings stand in these arenas (the boss's fields).
-RAIN = [prop("rainMinX", "float", 6.5), prop("rainMaxX", "float", 27.5), prop("rainY", "float", TOP + 0.75)]
+RAIN = [prop("rainLeft", "float", 6.5), prop("rainRight", "float", 27.5), prop("rainHeight", "float", TOP + 0.75)]
 
 
 def level27():

@@ -248,7 +248,8 @@ def digger_prefab():
         ],
         "children": digger_pieces() + [
             {"name": "StoneFire", "position": [2.3, 0.2, 0]},
-            {"name": "BossBel", "position": [0, 0, 0]},
+            # Near the snout: the wall ray is only a unit long.
+            {"name": "BossBel", "position": [1.0, 0, 0]},
         ],
     }
 
