@@ -10,11 +10,18 @@
 template <class BossClass>
 class ArenaWorld : public BossWorld {
 protected:
+    // The game's own collision matrix: bosses pass through the enemies they call.
+    void SetUp() override {
+        BossWorld::SetUp();
+        eng::Physics::LoadLayerMatrix("data/physics_layers.json");
+    }
     void LoadArena(const char* fixture, int buildIndex, bool withBall = false, eng::Vec2 ballAt = {-9, 0.5f}) {
         eng::SceneManager::LoadSceneFileNow(std::string(ROLLIVAN_FIXTURE_DIR) + "/bosses/" + fixture, buildIndex);
         if (withBall) SpawnBall(ballAt);
         Frames(1);
-        boss = eng::FindObjectOfType<BossClass>();
+        // The boss may wait hidden, so every object is asked.
+        for (auto& o : eng::Scene::Current().objects())
+            if (!boss) boss = o->GetComponent<BossClass>();
         ASSERT_NE(boss, nullptr);
     }
     // Objects of class T alive now.

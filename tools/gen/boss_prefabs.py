@@ -21,6 +21,10 @@ SP = "art/enemies/spider/"
 DG = "art/enemies/digger/"
 SH = "art/enemies/bosses/"
 ORDER = 30  # every piece of a boss draws at this order; z sorts them
+# The bosses' own physics layer: it never touches the enemies' layer (11), so the hedgehogs,
+# mushrooms and centipedes they call pass under and through them (the digger walks
+# burrowed past its centipedes' holes).
+BOSS_LAYER = 16
 
 
 def piece(name, art, pos, z, rot=0, scale=None, active=True, children=None, pivot=None):
@@ -82,7 +86,7 @@ def spider_pieces():
 
 def spider_prefab():
     return {
-        "name": "SpiderBoss", "layer": 11, "scale": [0, 0, 1],
+        "name": "SpiderBoss", "layer": BOSS_LAYER, "scale": [0, 0, 1],
         "components": [
             {"type": "Rigidbody", "bodyType": "Dynamic", "mass": 60, "freezeRotation": True, "simulated": False},
             {"type": "BoxCollider", "size": [3.1, 2.05], "offset": [-0.25, -0.1], "edgeRadius": 0.02},
@@ -104,7 +108,7 @@ def spider_prefab():
             {"name": "WebFire", "position": [1.55, -0.45, 0]},
             {"name": "BossBel", "position": [0, 0, 0]},
             # The fangs' reach: a trigger the bite clip switches on, so the bite hurts only as it lands.
-            {"name": "Bite", "position": [1.55, -0.55, 0], "components": [
+            {"name": "Bite", "layer": BOSS_LAYER, "position": [1.55, -0.55, 0], "components": [
                 {"type": "BoxCollider", "size": [1.1, 0.9], "isTrigger": True, "enabled": False}]},
         ],
     }
@@ -227,7 +231,7 @@ def digger_pieces():
 
 def digger_prefab():
     return {
-        "name": "DiggerBoss", "layer": 11, "scale": [0, 0, 1], "active": False,
+        "name": "DiggerBoss", "layer": BOSS_LAYER, "scale": [0, 0, 1], "active": False,
         "components": [
             {"type": "Rigidbody", "bodyType": "Dynamic", "mass": 60, "freezeRotation": True, "simulated": False},
             {"type": "BoxCollider", "size": [3.0, 2.45], "offset": [0.1, -0.02], "edgeRadius": 0.02},
