@@ -43,6 +43,15 @@ foreach(sol ${LEVEL_SOLUTIONS})
                        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 600)
 endforeach()
 
+list(SORT LEVEL_NUMBERS COMPARE NATURAL)
+add_test(NAME levels_played_in_order_from_the_menu
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> "-DLEVELS=${LEVEL_NUMBERS}" "-DBOSS_LEVELS=${BOSS_LEVELS}"
+                 -DSOLUTIONS=${CMAKE_SOURCE_DIR}/assets/levels/solutions
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/chain
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/play_in_order.cmake)
+set_tests_properties(levels_played_in_order_from_the_menu PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 1200)
+
 file(GLOB LEVEL_MAPS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/levels/level*.tmj)
 find_program(TMXRASTERIZER_FOR_LEVELS tmxrasterizer)
 foreach(map ${LEVEL_MAPS})

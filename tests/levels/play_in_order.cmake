@@ -1,3 +1,4 @@
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...) in script mode
 # The road a new player takes, on one store: the menu's play button opens the level the
 # store has reached (level 1 on a fresh store), its solution finishes it, and the next
 # visit to the menu opens the next level.

@@ -7,8 +7,8 @@
 # Both are built from the forest tileset (the cave and mountain tile sheets do not exist yet):
 # the look comes from the layers' tints, the choice of tiles and the backdrops drawn by
 # tools/gen/boss_art.py.  Each arena is a floor between two walls with the exit door at the
-# right; the boss level flow (power-up panel, boss health bar, coin reward) is placed from
-# the boss base scene.
+# right; the boss level's pieces (manager and power-up panel, health bar, coin reward, the
+# exit door the manager opens) are the templates of tools/gen/boss_level_prefabs.py.
 #   python3 tools/gen/boss_arenas.py [--check]
 import json
 
@@ -17,6 +17,8 @@ from generated import emit, script_name
 W, H = 34, 14
 TOP = 4             # world y of the floor's top
 WALL = 2            # wall thickness in columns at either side
+HOLE_X = 3.1        # the spawn holes, this far from the map's edges (just off the walls)
+BOSS_X = 19         # where the boss waits for the fight
 
 # forest tiles (gid = index + 1)
 GRASS_L, GRASS, GRASS_R = 1, 2, 3
@@ -56,6 +58,28 @@ class Objects:
         self.items.append(o)
         self.next += 1
         return o["id"]
+
+
+def boss_level_objects(o, boss_x, boss_y):
+    """The health bar, the coin reward, the exit door and the boss level's manager (placed
+    where the boss stands, so the entrance effect grows there); returns the ids the boss
+    and the manager link to."""
+    bar = o.add("BossHealthBar", 0, H, "HealthBar")
+    coins = o.add("BossCoins", boss_x, TOP + 1.2, "BossCoins", visible=False)
+    door = o.add("BossExitDoor", W - WALL - 2.2, TOP + 1.25, "Exit")
+    return bar, coins, door
+
+
+def boss_links(bar, coins):
+    return [prop("HealthSlider", "string", json.dumps({"ref": f"#{bar}/Stats/Slider"})),
+            prop("BossHealthStats", "string", json.dumps({"ref": f"#{bar}/Stats"})),
+            prop("tempKonum", "string", json.dumps({"ref": f"#{bar}/Gone"})),
+            prop("Coins", "object", coins)]
+
+
+def manager(o, boss, coins, door, x, y):
+    o.add("BossLevel", x, y, "BossLevel", [prop("BossCharacter", "object", boss), prop("Coins", "object", coins),
+                                          prop("LevelFinishParticle", "string", json.dumps({"ref": f"#{door}/FinishGlow"}))])
 
 
 def prop(name, kind, value):
@@ -98,10 +122,11 @@ def level27():
     o = Objects()
     o.add("StartPosition", 5, TOP + 0.6)
     o.add("FinishPosition", W - WALL - 1.2, TOP + 0.6)
-    holes = [o.add("SpawnHole", 4.2, TOP + 0.05, "HoleLeft"), o.add("SpawnHole", W - 4.2, TOP + 0.05, "HoleRight")]
-    o.add("ExitDoor", W - WALL - 2.2, TOP + 1.25, "Exit")
-    o.add("SpiderBoss", 19, TOP + 1.15 * 0.95 + 0.05, "Spider",
-          [prop("EnemySpawnTransform", "string", refs(holes))] + RAIN)
+    holes = [o.add("SpawnHole", HOLE_X, TOP + 0.05, "HoleLeft"), o.add("SpawnHole", W - HOLE_X, TOP + 0.05, "HoleRight")]
+    bar, coins, door = boss_level_objects(o, BOSS_X, TOP + 1.15 * 0.95 + 0.05)
+    spider = o.add("SpiderBoss", BOSS_X, TOP + 1.15 * 0.95 + 0.05, "Spider",
+                   [prop("EnemySpawnTransform", "string", refs(holes))] + RAIN + boss_links(bar, coins))
+    manager(o, spider, coins, door, BOSS_X, TOP + 1.1)
     layers = [
         tile_layer(1, "Zemin", ground(MOSSY, STONE, STONE), GROUND_PROPS, "#ffc4bce8"),
         tile_layer(2, "Decor", decor([(3, ROCK), (8, MUSHROOM), (12, TUFT), (15, ROCK), (22, MUSHROOM),
@@ -114,14 +139,16 @@ def level40():
     o = Objects()
     o.add("StartPosition", 5, TOP + 0.6)
     o.add("FinishPosition", W - WALL - 1.2, TOP + 0.6)
-    holes = [o.add("SpawnHole", 4.2, TOP + 0.05, "HoleLeft"), o.add("SpawnHole", W - 4.2, TOP + 0.05, "HoleRight")]
+    holes = [o.add("SpawnHole", HOLE_X, TOP + 0.05, "HoleLeft"), o.add("SpawnHole", W - HOLE_X, TOP + 0.05, "HoleRight")]
     # The centipedes wait hidden in the floor until the digger releases them.
     legs = [o.add("CentipedeEnemy", 11, TOP, "CentipedeLeft", [prop("attackDikey", "bool", True)], visible=False),
             o.add("CentipedeEnemy", 23, TOP, "CentipedeRight", [prop("attackDikey", "bool", True)], visible=False)]
-    o.add("ExitDoor", W - WALL - 2.2, TOP + 1.25, "Exit")
-    o.add("DiggerBoss", 19, TOP + 1.25 * 0.72 + 0.05, "Digger",
-          [prop("EnemySpawnTransform", "string", refs(holes)), prop("KirkAyaks", "string", refs(legs))] + RAIN,
-          visible=False)
+    bar, coins, door = boss_level_objects(o, BOSS_X, TOP + 1.25 * 0.72 + 0.05)
+    digger = o.add("DiggerBoss", BOSS_X, TOP + 1.25 * 0.72 + 0.05, "Digger",
+                   [prop("EnemySpawnTransform", "string", refs(holes)), prop("KirkAyaks", "string", refs(legs)),
+                    prop("centipedeWarningHeight", "float", TOP + 0.75)] + RAIN + boss_links(bar, coins),
+                   visible=False)
+    manager(o, digger, coins, door, BOSS_X, TOP + 1.1)
     layers = [
         tile_layer(1, "Zemin", ground(GRASS, DIRT, STONE), GROUND_PROPS, "#ffead8b8"),
         tile_layer(2, "Decor", decor([(3, ROCK), (7, TUFT), (9, FLOWER_Y), (14, ROCK), (17, TUFT), (21, ROCK),

@@ -472,14 +472,19 @@ private:
         return flip;
     }
 
-    // Properties go on after every object exists, so object references can point anywhere.
+    // Properties go on after every object exists, so object references can point anywhere:
+    // "#12" is map object 12, "#12/Door/Lock" a child of its copy by path.
     void ResolveReferences() {
         RefResolver resolve = [this](const std::string& p) -> SceneObject* {
             if (p.size() > 1 && p[0] == '#') {
                 long long id = std::strtoll(p.c_str() + 1, nullptr, 10);
                 if (id < 0 || id > kMaxGid) return nullptr;
                 auto it = byId_.find(int(id));
-                return it == byId_.end() ? nullptr : it->second;
+                if (it == byId_.end()) return nullptr;
+                size_t slash = p.find('/');
+                if (slash == std::string::npos) return it->second;
+                Transform* child = it->second->transform().Find(p.substr(slash + 1));
+                return child ? child->gameObject() : nullptr;
             }
             return nullptr;
         };
