@@ -7,7 +7,8 @@ replays the game headless from the start for every choice.
 
 Every STEP seconds it tries each move (hold left, hold right, let go; each with or without a
 jump) for STEP seconds, keeps it LOOK seconds more, and scores where that leaves the game:
-hits the ball took weigh most, then the boss's lost health; while the boss is stunned the
+hits the ball took weigh most, then the boss's lost health (with --one-hit, one hit a stun);
+while the boss is stunned the
 ball is drawn to it, otherwise kept off it and drawn to the enemies the boss called (to stomp
 them); once the boss is gone, to the exit door. The best move is kept and the search goes on
 from there. The game is deterministic headless, so the script replays exactly.
@@ -83,7 +84,13 @@ def score(args, game, lines, rep, t0):
     ball = last.get("Player.position") or [0, 0]
     h0 = first.get(f"{b}.currentHealth")
     if h0 is not None and boss_h is not None:
-        s += 800.0 * (h0 - boss_h)
+        dealt = h0 - boss_h
+        if args.one_hit:
+            # A fair fight: one hit a stun, so the replay meets every phase of the boss (a ball
+            # bouncing on its head in the pause after a hit would hit it again and again).
+            s += 800.0 * min(dealt, 1) - 5000.0 * max(0, dealt - 1)
+        else:
+            s += 800.0 * dealt
     if boss_pos is None or last.get(f"{b}.isDeath"):
         s += 800.0 * (h0 or 0)
         return s - 3.0 * abs(ball[0] - args.exit_x)
@@ -144,4 +151,5 @@ if __name__ == "__main__":
     ap.add_argument("--look", type=float, default=1.4)
     ap.add_argument("--max-seconds", type=float, default=400)
     ap.add_argument("--jobs", type=int, default=4)
+    ap.add_argument("--one-hit", action="store_true", help="prefer one hit a stun (the replay meets every phase)")
     solve(ap.parse_args())

@@ -126,7 +126,7 @@ def health_bar():
                  "children": [{"name": "Fill Area", "components": [rt([0, 0], [-16, -16], [0, 0], [1, 1])], "children": [
                      {"name": "Fill", "components": [rt([0, 0], [0, 0], [0, 0], [1, 1]),
                                                      image("art/ui/progress_fill.svg", imageType="Sliced", sliceBorder=17,
-                                                           preserveAspect=False, color="#FF6A5A")]}]}]},
+                                                           preserveAspect=False)]}]}]},
             ]},
             # Where the bar goes once the boss is dead: above the top edge.
             {"name": "Gone", "components": [rt([0, 200], [10, 10], [0.5, 1], [0.5, 1])]},
