@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/LocalAdNetwork.h"
 #include "core/AppSystems.h"
 #include "core/ArgumentChecks.h"
 #include "core/StopSignals.h"
@@ -47,6 +48,8 @@ struct Options {
     bool listReminders = false;
     bool exitOnComplete = false;
     bool drawEveryFrame = false;  // headless runs otherwise draw only for their screenshot
+    // How rewarded videos end: the sponsor screen for a player, or a fixed outcome.
+    ads::VideoOutcome videos = ads::VideoOutcome::Screen;
 };
 
 // How long a run with --exit-on-complete goes on after the completion panel has credited
@@ -90,6 +93,11 @@ Options ParseOptions(int argc, char** argv) {
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--list-reminders") o.listReminders = true;
         else if (a == "--draw-every-frame") o.drawEveryFrame = true;
+        else if (a == "--videos") {
+            std::string v = value(i);
+            if (!ads::LocalAdNetwork::ParseOutcome(v, o.videos))
+                BadArguments("--videos needs earn, close, fail, slow or screen, got '" + v + "'");
+        }
         else if (a == "--window") {
             std::string v = value(i);
             if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 160 || o.height < 90)
@@ -174,6 +182,7 @@ int main(int argc, char** argv) {
         if (line.rfind("error: ", 0) == 0) RunReport::Get().errors.push_back(line.substr(7));
     });
     Random::SetSeed(RunSeed(opt));
+    ads::LocalAdNetwork::SetOutcome(opt.videos);
     Store::Open(opt.store.empty() ? Store::DefaultPath() : opt.store);
     if (opt.listReminders) return ListReminders();
 

@@ -1,51 +1,53 @@
 # Every shipped level is replayed headless from its solution script, the road from the
 # menu through the levels is played on one store, and Tiled's own renderer draws each map.
 file(GLOB LEVEL_SOLUTIONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/levels/solutions/level*.txt)
-# The menu reaches the levels up to the first missing level file (the scene count's rule);
-# a level past that gap is replayed from its map file on a store already at that level.
-set(REACHABLE_LEVELS 0)
-while(TRUE)
-  math(EXPR n "${REACHABLE_LEVELS} + 1")
-  string(LENGTH "0${n}" len)
-  math(EXPR start "${len} - 2")
-  string(SUBSTRING "0${n}" ${start} 2 nn)
-  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/assets/levels/level${nn}.tmj AND NOT EXISTS ${CMAKE_SOURCE_DIR}/assets/scenes/level${nn}.json)
-    break()
-  endif()
-  set(REACHABLE_LEVELS ${n})
-endwhile()
-set(BOSS_LEVELS 14 27 40)
 set(LEVEL_NUMBERS "")
+set(BOSS_LEVELS 14 27 40)
+set(BOSS_CLASS_14 LevelBoss)
+set(BOSS_CLASS_27 LevelBoss2)
+set(BOSS_CLASS_40 LevelBoss3)
 foreach(sol ${LEVEL_SOLUTIONS})
   get_filename_component(stem ${sol} NAME_WE)
   string(SUBSTRING ${stem} 5 2 nn)
   math(EXPR n "${nn}")
-  set(stars "")
   if(n IN_LIST BOSS_LEVELS)
-    set(stars NO_STARS)
-  endif()
-  if(n LESS_EQUAL REACHABLE_LEVELS)
-    list(APPEND LEVEL_NUMBERS ${n})
+    # A boss level has no stars: its replay checks the fight's end instead, on a store that
+    # has reached it.
     add_test(NAME level${nn}_solution
-             COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=${n} -DSCRIPT=${sol} -DSTARS=${stars}
-                     -DWORK=${CMAKE_BINARY_DIR}/level_runs/level${nn}
-                     -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
-  else()
-    # A boss fight runs for minutes of game time.
-    add_test(NAME level${nn}_solution
-             COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DSTORE_SET=$<TARGET_FILE:store_set>
-                     -DLEVEL=${n} -DMAP=${CMAKE_SOURCE_DIR}/assets/levels/level${nn}.tmj -DSCRIPT=${sol}
-                     -DSECONDS=600 -DSTARS=${stars} -DASSETS=${CMAKE_SOURCE_DIR}/assets
-                     -DWORK=${CMAKE_BINARY_DIR}/level_runs/level${nn}
-                     -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level_file.cmake)
+             COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DSTORE_SET=$<TARGET_FILE:store_set> -DLEVEL=${n}
+                     -DSCRIPT=${sol} -DASSETS=${CMAKE_SOURCE_DIR}/assets -DWORK=${CMAKE_BINARY_DIR}/level_runs/level${nn}
+                     -DBOSS=${BOSS_CLASS_${n}} -DSECONDS=600
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_boss_level.cmake)
+    set_tests_properties(level${nn}_solution PROPERTIES
+                         ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 600)
   endif()
+  list(APPEND LEVEL_NUMBERS ${n})
+  if(n IN_LIST BOSS_LEVELS)
+    continue()
+  endif()
+  add_test(NAME level${nn}_solution
+           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=${n} -DSCRIPT=${sol}
+                   -DWORK=${CMAKE_BINARY_DIR}/level_runs/level${nn}
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
   set_tests_properties(level${nn}_solution PROPERTIES
                        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 600)
 endforeach()
 
 list(SORT LEVEL_NUMBERS COMPARE NATURAL)
+# The menu's road runs through the levels that exist one after another from level 1: the
+# scene count stops at the first missing level file.
+set(CHAIN "")
+set(next 1)
+foreach(n ${LEVEL_NUMBERS})
+  if(NOT n EQUAL next)
+    break()
+  endif()
+  list(APPEND CHAIN ${n})
+  math(EXPR next "${n} + 1")
+endforeach()
+set(LEVEL_NUMBERS ${CHAIN})
 add_test(NAME levels_played_in_order_from_the_menu
-         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> "-DLEVELS=${LEVEL_NUMBERS}" "-DBOSS_LEVELS=${BOSS_LEVELS}"
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> "-DLEVELS=${LEVEL_NUMBERS}"
                  -DSOLUTIONS=${CMAKE_SOURCE_DIR}/assets/levels/solutions
                  -DWORK=${CMAKE_BINARY_DIR}/level_runs/chain
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/play_in_order.cmake)

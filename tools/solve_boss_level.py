@@ -73,7 +73,7 @@ def life(line):
 def score(args, game, lines, rep, t0):
     if rep.get("exitReason") == "completed":
         return 1e9 - lines[-1]["t"] if lines else 1e9
-    if rep.get("failedPanel"):
+    if rep.get("failedPanel") or not lines:
         return -1e9
     first = next((l for l in lines if l["t"] >= t0), lines[-1])
     last = lines[-1]
@@ -142,7 +142,7 @@ if __name__ == "__main__":
     ap.add_argument("out")
     ap.add_argument("--boss", required=True)
     ap.add_argument("--enemies", nargs="*", default=[])
-    ap.add_argument("--start-tap", default="960 897", help="the START button, reference-canvas pixels")
+    ap.add_argument("--start-tap", default="960 1000", help="the START button, reference-canvas pixels")
     ap.add_argument("--start-at", type=float, default=1.6)
     ap.add_argument("--first-move", type=float, default=3.0)
     ap.add_argument("--exit-x", type=float, default=29.8)

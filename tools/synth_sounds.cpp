@@ -1238,6 +1238,40 @@ Buffer frogJump() {
     return b;
 }
 
+// A croak: a buzz of glottal pulses at `rate` a second through two throat resonances.
+Buffer croak(uint32_t seed, double dur, double rate, double low, double high) {
+    Rng rng(seed);
+    double phase = 0.0;
+    Buffer pulses = render(dur, [&](double t) {
+        phase += (rate * (1.0 - 0.25 * t / dur) + 5.0 * rng.bipolar()) / kRate;
+        if (phase < 1.0) return 0.0;
+        phase -= 1.0;
+        return swell(t, 0.03, dur);
+    });
+    return resonate(pulses, 0.05, {{low, 5, 1.0}, {high, 7, 0.6}});
+}
+
+// The frog boss hit while dizzy: a thud and a squeezed, rising croak.
+Buffer frogHit() {
+    Buffer b = tone(0.25, Wave::Sine, [](double t) { return 50.0 + 70.0 * std::exp(-t / 0.04); },
+                    [](double t) { return attackDecay(t, 0.001, 0.09); });
+    mixAt(b, croak(391, 0.28, 55.0, 620, 1500), 0.03, 0.9);
+    mixAt(b, noise(0.05, 392, Pass::Band, [](double) { return 1400.0; }, 1.5, [](double t) { return attackDecay(t, 0.0005, 0.012); }), 0.0, 0.6);
+    return b;
+}
+
+// The frog boss beaten: three croaks, each slower and lower, then a soft poof.
+Buffer frogDeath() {
+    Buffer b = croak(393, 0.32, 48.0, 480, 1250);
+    mixAt(b, croak(394, 0.38, 38.0, 400, 1050), 0.42, 0.9);
+    mixAt(b, croak(395, 0.6, 26.0, 320, 860), 0.9, 0.85);
+    Buffer poof = noise(0.8, 396, Pass::Low, [](double t) { return glide(t, 0.6, 3500, 250); }, 0.8,
+                        [](double t) { return attackDecay(t, 0.005, 0.22); });
+    mixAt(b, poof, 1.55, 0.7);
+    mixAt(b, sparkles(397, 0.7, 10, 3000, 8000), 1.6, 0.22);
+    return withReverb(b, 0.5, 0.5, 0.2, 0.6);
+}
+
 // Heavy footstep: a low thump with a little grit.
 Buffer footstep() {
     Buffer b = tone(0.22, Wave::Sine, [](double t) { return 45.0 + 35.0 * std::exp(-t / 0.02); },
@@ -1853,6 +1887,8 @@ const Effect kEffects[] = {
     {"boss_stunned", bossStunned, -15.0},
     {"boss_death", bossDeath, -13.0},
     {"frog_jump", frogJump, -13.0},
+    {"frog_hit", frogHit, -13.0},
+    {"frog_death", frogDeath, -13.0},
     {"footstep_heavy", footstep, -15.0},
     {"spider_bite", spiderBite, -14.0},
     {"pop", pop, -15.0},

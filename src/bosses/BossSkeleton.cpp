@@ -206,6 +206,7 @@ void BossSkeleton::ContactWithBall(float ballX, bool trigger) {
         PlaySound(DamageClip, HitSoundVolume(trigger));
         if (ball) ball->AddForce(kKnockX * s, kKnockY);
         hamleTimer = kHitPause;
+        OnHit();
         return;
     }
     if (isDeath) return;

@@ -145,6 +145,8 @@ protected:
     virtual void StunCountdownAnimation();
     virtual void PauseAfterHitAnimation();
     virtual float HitSoundVolume(bool trigger) const { return 1; }
+    // The ball has just hit the boss (a look of its own; the rules are done).
+    virtual void OnHit() {}
     // The death: BeforeKill, then the shared sequence.
     virtual void BeforeKill() {}
 

@@ -36,6 +36,7 @@ protected:
     void WallCheck(float x) override;
     void OnWalkFrame() override { dmgValue = 1; }
     void OnStunFrame() override;
+    void OnHit() override { if (Animator) Animator->SetTrigger("isHit"); }
 
 private:
     void StoneAttack();

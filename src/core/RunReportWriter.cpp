@@ -74,6 +74,16 @@ json PlayerState() {
     return p;
 }
 
+json VideoEvents() {
+    json list = json::array();
+    for (const RunReport::VideoEvent& v : RunReport::Get().videos) {
+        json e = {{"t", v.realtime}, {"event", v.event}, {"kind", v.kind}};
+        if (!v.detail.empty()) e["detail"] = v.detail;
+        list.push_back(e);
+    }
+    return list;
+}
+
 json StoreEntries() {
     json store = json::object();
     for (auto& [key, value] : Store::Get().Entries()) {
@@ -132,6 +142,7 @@ bool WriteReport(const std::string& path, const std::string& exitReason) {
     r["player"] = PlayerState();
     r["store"] = StoreEntries();
     r["errors"] = RunReport::Get().errors;
+    r["videos"] = VideoEvents();
     std::ofstream out(path);
     if (out) out << r.dump(2) << "\n";
     if (out) out.close();  // the close flushes: a full disk fails here

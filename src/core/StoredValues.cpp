@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "core/StoreKeys.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/Store.h"
 
@@ -18,6 +20,11 @@ int CurrentLevel() {
 int LevelReached() { return std::max(1, eng::Store::Get().GetInt(keys::currentLevel, 1)); }
 
 int Count(const char* key, int fallback) { return std::max(0, eng::Store::Get().GetInt(key, fallback)); }
+
+float Volume(const char* key) {
+    float db = eng::Store::Get().GetFloat(key, 0.0f);
+    return std::isfinite(db) ? std::clamp(db, eng::AudioMixer::kSilentDb, 0.0f) : 0.0f;
+}
 
 int AddCount(int a, int b) { return int(std::clamp<int64_t>(int64_t(a) + b, 0, INT_MAX)); }
 

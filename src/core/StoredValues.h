@@ -13,6 +13,10 @@ int CurrentLevel();
 int LevelReached();
 // A stored count (coins, stars, lives, starts, reminders): never below 0; `fallback` when absent.
 int Count(const char* key, int fallback = 0);
+// A volume the settings' slider keeps ("musicVolume", "sfxVolume"), in decibels from the
+// mixer's silence (-80) to full (0); 0 when absent or not a number. Where a switch turns
+// the sound on, it comes back at this level, not louder.
+float Volume(const char* key);
 // a + b held inside [0, INT_MAX]: a counter stops at the top instead of wrapping round.
 int AddCount(int a, int b);
 // a + b held inside the int range, negative results kept (a balance the shop lets go below 0).

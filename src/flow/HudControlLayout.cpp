@@ -1,17 +1,42 @@
 #include "flow/HudControlLayout.h"
 
+#include <cmath>
+
+#include "core/ControlPlaces.h"
 #include "core/StoreKeys.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Store.h"
+#include "engine/ui/RectTransform.h"
 
 ROLLIVAN_REGISTER(HudControlLayout)
 
+namespace {
+
+using KeyOf = std::string (*)(int);
+
+// A stored place counts only whole (both coordinates) and finite: a damaged save leaves
+// the control where the scene has it.
+void PlaceControls(const std::vector<eng::Ref<eng::RectTransform>>& controls, KeyOf xKey, KeyOf yKey) {
+    eng::Store& s = eng::Store::Get();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        int n = int(i);
+        if (!controls[i] || !s.HasKey(xKey(n)) || !s.HasKey(yKey(n))) continue;
+        eng::Vec2 p{s.GetFloat(xKey(n)), s.GetFloat(yKey(n))};
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        controls::SetCanvasPosition(*controls[i], p);
+    }
+}
+
+}  // namespace
+
 void HudControlLayout::Reflect(eng::FieldTable<HudControlLayout>& t) {
-    t.FIELD(ButtonLayout).FIELD(JoystickLayout);
+    t.FIELD(ButtonLayout).FIELD(JoystickLayout).FIELD(ButtonControls).FIELD(JoystickControls);
 }
 
 void HudControlLayout::Start() {
     bool joystick = eng::Store::Get().GetInt(keys::Butoncontrol) == 2;  // absent: the buttons
     if (ButtonLayout) ButtonLayout->SetActive(!joystick);
     if (JoystickLayout) JoystickLayout->SetActive(joystick);
+    PlaceControls(ButtonControls, keys::Buton2x, keys::Buton2y);
+    PlaceControls(JoystickControls, keys::Buton1x, keys::Buton1y);
 }

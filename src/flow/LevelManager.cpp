@@ -126,10 +126,15 @@ void LevelManager::SetUpGround() {
     }
 }
 
-void LevelManager::LevelTurKontrol() { normalLevel = !LevelHost::BossLevelInScene(); }
+// A boss level has no stars to count: its bar is hidden.
+void LevelManager::LevelTurKontrol() {
+    normalLevel = !LevelHost::BossLevelInScene();
+    if (!normalLevel && StarBarSlider) StarBarSlider->gameObject()->SetActive(false);
+}
 
 void LevelManager::Start() {
     level = this;
+    VideoRequester::Register(VideoRequesterRole::Level, this);
     isOdulPasif = isOdul = false;
     if (!SesCal) SesCal = GetComponent<eng::AudioSource>();
     // The countdown bar empties from the right as a filled image.
@@ -141,6 +146,7 @@ void LevelManager::Start() {
     // Like the ball's start, the map's ground layers come after the level's base scene,
     // where this manager is made: when creation found no ground, it is set up now.
     if (Zemins.empty()) SetUpGround();
+    LevelTurKontrol();  // the map's boss level manager exists by now
     if (!KapiTransform)
         if (auto* door = eng::FindObjectOfType<LevelComplete>()) KapiTransform = door->gameObject();
     CollectStarsValue = int(eng::FindObjectsOfType<StarScript>().size());
@@ -153,6 +159,7 @@ void LevelManager::Start() {
 
 void LevelManager::OnDestroy() {
     if (level == this) level = nullptr;
+    VideoRequester::Unregister(VideoRequesterRole::Level, this);
 }
 
 // ---- each frame ----------------------------------------------------------------------
@@ -322,7 +329,8 @@ void LevelManager::FailedPanelKapat() {
 // ---- rewards and going on ----------------------------------------------------------------
 
 void LevelManager::RequestVideo(RewardKind kind) {
-    // With no ad service in the game no video can be earned: take the "not complete" path.
+    // The ad service answers through the flags it raises on this level (earned, or closed
+    // unearned). With no service in the game no video can come: the "not complete" path.
     if (!RewardedVideoRequest::Show(kind)) isOdulPasif = true;
 }
 

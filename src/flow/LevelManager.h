@@ -8,6 +8,7 @@
 
 #include "core/LevelHost.h"
 #include "core/RewardKind.h"
+#include "core/VideoRequester.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 
@@ -17,7 +18,7 @@ class Slider;
 class Text;
 }  // namespace eng
 
-class LevelManager : public eng::Behaviour, public LevelHost, public ReviveHost {
+class LevelManager : public eng::Behaviour, public LevelHost, public ReviveHost, public VideoRequester {
     ROLLIVAN_COMPONENT(LevelManager)
 public:
     int CollectStarsValue = 0;
@@ -88,6 +89,10 @@ public:
     // The ball's death with no lives left, and the camera's climb after it.
     void OfferRevive() override { RevivePanelAc(); }
     CameraStop CameraStopAfterDeath() const override { return {CameraMovementStop, CameraStopValueY}; }
+    // The revive and skip-level videos: the ad service raises these flags.
+    bool VideoRewardFlag() const override { return isOdul; }
+    void SetVideoRewardFlag(bool earned) override { isOdul = earned; }
+    void VideoClosedUnearned() override { isOdulPasif = true; }
 
 private:
     void CreatePlayer();

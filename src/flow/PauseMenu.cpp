@@ -1,6 +1,7 @@
 #include "flow/PauseMenu.h"
 
 #include "core/StoreKeys.h"
+#include "core/StoredValues.h"
 #include "engine/core/BoundMethods.h"
 #include "engine/ui/Image.h"
 #include "engine/input/Input.h"
@@ -19,7 +20,6 @@ ROLLIVAN_REGISTER(PauseMenu)
 using eng::Store;
 
 namespace {
-constexpr float kOnDb = 0.0f;
 constexpr float kOffDb = eng::AudioMixer::kSilentDb;
 }  // namespace
 
@@ -127,7 +127,7 @@ void PauseMenu::SettingsUpdate() {
         MusicOnOff = true;
     } else {
         MusicOnOff = s.GetInt(keys::MusicOnOff) == 1;
-        AudioMix.SetFloat("musicVol", MusicOnOff ? kOnDb : kOffDb);
+        AudioMix.SetFloat("musicVol", MusicOnOff ? stored::Volume(keys::musicVolume) : kOffDb);
     }
     ShowSwitch(kMusic, MusicOnOff);
 
@@ -143,7 +143,7 @@ void PauseMenu::SettingsUpdate() {
         SoundOnOff = true;
     } else {
         SoundOnOff = s.GetInt(keys::SoundOnOff) == 1;
-        AudioMix.SetFloat("sfxVol", SoundOnOff ? kOnDb : kOffDb);
+        AudioMix.SetFloat("sfxVol", SoundOnOff ? stored::Volume(keys::sfxVolume) : kOffDb);
     }
     ShowSwitch(kSound, SoundOnOff);
 }
@@ -151,14 +151,14 @@ void PauseMenu::SettingsUpdate() {
 void PauseMenu::MusicOpenClose() {
     MusicOnOff = !MusicOnOff;
     Store::Get().SetInt(keys::MusicOnOff, MusicOnOff ? 1 : 0);
-    AudioMix.SetFloat("musicVol", MusicOnOff ? kOnDb : kOffDb);
+    AudioMix.SetFloat("musicVol", MusicOnOff ? stored::Volume(keys::musicVolume) : kOffDb);
     ShowSwitch(kMusic, MusicOnOff);
 }
 
 void PauseMenu::SoundOpenClose() {
     SoundOnOff = !SoundOnOff;
     Store::Get().SetInt(keys::SoundOnOff, SoundOnOff ? 1 : 0);
-    AudioMix.SetFloat("sfxVol", SoundOnOff ? kOnDb : kOffDb);
+    AudioMix.SetFloat("sfxVol", SoundOnOff ? stored::Volume(keys::sfxVolume) : kOffDb);
     ShowSwitch(kSound, SoundOnOff);
 }
 

@@ -2,14 +2,13 @@
 
 #include "core/LevelKinds.h"
 #include "core/PlayerBilgiler.h"
+#include "core/RewardedVideoRequest.h"
 #include "core/StoredValues.h"
 #include "core/StoreKeys.h"
 #include "core/WarningManager.h"
-#include "effects/EntityRenderer.h"
 #include "engine/core/BoundMethods.h"
 #include "engine/data/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/data/Prefabs.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/Scene.h"
 #include "engine/data/SceneManager.h"
@@ -22,6 +21,7 @@
 #include "engine/core/TransformTweens.h"
 #include "flow/LevelRules.h"
 #include "flow/LoadingScreen.h"
+#include "menus/MenuBall.h"
 #include "menus/MenuLinks.h"
 #include "menus/MuzikCalar.h"
 #include "menus/StarsPopup.h"
@@ -33,13 +33,9 @@ using eng::Store;
 
 namespace {
 
-constexpr float kOnDb = 0.0f;
 constexpr float kOffDb = eng::AudioMixer::kSilentDb;
 constexpr const char* kLastLevelWarning =
     "You have reached the last level. Congratulations! New levels are coming soon.";
-// The menu's ball only rolls about; it must not steer, take hits or follow the camera.
-const std::vector<std::string> kMenuBallStripped = {"Player", "PlayerHealth", "CameraFollow", "CameraAddDelTarget",
-                                                    "CheckPoint", "VibrateManager"};
 
 int LastLevel() { return eng::SceneManager::sceneCountInBuildSettings() - 1; }
 
@@ -92,6 +88,9 @@ bool MainMenuGui::InvokeMethod(const std::string& name) {
         {"StarSystemSliderSet", &MainMenuGui::StarSystemSliderSet},
         {"UpdateBallRotation", &MainMenuGui::UpdateBallRotation},
         {"SettingsUpdate", &MainMenuGui::SettingsUpdate},
+        {"FreeCoinAds", &MainMenuGui::FreeCoinAds},
+        {"FreeHealthAds", &MainMenuGui::FreeHealthAds},
+        {"SkipLevelIcinReklamGoster", &MainMenuGui::SkipLevelIcinReklamGoster},
     };
     return eng::CallBound(*this, kBound, name);
 }
@@ -125,29 +124,7 @@ void MainMenuGui::CreateMenuBall() {
     if (Balls.empty() || !MainMenuBallTransform) return;
     int id = Store::Get().GetInt(keys::selectedball, 0);
     if (id < 0 || size_t(id) >= Balls.size()) id = 0;
-    const eng::SceneObject* proto = eng::Prefabs::Get(Balls[size_t(id)].path);
-    if (!proto) {
-        eng::LogError("main menu: no ball template " + Balls[size_t(id)].path);
-        return;
-    }
-    auto copy = eng::CloneObjectTree(*proto);
-    copy->StripComponents(kMenuBallStripped);
-    copy->tag = "Untagged";
-    eng::Transform& anchor = MainMenuBallTransform->transform();
-    copy->transform().SetParent(&anchor, false);
-    copy->transform().setPosition(anchor.position());
-    copy->transform().setRotation(0);
-    copy->transform().setLocalScale({1.6f, 1.6f, 1.6f});
-    if (auto* rb = copy->GetComponent<eng::Rigidbody>()) {
-        rb->bodyType = eng::BodyType::Dynamic;
-        rb->simulated = true;
-    }
-    eng::SceneObject* ball = eng::Scene::Current().Adopt(std::move(copy), &anchor);
-    if (auto* r = ball->GetComponent<EntityRenderer>()) {
-        r->SortingOrder(20);
-        r->RefreshRenders();
-    }
-    currentBall = ball;
+    if (eng::SceneObject* ball = menus::PlaceMenuBall(Balls[size_t(id)], MainMenuBallTransform.get())) currentBall = ball;
 }
 
 // ---- first frame ----------------------------------------------------------------
@@ -160,6 +137,7 @@ void MainMenuGui::Start() {
     eng::Time::setTimeScale(1);
     gameResetCount = 0;
     mainmen = this;
+    VideoRequester::Register(VideoRequesterRole::MainMenu, this);
     SesCal = gameObject()->GetComponent<eng::AudioSource>();
     StartRoutine(ButtonStartScale());
     StartRoutine(CallRepeating(1.65f, 6.5f, &MainMenuGui::UpdateBallRotation));
@@ -169,6 +147,7 @@ void MainMenuGui::Start() {
 
 void MainMenuGui::OnDestroy() {
     if (mainmen == this) mainmen = nullptr;
+    VideoRequester::Unregister(VideoRequesterRole::MainMenu, this);
 }
 
 void MainMenuGui::RateCountAtama() {
@@ -189,8 +168,8 @@ void MainMenuGui::RateCountAtama() {
 
 void MainMenuGui::SettingsUpdate() {
     Store& s = Store::Get();
-    if (s.HasKey(keys::MusicOnOff)) AudioMix.SetFloat("musicVol", s.GetInt(keys::MusicOnOff) == 1 ? kOnDb : kOffDb);
-    if (s.HasKey(keys::SoundOnOff)) AudioMix.SetFloat("sfxVol", s.GetInt(keys::SoundOnOff) == 1 ? kOnDb : kOffDb);
+    if (s.HasKey(keys::MusicOnOff)) AudioMix.SetFloat("musicVol", s.GetInt(keys::MusicOnOff) == 1 ? stored::Volume(keys::musicVolume) : kOffDb);
+    if (s.HasKey(keys::SoundOnOff)) AudioMix.SetFloat("sfxVol", s.GetInt(keys::SoundOnOff) == 1 ? stored::Volume(keys::sfxVolume) : kOffDb);
 }
 
 // ---- each frame -----------------------------------------------------------------
@@ -217,6 +196,12 @@ eng::Routine MainMenuGui::OdulKontrol() {
         if (PlayerBilgiler::playerbilgisi) PlayerBilgiler::playerbilgisi->SkipLevel();
     }
 }
+
+// Coins and health are granted by the shop's reward check, the skip by the menu's own.
+// Without an ad service nothing can be earned, and nothing happens.
+void MainMenuGui::FreeCoinAds() { RewardedVideoRequest::Show(RewardKind::MenuCoins); }
+void MainMenuGui::FreeHealthAds() { RewardedVideoRequest::Show(RewardKind::MenuHealth); }
+void MainMenuGui::SkipLevelIcinReklamGoster() { RewardedVideoRequest::Show(RewardKind::MenuSkipLevel); }
 
 // ---- play and reset -------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/VideoRequester.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -13,7 +14,7 @@
 
 namespace eng { class Text; class Slider; }
 
-class MainMenuGui : public eng::Behaviour {
+class MainMenuGui : public eng::Behaviour, public VideoRequester {
     ROLLIVAN_COMPONENT(MainMenuGui)
 public:
     static inline MainMenuGui* mainmen = nullptr;
@@ -66,6 +67,14 @@ public:
     void StarSystemSliderSet();
     void UpdateBallRotation();
     void SettingsUpdate();
+    // The menu's three rewarded videos: 1000 coins, 2 health, skipping the current level.
+    void FreeCoinAds();
+    void FreeHealthAds();
+    void SkipLevelIcinReklamGoster();
+
+    // The menu's own video (skip level): the ad service raises this flag.
+    bool VideoRewardFlag() const override { return isOdul; }
+    void SetVideoRewardFlag(bool earned) override { isOdul = earned; }
 
     // The level a milestone bar measures against: the next bonus or boss level.
     static int ProgressMilestone(int level);

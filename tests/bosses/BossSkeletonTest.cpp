@@ -198,3 +198,35 @@ TEST_F(Skeleton, HealthBarGlides) {
     Seconds(3);
     EXPECT_NEAR(bar->value, 0.6f, 0.01f);
 }
+
+// The shipped frog at 3 health: walls turn it without stones, the fourth turn brings out
+// its tongue, which hurts a ball in front of it; the tongue's end makes the next wall stun it.
+TEST_F(Skeleton, TongueAfterFourTurnsThenTheNextWallStuns) {
+    Load(false);
+    eng::Destroy(frog->gameObject());
+    Frames(1);
+    eng::SceneObject* o = eng::Scene::Current().Instantiate("prefabs/bosses/LevelBoss.json", {0, 1.3f, 0}, 0);
+    frog = o->GetComponent<LevelBoss>();
+    Frames(1);
+    o->GetComponent<eng::Rigidbody>()->setSimulated(true);
+    frog->isStoneAttack = false;
+    frog->currentHealth = 3;
+    frog->BeginFight();
+    ASSERT_TRUE(Within(40, [&] { return frog->tongAttack; }));
+    EXPECT_EQ(frog->turnCount, 4);
+    EXPECT_EQ(eng::FindObjectOfType<AttentionStone>(), nullptr) << "no stones at 3 health";
+    // A ball just in front of the frog, out of reach of its body.
+    SpawnBall({FrogX() + frog->Direction.x * 2.8f, 0.6f});
+    Frames(2);
+    int hits = PlayerHealth::playerHealth->currentHealth;
+    ASSERT_TRUE(Within(3, [&] { return !frog->tongAttack; })) << "the tongue's clip ends the attack";
+    EXPECT_LT(PlayerHealth::playerHealth->currentHealth, hits) << "the tongue hurt the ball";
+    EXPECT_TRUE(frog->isTakeDamage);
+    EXPECT_TRUE(frog->isWalk);
+    float speed = frog->WalkSpeed;
+    eng::Destroy(Player::player->gameObject());
+    ASSERT_TRUE(Within(12, [&] { return frog->isConfused; }));
+    EXPECT_NEAR(frog->hamleTimer, 5, 0.02f);
+    EXPECT_FLOAT_EQ(frog->WalkSpeed, speed + 0.12f);
+    EXPECT_FALSE(frog->isTakeDamage);
+}

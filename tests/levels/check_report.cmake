@@ -1,16 +1,8 @@
-# check_report(REPORT_FILE LEVEL [NEXT_LEVEL [NO_STARS]]): the run completed level LEVEL with
-# all its stars, no captive ball left and the store's "currentLevel" at NEXT_LEVEL (LEVEL + 1
-# unless given); a run with --exit-on-complete ended because the completion panel had credited
-# the coins. NO_STARS: a boss level, whose exit asks for no stars.
+# check_report(REPORT_FILE LEVEL): the run completed level LEVEL with all its stars, no
+# captive ball left and the store's "currentLevel" raised past it; a run with
+# --exit-on-complete ended because the completion panel had credited the coins. A boss
+# level (14, 27, 40) has no stars or captives to count.
 function(check_report report level)
-  set(next "")
-  if(ARGC GREATER 2)
-    set(next ${ARGV2})
-  endif()
-  set(noStars FALSE)
-  if(ARGC GREATER 3 AND ARGV3 STREQUAL "NO_STARS")
-    set(noStars TRUE)
-  endif()
   if(NOT EXISTS ${report})
     message(FATAL_ERROR "level ${level}: no report ${report}")
   endif()
@@ -33,9 +25,11 @@ function(check_report report level)
   if(NOT exitReason STREQUAL "completed")
     string(APPEND problems " the run ended by '${exitReason}', not at the finish;")
   endif()
-  if(noStars)
-    # nothing to collect: the exit opened because the boss was gone
-  elseif(starsIn STREQUAL "NOTFOUND" OR NOT stars EQUAL starsIn OR starsIn LESS 1)
+  set(bossLevel OFF)
+  if(level EQUAL 14 OR level EQUAL 27 OR level EQUAL 40)
+    set(bossLevel ON)
+  endif()
+  if(NOT bossLevel AND (starsIn STREQUAL "NOTFOUND" OR NOT stars EQUAL starsIn OR starsIn LESS 1))
     string(APPEND problems " stars ${stars} of ${starsIn};")
   endif()
   if(NOT captivesType STREQUAL "NULL")
@@ -44,9 +38,7 @@ function(check_report report level)
       string(APPEND problems " ${captives} captives left;")
     endif()
   endif()
-  if(next STREQUAL "")
-    math(EXPR next "${level} + 1")
-  endif()
+  math(EXPR next "${level} + 1")
   if(noCurrent OR NOT current EQUAL next)
     string(APPEND problems " store currentLevel is '${current}', not ${next};")
   endif()

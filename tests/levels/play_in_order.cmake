@@ -1,4 +1,3 @@
-cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...) in script mode
 # The road a new player takes, on one store: the menu's play button opens the level the
 # store has reached (level 1 on a fresh store), its solution finishes it, and the next
 # visit to the menu opens the next level.
@@ -22,18 +21,11 @@ foreach(n ${LEVELS})
   string(LENGTH "0${n}" len)
   math(EXPR start "${len} - 2")
   string(SUBSTRING "0${n}" ${start} 2 nn)
-  set(stars "")
-  set(seconds 90)
-  if(n IN_LIST BOSS_LEVELS)
-    set(stars NO_STARS)
-    set(seconds 600)
-  endif()
-  execute_process(COMMAND ${GAME} --level ${n} --headless --window 320x180 --seconds ${seconds} --exit-on-complete
+  execute_process(COMMAND ${GAME} --level ${n} --headless --window 320x180 --seconds 90 --exit-on-complete
                           --input ${SOLUTIONS}/level${nn}.txt --report ${WORK}/level${n}.json --store ${store}
                   RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "level ${n}: rollivan exited with ${rc}: ${err}")
   endif()
-  math(EXPR next "${n} + 1")
-  check_report(${WORK}/level${n}.json ${n} ${next} ${stars})
+  check_report(${WORK}/level${n}.json ${n})
 endforeach()

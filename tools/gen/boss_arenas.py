@@ -7,8 +7,8 @@
 # Both are built from the forest tileset (the cave and mountain tile sheets do not exist yet):
 # the look comes from the layers' tints, the choice of tiles and the backdrops drawn by
 # tools/gen/boss_art.py.  Each arena is a floor between two walls with the exit door at the
-# right; the boss level's pieces (manager and power-up panel, health bar, coin reward, the
-# exit door the manager opens) are the templates of tools/gen/boss_level_prefabs.py.
+# right; the boss level's pieces (manager with the power-up panel and health bar, entrance
+# effect, coin reward, the exit door the manager opens) are level 14's templates.
 #   python3 tools/gen/boss_arenas.py [--check]
 import json
 
@@ -60,26 +60,23 @@ class Objects:
         return o["id"]
 
 
-def boss_level_objects(o, boss_x, boss_y):
-    """The health bar, the coin reward, the exit door and the boss level's manager (placed
-    where the boss stands, so the entrance effect grows there); returns the ids the boss
-    and the manager link to."""
-    bar = o.add("BossHealthBar", 0, H, "HealthBar")
-    coins = o.add("BossCoins", boss_x, TOP + 1.2, "BossCoins", visible=False)
-    door = o.add("BossExitDoor", W - WALL - 2.2, TOP + 1.25, "Exit")
-    return bar, coins, door
-
-
-def boss_links(bar, coins):
-    return [prop("HealthSlider", "string", json.dumps({"ref": f"#{bar}/Stats/Slider"})),
-            prop("BossHealthStats", "string", json.dumps({"ref": f"#{bar}/Stats"})),
-            prop("tempKonum", "string", json.dumps({"ref": f"#{bar}/Gone"})),
-            prop("Coins", "object", coins)]
-
-
-def manager(o, boss, coins, door, x, y):
-    o.add("BossLevel", x, y, "BossLevel", [prop("BossCharacter", "object", boss), prop("Coins", "object", coins),
-                                          prop("LevelFinishParticle", "string", json.dumps({"ref": f"#{door}/FinishGlow"}))])
+def boss_level(o, manager_cls, boss_cls, boss_x, boss_y, boss_props, boss_visible=True):
+    """The boss and the boss level's pieces, wired as level 14 wires them: the manager (with
+    the power-up panel and the boss's health bar), the entrance effect where the boss stands,
+    the exit door the manager opens and the coin reward, hidden."""
+    manager, boss, effect, door, coins = (o.next + i for i in range(5))
+    ref = lambda oid, path: json.dumps({"ref": f"#{oid}/{path}"})
+    o.add(manager_cls, boss_x, TOP + 2, "BossLevelManager", [
+        prop("BossCharacter", "object", boss), prop("StartEffect", "object", effect), prop("Coins", "object", coins),
+        prop("LevelFinishParticle", "string", ref(door, "LevelFinishParticle"))])
+    o.add(boss_cls, boss_x, boss_y, boss_cls.replace("Boss", ""), boss_props + [
+        prop("Coins", "object", coins),
+        prop("HealthSlider", "string", ref(manager, "BossHealthCanvas/Stats/Bar")),
+        prop("BossHealthStats", "string", ref(manager, "BossHealthCanvas/Stats")),
+        prop("tempKonum", "string", ref(manager, "BossHealthCanvas/Away"))], visible=boss_visible)
+    o.add("BossStartEffect", boss_x, boss_y, "StartEffect", [prop("active", "bool", False)])
+    o.add("BossExitDoor", W - WALL - 2.2, TOP + 1.25, "Exit")
+    o.add("BossCoins", boss_x, TOP, "BossCoins", [prop("active", "bool", False)])
 
 
 def prop(name, kind, value):
@@ -123,10 +120,7 @@ def level27():
     o.add("StartPosition", 5, TOP + 0.6)
     o.add("FinishPosition", W - WALL - 1.2, TOP + 0.6)
     holes = [o.add("SpawnHole", HOLE_X, TOP + 0.05, "HoleLeft"), o.add("SpawnHole", W - HOLE_X, TOP + 0.05, "HoleRight")]
-    bar, coins, door = boss_level_objects(o, BOSS_X, TOP + 1.15 * 0.95 + 0.05)
-    spider = o.add("SpiderBoss", BOSS_X, TOP + 1.15 * 0.95 + 0.05, "Spider",
-                   [prop("EnemySpawnTransform", "string", refs(holes))] + RAIN + boss_links(bar, coins))
-    manager(o, spider, coins, door, BOSS_X, TOP + 1.1)
+    boss_level(o, "SpiderLevelManager", "SpiderBoss", BOSS_X, TOP + 1.15 * 0.95 + 0.05, [prop("EnemySpawnTransform", "string", refs(holes))] + RAIN)
     layers = [
         tile_layer(1, "Zemin", ground(MOSSY, STONE, STONE), GROUND_PROPS, "#ffc4bce8"),
         tile_layer(2, "Decor", decor([(3, ROCK), (8, MUSHROOM), (12, TUFT), (15, ROCK), (22, MUSHROOM),
@@ -143,12 +137,9 @@ def level40():
     # The centipedes wait hidden in the floor until the digger releases them.
     legs = [o.add("CentipedeEnemy", 11, TOP, "CentipedeLeft", [prop("attackDikey", "bool", True)], visible=False),
             o.add("CentipedeEnemy", 23, TOP, "CentipedeRight", [prop("attackDikey", "bool", True)], visible=False)]
-    bar, coins, door = boss_level_objects(o, BOSS_X, TOP + 1.25 * 0.72 + 0.05)
-    digger = o.add("DiggerBoss", BOSS_X, TOP + 1.25 * 0.72 + 0.05, "Digger",
-                   [prop("EnemySpawnTransform", "string", refs(holes)), prop("KirkAyaks", "string", refs(legs)),
-                    prop("centipedeWarningHeight", "float", TOP + 0.75)] + RAIN + boss_links(bar, coins),
-                   visible=False)
-    manager(o, digger, coins, door, BOSS_X, TOP + 1.1)
+    boss_level(o, "DiggerLevelManager", "DiggerBoss", BOSS_X, TOP + 1.25 * 0.72 + 0.05,
+               [prop("EnemySpawnTransform", "string", refs(holes)), prop("KirkAyaks", "string", refs(legs)),
+                prop("centipedeWarningHeight", "float", TOP + 0.75)] + RAIN, boss_visible=False)
     layers = [
         tile_layer(1, "Zemin", ground(GRASS, DIRT, STONE), GROUND_PROPS, "#ffead8b8"),
         tile_layer(2, "Decor", decor([(3, ROCK), (7, TUFT), (9, FLOWER_Y), (14, ROCK), (17, TUFT), (21, ROCK),

@@ -5,7 +5,6 @@
 #   enemies/bosses/  shared boss pieces: dizzy stars, the web shot, the falling web, the
 #                    thrown stone, the spawn hole
 #   backgrounds/cave/, backgrounds/mountain/  the two arenas' backdrops (tileable layers)
-#   ui/icons/icon_double_damage.svg, icon_check.svg  the boss power-up panel's icons
 # Every figure faces right; pieces are cut as docs/art.md section 4 describes (pivot = centre,
 # hinged parts padded so the hinge is the centre). Run it from anywhere; --check compares.
 import math
@@ -233,19 +232,6 @@ def shared():
         '  <ellipse cx="30" cy="8" rx="8" ry="2.2" fill="#B07A44" opacity="0.8"/>\n')))
 
 
-# ---------------------------------------------------------------- boss-level panel icons (UI art)
-def ui_icons():
-    shadow = lambda d: f'  <path d="{d}" fill="#000000" opacity="0.28" transform="translate(0 3)"/>\n'
-    bolt = "M 36 4 L 14 36 L 30 36 L 24 60 L 50 24 L 34 24 L 42 4 Z"
-    put("ui/icons/icon_double_damage.svg", svg(64, 64, shadow(bolt) + (
-        f'  <path d="{bolt}" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="2" stroke-linejoin="round"/>\n')))
-    tick = "M 10 34 L 26 50 L 56 16"
-    put("ui/icons/icon_check.svg", svg(64, 64, (
-        '  <circle cx="32" cy="32" r="28" fill="#4DB52A" stroke="#1C5A10" stroke-width="4"/>\n'
-        f'  <path d="{tick}" fill="none" stroke="#000000" stroke-width="9" stroke-linecap="round" stroke-linejoin="round" opacity="0.28" transform="translate(0 3)"/>\n'
-        f'  <path d="{tick}" fill="none" stroke="#FFFFFF" stroke-width="9" stroke-linecap="round" stroke-linejoin="round"/>\n')))
-
-
 # ---------------------------------------------------------------- arena backgrounds
 def ridge(base, parts, w=1024, step=16):
     """A tileable ridge line: y = base + sum of a*sin(2 pi k x / w + phase), k whole."""
@@ -311,7 +297,6 @@ def backgrounds():
 spider()
 digger()
 shared()
-ui_icons()
 backgrounds()
 for path, text in OUT:
     emit(path, text, SCRIPT)

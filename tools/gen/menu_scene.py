@@ -5,6 +5,11 @@
 import json
 
 from generated import emit, script_name
+import menu_ads
+from menu_settings import settings_nodes
+import menu_wheel  # the reward wheel's menu button and gift screen
+import menu_shop
+from menu_map import level_map, map_button
 
 def rt(pos, size=None, amin=None, amax=None, pivot=None):
     c = {"type": "RectTransform", "anchoredPosition": pos}
@@ -79,6 +84,7 @@ ui.append({"name": "StarSystem", "scale": [0, 0, 1], "components": [rt([0, 70], 
     {"name": "Caption", "components": [rt([0, -62], [620, 50]), *text("PROGRESS", 36, "#FFFFFF", outline="#1D69B0")]}]})
 ui.append(button("PlayButton", [0, -250], "art/ui/button_pill_green.svg", [480, 180],
                  [click("OyunaBasla")], label="PLAY", font=96, scale=0))
+ui.append(map_button())
 # The label fits inside the pill's straight part, clear of its round ends.
 ui.append(button("MoreGamesButton", [-230, 110], "art/ui/button_pill_orange.svg", [380, 120],
                  [click("QuellixClick")], label="MORE GAMES", font=36, scale=0))
@@ -95,6 +101,7 @@ ui.append({"name": "HealthCounter", "components": [rt([580, 100], [250, 105], **
                {"name": "HealthTxt", "components": [rt([40, 0], [150, 80]), *text("x 3", 56, "#FFFFFF", outline="#7E0F22")]}]})
 ui.append({"name": "CoinSpot", "components": [rt([190, -65], [10, 10], **TOP_LEFT)]})
 ui.append({"name": "HealthSpot", "components": [rt([165, -175], [10, 10], **TOP_LEFT)]})
+ui.extend(menu_wheel.nodes())
 
 # Game-reset screen: after the last level, offers to start over. The whole screen (its
 # shade and panel) is the menu's GameResetTransform: shown, it drops from above to 0.
@@ -138,7 +145,11 @@ rate = {"name": "RateScreen", "active": False, "components": [rt([0, 0], [1920, 
         button("Close", [390, 290], "art/ui/button_round_red.svg", [110, 110],
                [click("RateUIKapat", "Canvas/RateScreen/RateUI")], icon="art/ui/icons/icon_close.svg")]}]}
 ui.append(rate)
+ui.append(level_map())
 
+menu_ads.add_buttons(ui, button, click)
+ui.extend(menu_shop.canvas_nodes())
+ui += settings_nodes()  # the settings button and screen, over everything above
 canvas = {"name": "Canvas", "prefab": "prefabs/ui/Canvas.json", "children": ui}
 
 menu = {"name": "Menu", "components": [
@@ -154,8 +165,10 @@ menu = {"name": "Menu", "components": [
      "GameResetTransform": {"ref": "Canvas/GameReset"},
      "Balls": ["prefabs/balls/Pellino.json"],
      "MainMenuBallTransform": {"ref": "MenuBall"},
-     "RateScreen": {"ref": "Canvas/RateScreen"},
-     "StarSystem": {"ref": "Canvas/StarSystem"}}]}
+     "RateScreen": {"ref": "Canvas/RateScreen"}, "LevelMapTransform": {"ref": "Canvas/LevelMap"},
+     "StarSystem": {"ref": "Canvas/StarSystem"},
+     "SpinWheelButton": {"ref": menu_wheel.BUTTON_PATH}}]}
+menu["components"][1].update(menu_shop.menu_fields())
 
 # The music player every scene shares; the menu's loop is the scene's "music" property.
 music = {"name": "MuzikCalar", "prefab": "prefabs/menus/MuzikCalar.json"}
@@ -165,5 +178,6 @@ scene = {"generatedBy": script_name(__file__), "properties": {"music": "audio/mu
     bg, ball_anchor, canvas, menu, music,
     {"name": "Notification", "components": [{"type": "Notification"}]},
     {"name": "LoadingScreen", "prefab": "prefabs/ui/LoadingScreen.json"},
-    {"name": "WarningManager", "prefab": "prefabs/ui/WarningBanner.json"}]}
+    {"name": "WarningManager", "prefab": "prefabs/ui/WarningBanner.json"},
+    {"name": "AdsManager", "prefab": "prefabs/ads/AdsManager.json"}, *menu_shop.scene_objects()]}
 emit("assets/scenes/menu.json", json.dumps(scene, indent=1) + "\n", __file__)

@@ -52,9 +52,9 @@ public:
     virtual void Start() {}
     // The empty defaults mark the phase idle: a class that does not override one is
     // left out of that phase's frame loop from then on.
-    virtual void FixedUpdate() { idlePhases_ |= kIdleFixedUpdate; }
-    virtual void Update() { idlePhases_ |= kIdleUpdate; }
-    virtual void LateUpdate() { idlePhases_ |= kIdleLateUpdate; }
+    virtual void FixedUpdate() { MarkIdle(kIdleFixedUpdate); }
+    virtual void Update() { MarkIdle(kIdleUpdate); }
+    virtual void LateUpdate() { MarkIdle(kIdleLateUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -87,6 +87,15 @@ private:
     bool destroyQueued_ = false;
     enum : unsigned char { kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4 };
     unsigned char idlePhases_ = 0;  // phases whose empty default has run
+    void MarkIdle(unsigned char phase) {
+        idlePhases_ |= phase;
+        ListsChanged();
+    }
+    // The scenes keep each frame phase's list of components and rebuild it only after
+    // something changed who is in it: a component added, started, idle or freed, an
+    // object added or freed.
+    static inline unsigned long long listsVersion_ = 0;
+    static void ListsChanged() { ++listsVersion_; }
 };
 
 // A game script. Routines run on it and stop when its object is destroyed or deactivated.

@@ -106,6 +106,7 @@ SceneObject* Scene::Adopt(std::unique_ptr<SceneObject> root, Transform* parent) 
     CollectSubtree(raw, all);
     root.release();
     for (SceneObject* o : all) objects_.emplace_back(o);
+    Component::ListsChanged();
     if (parent) raw->transform().SetParent(parent, false);
     AddSubtree(raw);
     if (raw->activeInHierarchy()) raw->PropagateActivation(true);
@@ -218,17 +219,30 @@ SceneObject* Scene::Find(const std::string& nameOrPath) const {
 
 template <class F>
 void Scene::ForEachLiveComponent(unsigned char idleBit, F&& f) {
-    // A snapshot: objects created during the phase wait for the next frame. Components
-    // whose class has nothing to do in this phase are left out.
-    snapshot_.clear();
-    for (auto& o : objects_)
-        for (auto& c : o->components_)
-            if (c->started_ && !(c->idlePhases_ & idleBit)) snapshot_.push_back(c.get());
-    std::vector<Component*> list;
-    list.swap(snapshot_);
-    for (Component* c : list)
+    // The phase's list is a snapshot: objects created during the phase wait for the next
+    // frame. Components whose class has nothing to do in this phase are left out. It is
+    // rebuilt only when the membership may have changed since it was made.
+    PhaseList& phase = phases_[PhaseIndex(idleBit)];
+    if (phase.version != Component::listsVersion_ || phase.running) {
+        snapshot_.clear();
+        for (auto& o : objects_)
+            for (auto& c : o->components_)
+                if (c->started_ && !(c->idlePhases_ & idleBit)) snapshot_.push_back(c.get());
+        if (phase.running) {
+            // A phase run again from inside itself walks its own copy.
+            std::vector<Component*> nested;
+            nested.swap(snapshot_);
+            for (Component* c : nested)
+                if (c->callbacksOn_ && c->enabled_ && !c->IsDestroyed()) f(*c);
+            return;
+        }
+        phase.list.swap(snapshot_);
+        phase.version = Component::listsVersion_;
+    }
+    phase.running = true;
+    for (Component* c : phase.list)
         if (c->callbacksOn_ && c->enabled_ && !c->IsDestroyed()) f(*c);
-    list.swap(snapshot_);
+    phase.running = false;
 }
 
 void Scene::RunStarts() {
@@ -239,6 +253,7 @@ void Scene::RunStarts() {
             Component* c = r.get();
             if (!c || c->started_ || !c->callbacksOn_ || !c->enabled_) continue;
             c->started_ = true;
+            Component::ListsChanged();
             c->Start();
         }
     }
@@ -305,6 +320,7 @@ void Scene::DestroyComponentNow(Component* c) {
     if (it != list.end()) {
         // Freed at once: nothing can hold a raw pointer past the end of frame.
         list.erase(it);
+        Component::ListsChanged();
     }
 }
 
@@ -335,6 +351,7 @@ void Scene::FreeDestroyed() {
     // Children of a destroyed tree are freed in the same pass, so nothing dangles.
     std::vector<std::unique_ptr<SceneObject>> dead(std::make_move_iterator(it), std::make_move_iterator(objects_.end()));
     objects_.erase(it, objects_.end());
+    Component::ListsChanged();
     for (auto& d : dead) {
         d->transform_.parent_ = nullptr;
         d->transform_.children_.clear();

@@ -76,6 +76,13 @@ private:
     std::vector<Doomed> delayed_;
     std::vector<RefBase> queued_;
     std::vector<Component*> snapshot_;
+    struct PhaseList {
+        std::vector<Component*> list;
+        unsigned long long version = ~0ull;
+        bool running = false;
+    };
+    PhaseList phases_[3];  // fixed update, update, late update
+    static int PhaseIndex(unsigned char idleBit) { return idleBit == 1 ? 0 : idleBit == 2 ? 1 : 2; }
 };
 
 template <class T>

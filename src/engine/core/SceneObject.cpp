@@ -79,6 +79,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    Component::ListsChanged();
     if (scene_ && activeInHierarchy()) {
         WakeComponent(*raw);
         if (activeInHierarchy()) EnableCallbacks(*raw);
@@ -104,6 +105,7 @@ int SceneObject::StripComponents(const std::vector<std::string>& typeNames) {
         bool drop = std::find(typeNames.begin(), typeNames.end(), (*it)->type().name) != typeNames.end();
         if (drop) {
             it = components_.erase(it);
+            Component::ListsChanged();
             ++removed;
         } else {
             ++it;

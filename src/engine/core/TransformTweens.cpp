@@ -69,6 +69,13 @@ Tween ShakeRotation(SceneObject* o, float strengthZ, float seconds, int vibrato,
                o);
 }
 
+Tween PunchRotation(SceneObject* o, float strengthZ, float seconds, int vibrato, float elasticity) {
+    Transform* t = &o->transform();
+    return Tie(Punch([t] { return t->localRotation(); }, [t](float v) { t->setLocalRotation(v); }, strengthZ, seconds,
+                     vibrato, elasticity),
+               o);
+}
+
 Tween PunchScale(SceneObject* o, Vec3 strength, float seconds, int vibrato, float elasticity) {
     Transform* t = &o->transform();
     return Tie(Punch([t] { return t->localScale(); }, [t](Vec3 v) { t->setLocalScale(v); }, strength, seconds, vibrato,

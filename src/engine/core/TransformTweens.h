@@ -23,6 +23,8 @@ Tween ScaleTo(SceneObject* o, Vec3 to, float seconds);
 inline Tween ScaleTo(SceneObject* o, float s, float seconds) { return ScaleTo(o, Vec3(s, s, s), seconds); }
 // Shakes the local Z rotation around its current value.
 Tween ShakeRotation(SceneObject* o, float strengthZ, float seconds, int vibrato, float randomness, bool fadeOut = true);
+// Swings the local Z rotation out by `strengthZ` degrees and back (see TweenManager::Punch).
+Tween PunchRotation(SceneObject* o, float strengthZ, float seconds, int vibrato, float elasticity);
 Tween PunchScale(SceneObject* o, Vec3 strength, float seconds, int vibrato, float elasticity);
 
 }  // namespace eng::tween

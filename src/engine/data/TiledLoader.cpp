@@ -472,18 +472,18 @@ private:
         return flip;
     }
 
-    // Properties go on after every object exists, so object references can point anywhere:
-    // "#12" is map object 12, "#12/Door/Lock" a child of its copy by path.
+    // Properties go on after every object exists, so object references can point anywhere.
     void ResolveReferences() {
         RefResolver resolve = [this](const std::string& p) -> SceneObject* {
+            // "#12" is the map's object 12; "#12/Panel/Bar" a child of its copy, by path.
             if (p.size() > 1 && p[0] == '#') {
-                long long id = std::strtoll(p.c_str() + 1, nullptr, 10);
+                char* end = nullptr;
+                long long id = std::strtoll(p.c_str() + 1, &end, 10);
                 if (id < 0 || id > kMaxGid) return nullptr;
                 auto it = byId_.find(int(id));
                 if (it == byId_.end()) return nullptr;
-                size_t slash = p.find('/');
-                if (slash == std::string::npos) return it->second;
-                Transform* child = it->second->transform().Find(p.substr(slash + 1));
+                if (!end || *end != '/') return *end ? nullptr : it->second;
+                Transform* child = it->second->transform().Find(end + 1);
                 return child ? child->gameObject() : nullptr;
             }
             return nullptr;

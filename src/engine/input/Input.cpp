@@ -21,7 +21,7 @@ struct State {
     std::map<std::string, std::map<InputFeed*, float>> axes;
     std::vector<PointerSample> pointers;
     Vec2 mouse{0, 0};
-    bool gamepad = false;
+    bool byKeys = false;  // the last input came from a keyboard or gamepad
 };
 
 // Never destroyed: feeds that are themselves statics release into it at exit.
@@ -160,7 +160,7 @@ void Input::ResetControls() {
 
 Vec2 Input::mousePosition() { return S().mouse; }
 const std::vector<PointerSample>& Input::pointerSamples() { return S().pointers; }
-bool Input::gamepadInUse() { return S().gamepad; }
+bool Input::keysInUse() { return S().byKeys; }
 
 void Input::PressKey(InputFeed* feed, int code) { Press(S().keys[code], feed); }
 void Input::ReleaseKey(InputFeed* feed, int code) { Release(S().keys[code], feed); }
@@ -190,7 +190,7 @@ void Input::AddPointerSample(const PointerSample& s) {
 }
 
 void Input::SetMousePosition(Vec2 p) { S().mouse = p; }
-void Input::SetGamepadInUse(bool on) { S().gamepad = on; }
+void Input::SetKeysInUse(bool on) { S().byKeys = on; }
 
 void Input::LatchFrame() {
     for (auto& [code, c] : S().keys) Latch(c);
@@ -205,7 +205,7 @@ void Input::Clear() {
     s.buttons.clear();
     s.axes.clear();
     s.pointers.clear();
-    s.gamepad = false;
+    s.byKeys = false;
 }
 
 }  // namespace eng

@@ -59,8 +59,9 @@ public:
     // The mouse position in screen pixels (y down), and the pointer reports of this frame.
     static Vec2 mousePosition();
     static const std::vector<PointerSample>& pointerSamples();
-    // True after gamepad input until the next touch or mouse press: on-screen controls hide.
-    static bool gamepadInUse();
+    // True after a key or gamepad press until the next touch or mouse press: the on-screen
+    // controls hide while the player plays by keys, and menus show their focus mark.
+    static bool keysInUse();
 
     // ---- feeds ----
     static void PressKey(InputFeed* feed, int code);
@@ -72,7 +73,7 @@ public:
     static void ReleaseAll(InputFeed* feed);
     static void AddPointerSample(const PointerSample& s);
     static void SetMousePosition(Vec2 p);
-    static void SetGamepadInUse(bool on);
+    static void SetKeysInUse(bool on);
 
     // ---- frame loop ----
     // Turns the presses and releases since the last call into this frame's edges.

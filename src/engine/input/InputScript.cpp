@@ -59,6 +59,18 @@ InputAction ParseAction(const std::vector<std::string>& w) {
         if (x < 0 || x > 1920 || y < 0 || y > 1080) throw std::string("tap point is outside the 1920x1080 canvas");
         a.kind = InputAction::Kind::PointerTap;
         a.point = {float(x), float(y)};
+    } else if (act == "drag") {
+        need(6);
+        double v[5];
+        for (int i = 0; i < 5; ++i)
+            if (!ReadNumber(w[i + 1], v[i])) throw std::string("drag needs <x1> <y1> <x2> <y2> <seconds>");
+        for (int i = 0; i < 4; ++i)
+            if (v[i] < 0 || v[i] > (i % 2 ? 1080 : 1920)) throw std::string("drag point is outside the 1920x1080 canvas");
+        if (v[4] <= 0 || v[4] > 60) throw std::string("drag time must be above 0 and at most 60 seconds");
+        a.kind = InputAction::Kind::PointerDrag;
+        a.point = {float(v[0]), float(v[1])};
+        a.to = {float(v[2]), float(v[3])};
+        a.seconds = v[4];
     } else {
         throw std::string("unknown action '" + act + "'");
     }
@@ -121,6 +133,7 @@ void InputScriptPlayer::Play(InputScript script) {
 void InputScriptPlayer::Stop() {
     Input::ReleaseAll(this);
     pendingReleases_.clear();
+    drags_.clear();
     playing_ = false;
 }
 
@@ -128,14 +141,28 @@ void InputScriptPlayer::Advance(double clock, int outputWidth, int outputHeight)
     if (!playing_) return;
     for (auto& up : pendingReleases_) Input::AddPointerSample(up);
     pendingReleases_.clear();
+    StepDrags(clock);
     // A small tolerance: sums of 1/60 s steps land a hair under round times.
     const auto& acts = script_.actions();
     while (next_ < acts.size() && acts[next_].time <= clock + 1e-6) {
         const InputAction& a = acts[next_++];
         switch (a.kind) {
-            case InputAction::Kind::KeyDown: Input::PressKey(this, a.code); break;
+            case InputAction::Kind::KeyDown:
+                Input::PressKey(this, a.code);
+                Input::SetKeysInUse(true);
+                break;
             case InputAction::Kind::KeyUp: Input::ReleaseKey(this, a.code); break;
-            case InputAction::Kind::KeyTap: Input::TapKey(this, a.code); break;
+            case InputAction::Kind::KeyTap:
+                Input::TapKey(this, a.code);
+                Input::SetKeysInUse(true);
+                break;
+            case InputAction::Kind::PointerDrag: {
+                Drag d{a, nextPointer_++};
+                Input::SetKeysInUse(false);
+                if (dragHandler) dragHandler(PointerSample::Phase::Down, d.pointerId, a.point);
+                drags_.push_back(d);
+                break;
+            }
             case InputAction::Kind::PointerTap: {
                 PointerSample s;
                 s.pointerId = nextPointer_++;
@@ -144,10 +171,31 @@ void InputScriptPlayer::Advance(double clock, int outputWidth, int outputHeight)
                 Input::AddPointerSample(s);
                 s.phase = PointerSample::Phase::Up;
                 pendingReleases_.push_back(s);
+                Input::SetKeysInUse(false);
                 if (tapHandler) tapHandler(a.point);
                 break;
             }
         }
+    }
+}
+
+// Each call moves every drag's finger to where its straight line is at this time; the
+// finger comes up at the end point in the first call past the drag's time.
+void InputScriptPlayer::StepDrags(double clock) {
+    for (size_t i = 0; i < drags_.size();) {
+        const InputAction& a = drags_[i].action;
+        double k = (clock - a.time) / a.seconds;
+        if (k < 1) {
+            Vec2 at = a.point + (a.to - a.point) * float(k < 0 ? 0 : k);
+            if (dragHandler) dragHandler(PointerSample::Phase::Move, drags_[i].pointerId, at);
+            ++i;
+            continue;
+        }
+        if (dragHandler) {
+            dragHandler(PointerSample::Phase::Move, drags_[i].pointerId, a.to);
+            dragHandler(PointerSample::Phase::Up, drags_[i].pointerId, a.to);
+        }
+        drags_.erase(drags_.begin() + long(i));
     }
 }
 

@@ -1,7 +1,8 @@
 // Input scripts: timed presses for replays and tests, one action a line (see
 // docs/input-scripts.md):
 //   <seconds> <action> [args]      # comment
-// actions: left down|up, right down|up, jump, pause, key <code> down|up|tap, tap <x> <y>
+// actions: left down|up, right down|up, jump, pause, key <code> down|up|tap, tap <x> <y>,
+// drag <x1> <y1> <x2> <y2> <seconds>
 // Seconds count game time from the scene's start; tap coordinates are pixels of the
 // 1920x1080 reference canvas, from its top-left corner.
 #pragma once
@@ -15,11 +16,13 @@
 namespace eng {
 
 struct InputAction {
-    enum class Kind { KeyDown, KeyUp, KeyTap, PointerTap };
+    enum class Kind { KeyDown, KeyUp, KeyTap, PointerTap, PointerDrag };
     double time = 0;
     Kind kind = Kind::KeyTap;
     int code = 0;      // key actions
-    Vec2 point{0, 0};  // pointer taps, reference canvas pixels
+    Vec2 point{0, 0};  // pointer taps and drag starts, reference canvas pixels
+    Vec2 to{0, 0};     // where a drag ends
+    double seconds = 0;  // how long a drag takes
     int line = 0;      // where it came from, for messages
 };
 
@@ -48,16 +51,25 @@ public:
     // the next call, so the UI sees a press in one frame and the release in the next;
     // their points are turned into pixels of an output of the given size.
     void Advance(double clock, int outputWidth = 1920, int outputHeight = 1080);
-    bool finished() const { return next_ >= script_.actions().size() && pendingReleases_.empty(); }
+    bool finished() const { return next_ >= script_.actions().size() && pendingReleases_.empty() && drags_.empty(); }
     bool playing() const { return playing_; }
     // Also gets each pointer tap's reference point when set (the UI presses what is there).
     std::function<void(Vec2 reference)> tapHandler;
+    // Gets the pointer of each drag as it goes down, moves (once a call) and comes up.
+    std::function<void(PointerSample::Phase phase, int pointerId, Vec2 reference)> dragHandler;
 
 private:
     InputScript script_;
     size_t next_ = 0;
     bool playing_ = false;
+    // A drag under way: its finger moves a step at each call until its time is over.
+    struct Drag {
+        InputAction action;
+        int pointerId;
+    };
+    void StepDrags(double clock);
     std::vector<PointerSample> pendingReleases_;
+    std::vector<Drag> drags_;
     int nextPointer_ = 100;
 };
 

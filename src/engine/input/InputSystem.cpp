@@ -68,6 +68,11 @@ void PadButton(SDL_GameControllerButton b, bool down, SDL_JoystickID which) {
     auto set = [&](int key) { down ? Input::PressKey(f, key) : Input::ReleaseKey(f, key); };
     switch (b) {
         case SDL_CONTROLLER_BUTTON_A: set(KeyCode::Space); break;
+        // The d-pad is the arrow keys: it rolls the ball and moves a menu's focus.
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: set(KeyCode::UpArrow); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: set(KeyCode::DownArrow); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: set(KeyCode::LeftArrow); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: set(KeyCode::RightArrow); break;
         case SDL_CONTROLLER_BUTTON_START: set(KeyCode::Escape); break;
         case SDL_CONTROLLER_BUTTON_B:
             down ? Input::PressButton(f, "Cancel") : Input::ReleaseButton(f, "Cancel");
@@ -75,20 +80,18 @@ void PadButton(SDL_GameControllerButton b, bool down, SDL_JoystickID which) {
         default: return;
     }
     if (down) {
-        Input::SetGamepadInUse(true);
+        Input::SetKeysInUse(true);
         for (auto* pad : D().pads)
             if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == which) D().lastPad = pad;
     }
 }
 
-// Stick beyond its dead zone (rescaled to 0..1) plus the d-pad, on every pad.
+// Stick beyond its dead zone (rescaled to 0..1), on every pad (the d-pad presses arrow keys).
 float PadHorizontal() {
     float sum = 0;
     for (auto* pad : D().pads) {
         float x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f;
         if (std::fabs(x) > kStickDeadZone) sum += (x - std::copysign(kStickDeadZone, x)) / (1 - kStickDeadZone);
-        if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) sum += 1;
-        if (SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) sum -= 1;
     }
     return Clamp(sum, -1.0f, 1.0f);
 }
@@ -104,7 +107,7 @@ void Pointer(int id, PointerSample::Phase phase, Vec2 at) {
     s.phase = phase;
     s.position = at;
     Input::AddPointerSample(s);
-    if (phase == PointerSample::Phase::Down) Input::SetGamepadInUse(false);
+    if (phase == PointerSample::Phase::Down) Input::SetKeysInUse(false);
 }
 
 }  // namespace
@@ -146,6 +149,14 @@ void InputSystem::Shutdown() {
 void InputSystem::PlayScript(InputScript script) {
     D().script.Play(std::move(script));
     D().script.tapHandler = [](Vec2 reference) { UISystem::Get().Tap(reference); };
+    D().script.dragHandler = [](PointerSample::Phase phase, int id, Vec2 reference) {
+        UISystem& ui = UISystem::Get();
+        Vec2 size = ui.screenSize();
+        Vec2 at{reference.x * size.x / 1920.0f, reference.y * size.y / 1080.0f};
+        if (phase == PointerSample::Phase::Down) ui.PointerDown(id, at);
+        else if (phase == PointerSample::Phase::Move) ui.PointerMove(id, at);
+        else ui.PointerUp(id, at);
+    };
     D().scriptClock = 0;
 }
 
@@ -176,8 +187,12 @@ void HandleEvent(const SDL_Event& e) {
             if (e.key.repeat) break;
             int code = GameKeyCode(e.key.keysym.sym);
             if (!code) break;
-            if (e.type == SDL_KEYDOWN) Input::PressKey(&d.keyboard, code);
-            else Input::ReleaseKey(&d.keyboard, code);
+            if (e.type == SDL_KEYDOWN) {
+                Input::PressKey(&d.keyboard, code);
+                Input::SetKeysInUse(true);
+            } else {
+                Input::ReleaseKey(&d.keyboard, code);
+            }
             break;
         }
         case SDL_WINDOWEVENT:
@@ -191,7 +206,7 @@ void HandleEvent(const SDL_Event& e) {
             PadButton(SDL_GameControllerButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN, e.cbutton.which);
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (std::abs(e.caxis.value) > int(kStickDeadZone * 32767)) Input::SetGamepadInUse(true);
+            if (std::abs(e.caxis.value) > int(kStickDeadZone * 32767)) Input::SetKeysInUse(true);
             break;
         // Touches come as finger events; SDL's mouse copies of them are skipped.
         case SDL_MOUSEBUTTONDOWN:

@@ -22,7 +22,7 @@ bool OnScreenControl::InvokeMethod(const std::string& name) {
     return true;
 }
 
-void OnScreenControl::Update() { SetHidden(Input::gamepadInUse()); }
+void OnScreenControl::Update() { SetHidden(Input::keysInUse()); }
 
 void OnScreenControl::OnDisable() {
     Release();
@@ -51,7 +51,7 @@ void OnScreenControl::SetHidden(bool hidden) {
 // ---- the button ----
 
 void OnScreenButton::OnPointerDown(const PointerEvent& e) {
-    Input::SetGamepadInUse(false);
+    Input::SetKeysInUse(false);
     bool first = fingers_.empty();
     fingers_.insert(e.pointerId);
     if (first) Hold();

@@ -4,8 +4,8 @@
 // state as the keyboard, so the game cannot tell them apart.
 //
 // The control reset (Input::ResetControls) lets go of it as if the finger were lifted;
-// the finger must come up and press again to hold it once more. While a gamepad is in
-// use the control's graphics fade out; the next touch brings them back.
+// the finger must come up and press again to hold it once more. While the player plays
+// by keyboard or gamepad the control's graphics fade out; the next touch brings them back.
 #pragma once
 #include <map>
 #include <set>
@@ -19,7 +19,7 @@ namespace eng {
 
 class Graphic;
 
-// What the two on-screen control kinds share: hiding while a gamepad is in use.
+// What the two on-screen control kinds share: hiding while keys or a gamepad are in use.
 class OnScreenControl : public Behaviour, public PointerHandler, public InputFeed {
 public:
     bool releasedByReset() const override { return true; }

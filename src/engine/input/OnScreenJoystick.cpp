@@ -36,7 +36,7 @@ void OnScreenJoystick::SetValue(Vec2 v) {
 }
 
 void OnScreenJoystick::OnPointerDown(const PointerEvent& e) {
-    Input::SetGamepadInUse(false);
+    Input::SetKeysInUse(false);
     if (isHeld()) return;  // the first finger keeps the stick
     finger_ = e.pointerId;
     SetValue(ValueAt(e.position));

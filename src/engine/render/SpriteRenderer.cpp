@@ -158,7 +158,7 @@ void SpriteRenderer::SubmitDraws() {
     submit(std::nullopt);
 }
 
-void SpriteRenderer::DrawNowAt(const Affine2& m) const {
+void SpriteRenderer::DrawNowAt(const Affine2& m, const std::optional<PixelRect>& clip, float alpha) const {
     Renderer& r = Renderer::Get();
     if (!r.isOpen() || !r.drawing() || sprite.empty()) return;
     Vec2 s = spriteSize();
@@ -172,9 +172,10 @@ void SpriteRenderer::DrawNowAt(const Affine2& m) const {
     // The item of this one call, its storage kept for the next.
     static DrawItem item;
     item.vertices.clear();
+    item.clip = clip;
     item.texture = Textures::Svg(sprite.path, std::max(1, int(std::lround(w * q))), std::max(1, int(std::lround(h * q))));
     auto channel = [](float v) { return uint8_t(std::lround(Clamp01(v) * 255)); };
-    AppendTexturedQuad(item.vertices, bl, right, up, {channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
+    AppendTexturedQuad(item.vertices, bl, right, up, {channel(color.r), channel(color.g), channel(color.b), channel(color.a * alpha)});
     r.DrawNow(item);
 }
 

@@ -3,6 +3,7 @@
 // only inside sprite masks, with a material whose texture offset can scroll the art.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Affine2.h"
@@ -57,8 +58,10 @@ public:
     void OnDisable() override;
     void SubmitDraws() override;
     // Draws the sprite at once (inside an overlay), its object's own space mapped to
-    // screen pixels by `objectToScreen`: world art shown on a UI panel.
-    void DrawNowAt(const Affine2& objectToScreen) const;
+    // screen pixels by `objectToScreen`: world art shown on a UI panel, optionally clipped
+    // to a pixel rectangle and faded by `alpha`.
+    void DrawNowAt(const Affine2& objectToScreen, const std::optional<PixelRect>& clip = std::nullopt,
+                   float alpha = 1) const;
 
 private:
     std::unique_ptr<Material> own_;

@@ -63,7 +63,7 @@ TEST_F(GamepadTest, StickAndDpadMergeWithKeysAndOnScreenControls) {
     Axis(SDL_CONTROLLER_AXIS_LEFTX, 1.0f);
     Frames(1);
     EXPECT_NEAR(Input::GetAxisRaw("Horizontal"), 1, 1e-3);
-    EXPECT_TRUE(Input::gamepadInUse());
+    EXPECT_TRUE(Input::keysInUse());
 
     Input::SetAxis(&screen, "Horizontal", -1);  // a finger on the left button
     EXPECT_NEAR(Input::GetAxisRaw("Horizontal"), 0, 1e-3);
@@ -81,21 +81,37 @@ TEST_F(GamepadTest, ButtonsGiveJumpAndCancelKeyDownsForOneFrame) {
     struct Case { SDL_GameControllerButton button; int key; const char* virtualButton; };
     const Case cases[] = {{SDL_CONTROLLER_BUTTON_A, KeyCode::Space, "Jump"},
                           {SDL_CONTROLLER_BUTTON_START, KeyCode::Escape, "Cancel"},
-                          {SDL_CONTROLLER_BUTTON_B, 0, "Cancel"}};
+                          {SDL_CONTROLLER_BUTTON_B, 0, "Cancel"},
+                          // the d-pad moves a menu's focus as the arrow keys do
+                          {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::UpArrow, ""},
+                          {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::DownArrow, ""}};
     for (const Case& c : cases) {
         Button(c.button, true);
         Frames(1);
         if (c.key) {
-            EXPECT_TRUE(Input::GetKeyDown(c.key)) << c.virtualButton;
+            EXPECT_TRUE(Input::GetKeyDown(c.key)) << c.button;
         }
-        EXPECT_TRUE(Input::GetButtonDown(c.virtualButton)) << c.button;
+        if (*c.virtualButton) {
+            EXPECT_TRUE(Input::GetButtonDown(c.virtualButton)) << c.button;
+        }
         Frames(1);
-        EXPECT_FALSE(Input::GetButtonDown(c.virtualButton)) << c.button;
-        EXPECT_TRUE(Input::GetButton(c.virtualButton)) << c.button;
+        if (c.key) {
+            EXPECT_FALSE(Input::GetKeyDown(c.key)) << c.button;
+            EXPECT_TRUE(Input::GetKey(c.key)) << c.button;
+        }
+        if (*c.virtualButton) {
+            EXPECT_FALSE(Input::GetButtonDown(c.virtualButton)) << c.button;
+            EXPECT_TRUE(Input::GetButton(c.virtualButton)) << c.button;
+        }
         Button(c.button, false);
         Frames(1);
-        EXPECT_TRUE(Input::GetButtonUp(c.virtualButton)) << c.button;
-        EXPECT_FALSE(Input::GetButton(c.virtualButton)) << c.button;
+        if (c.key) {
+            EXPECT_TRUE(Input::GetKeyUp(c.key)) << c.button;
+        }
+        if (*c.virtualButton) {
+            EXPECT_TRUE(Input::GetButtonUp(c.virtualButton)) << c.button;
+            EXPECT_FALSE(Input::GetButton(c.virtualButton)) << c.button;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/OnScreenButton.h"
 #include "engine/input/OnScreenJoystick.h"
+#include "engine/input/internal/InputEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UISystem.h"
@@ -134,13 +135,50 @@ TEST_F(OnScreenTest, ControlsFadeWhileAGamepadIsInUseAndComeBackOnTouch) {
     auto* jump = Control<OnScreenButton>("Jump", {800, -400});
     jump->keyCode = KeyCode::Space;
     auto* image = jump->GetComponent<Image>();
-    Input::SetGamepadInUse(true);
+    Input::SetKeysInUse(true);
     Frames(1);
     EXPECT_EQ(image->fade, 0);
     UISystem::Get().PointerDown(0, Screen({800, -400}));  // the hidden button still takes the touch
     EXPECT_TRUE(jump->isPressed());
     Frames(1);
     EXPECT_EQ(image->fade, 1);
+}
+
+// Keyboard play hides the controls at once, whether the key comes from the device or a
+// script line; a touch anywhere, live or scripted, brings them back.
+TEST_F(OnScreenTest, AKeyPressHidesTheControlsAndTheNextTouchBringsThemBack) {
+    InputSystem::Install();
+    auto* jump = Control<OnScreenButton>("Jump", {800, -400});
+    auto* image = jump->GetComponent<Image>();
+    auto keyDown = [] {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_RIGHT;
+        input::HandleEvent(e);
+    };
+    auto touchElsewhere = [] {
+        SDL_Event e{};
+        e.type = SDL_FINGERDOWN;
+        e.tfinger.fingerId = 7;
+        e.tfinger.x = 0.1f;
+        e.tfinger.y = 0.1f;
+        input::HandleEvent(e);
+        e.type = SDL_FINGERUP;
+        input::HandleEvent(e);
+    };
+    keyDown();
+    Frames(1);
+    EXPECT_EQ(image->fade, 0) << "a key of the keyboard";
+    touchElsewhere();
+    Frames(1);
+    EXPECT_EQ(image->fade, 1) << "a touch away from every control";
+
+    InputSystem::Get().PlayScript(InputScript::Parse("0 key 275 tap\n0.1 tap 100 100\n", "keys then tap"));
+    Frames(2);
+    EXPECT_EQ(image->fade, 0) << "a scripted key";
+    Frames(10);
+    EXPECT_EQ(image->fade, 1) << "a scripted tap";
+    InputSystem::Shutdown();
 }
 
 }  // namespace
