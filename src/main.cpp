@@ -31,16 +31,16 @@ namespace {
 
 const char* kUsage =
     "usage: rollivan [--level N|FILE.tmj] [--headless] [--seconds S | --frames N] [--input FILE]\n"
-    "                [--seed N] [--store PATH] [--screenshot FILE [--at S]] [--trace Class.field,...]\n"
-    "                [--report FILE] [--exit-on-complete] [--window WxH] [--fullscreen] [--assets DIR]\n"
-    "                [--list-reminders] [--draw-every-frame]\n";
+    "                [--record FILE] [--seed N] [--store PATH] [--screenshot FILE [--at S]]\n"
+    "                [--trace Class.field,...] [--report FILE] [--exit-on-complete] [--window WxH]\n"
+    "                [--fullscreen] [--assets DIR] [--list-reminders] [--draw-every-frame]\n";
 
 struct Options {
     std::string level;  // number or map file; empty = main menu
     bool headless = false;
     double seconds = -1;
     long frames = -1;
-    std::string input, store, screenshot, report, trace, assets;
+    std::string input, record, store, screenshot, report, trace, assets;
     double screenshotAt = -1;
     std::optional<unsigned> seed;  // unset: fixed for a headless run, the clock for a window
     int width = 1280, height = 720;
@@ -82,6 +82,7 @@ Options ParseOptions(int argc, char** argv) {
         else if (a == "--seconds") o.seconds = number(i, arg_limits::kMaxSeconds);
         else if (a == "--frames") o.frames = long(number(i, arg_limits::kMaxFrames, true));
         else if (a == "--input") o.input = value(i);
+        else if (a == "--record") o.record = value(i);
         else if (a == "--seed") o.seed = unsigned(number(i, arg_limits::kMaxSeed, true));
         else if (a == "--store") o.store = value(i);
         else if (a == "--screenshot") o.screenshot = value(i);
@@ -194,6 +195,7 @@ int main(int argc, char** argv) {
     if (!InstallSystems(opt.headless, opt.width, opt.height, opt.fullscreen, window)) return 1;
     InstallStopSignals();  // after the systems, so ours replace SDL's
     if (!opt.input.empty() && !LoadInputScript(opt.input)) return ShutDownEarly(2);
+    if (!opt.record.empty() && !StartRecording(opt.record)) return ShutDownEarly(2);
 
     // ---- load the first scene ----
     try {

@@ -1,5 +1,7 @@
-# Every shipped level is replayed headless from its solution script, the road from the
-# menu through the levels is played on one store, and Tiled's own renderer draws each map.
+# Every shipped level is replayed headless from its solution script, straight and jittered
+# (fairness), the road from the menu through the levels is played on one store, and
+# Tiled's own renderer draws each map.
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
 file(GLOB LEVEL_SOLUTIONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/levels/solutions/level*.txt)
 set(LEVEL_NUMBERS "")
 set(BOSS_LEVELS 14 27 40)
@@ -31,6 +33,13 @@ foreach(sol ${LEVEL_SOLUTIONS})
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
   set_tests_properties(level${nn}_solution PROPERTIES
                        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 600)
+  # Fair to a thumb: the solution still wins with every star for 4 of 5 seeded
+  # jitters of all its timings by up to 2 frames.
+  add_test(NAME level${nn}_fairness
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/fairness_check.py $<TARGET_FILE:rollivan> ${n} ${sol}
+                   --work ${CMAKE_BINARY_DIR}/level_runs/fairness${nn})
+  set_tests_properties(level${nn}_fairness PROPERTIES
+                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 900)
 endforeach()
 
 list(SORT LEVEL_NUMBERS COMPARE NATURAL)

@@ -18,3 +18,9 @@ foreach(outcome earn close)
   set_tests_properties(shop_videos_${outcome} PROPERTIES
                        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 endforeach()
+
+add_test(NAME shop_grants_the_menus_free_coins_and_lives
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/shop/menu_videos.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/shop_runs/menu_videos -P ${CMAKE_CURRENT_SOURCE_DIR}/shop/menu_videos.cmake)
+set_tests_properties(shop_grants_the_menus_free_coins_and_lives PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)

@@ -6,10 +6,20 @@ A solution line may end in a comment giving where the ball is when it acts
 level with the lines before the current one, looks where the ball is at the line's
 time and, when it is not where the comment says, moves the line to the frame at which
 the ball crosses the comment's x. Lines without a position keep their distance to the
-line before them. The comments are rewritten with the positions of the new run, and a
-last replay checks that the level is completed with every star.
+line before them.
 
-    tools/retime_solution.py GAME LEVEL SCRIPT [--write] [--tolerance 0.15]
+When the level is still not completed with every star (or the script has no positions),
+the tool looks for the nearest timings that do complete it: the run's furthest point
+(where the ball got furthest right, the moment it was there) tells where it went wrong,
+and the lines before that moment, the latest first, are moved a frame at a time, up to
+--reach frames either way, alone or with every later line moved along. The smallest
+move that completes the level, or else gets the ball furthest, is kept, and the search
+goes on from there (at most --rounds times). Every move is printed with its reason.
+
+The comments are rewritten with the positions of the new run, and a last replay checks
+that the level is completed with every star; only then does --write keep the file.
+
+    tools/retime_solution.py GAME LEVEL SCRIPT [--write] [--tolerance 0.15] [--reach 15] [--rounds 4]
 
 GAME is the rollivan binary, LEVEL the level number, SCRIPT its solution
 (assets/levels/solutions/levelNN.txt). Without --write the new script is printed.
@@ -55,7 +65,7 @@ def run(game, level, events, seconds, work):
             f.write("%.3f %s\n" % (t, action))
     report = os.path.join(work, "report.json")
     cmd = [game, "--level", str(level), "--headless", "--window", "320x180", "--seconds", "%.3f" % seconds,
-           "--input", script, "--store", os.path.join(work, "store.db"), "--report", report,
+           "--exit-on-complete", "--input", script, "--store", os.path.join(work, "store.db"), "--report", report,
            "--trace", "Player.position"]
     if os.path.exists(os.path.join(work, "store.db")):
         os.remove(os.path.join(work, "store.db"))
@@ -111,8 +121,73 @@ def retime(game, level, lines, tolerance, work):
             sys.exit("line '%s': the ball never reaches x %.1f" % (ev.text, ev.x))
         # The input script fires a line in the first frame at or after its time.
         new_times.append(round(t - FRAME / 2 + 1e-6, 3) if t > FRAME else t)
-        print("  %-40s -> %.3f" % (ev.text, new_times[-1]), file=sys.stderr)
+        print("  %-40s -> %.3f (%+.0f frames): the ball now reaches x %.1f then" % (
+            ev.text, new_times[-1], (new_times[-1] - kept) / FRAME, ev.x), file=sys.stderr)
     return new_times
+
+
+def won(report):
+    return bool(report.get("completed")) and report.get("stars") == report.get("starsInLevel") \
+        and report.get("captivesLeft") in (None, 0)
+
+
+def furthest(track):
+    """(x, t): the furthest right the ball got and the first moment it was there."""
+    best = (float("-inf"), 0.0)
+    for t, x, _ in track:
+        if x > best[0] + 0.05:
+            best = (x, t)
+    return best
+
+
+def shifted(times, k, frames, along):
+    out = list(times)
+    for i in range(k, len(times) if along else k + 1):
+        out[i] = max(0.0, round(times[i] + frames * FRAME, 3))
+    return out
+
+
+def nearest(game, level, events, times, reach, rounds, work):
+    """Moves lines by the fewest frames until the level is won (or the ball gets furthest)."""
+    actions = [e.action for e in events]
+    track, report = run(game, level, list(zip(times, actions)), 90.0, work)
+    for _ in range(rounds):
+        if won(report):
+            return times, report
+        far_x, far_t = furthest(track)
+        print("  not won: the ball gets no further than x %.1f (at %.2f s)" % (far_x, far_t), file=sys.stderr)
+        suspects = [k for k in range(len(times)) if times[k] <= far_t][::-1][:4]
+        best = None
+        for m in range(1, reach + 1):
+            for k in suspects:
+                for frames in (-m, m):
+                    for along in (False, True):
+                        trial = shifted(times, k, frames, along)
+                        if trial == times:
+                            continue
+                        tr, rep = run(game, level, list(zip(trial, actions)), 90.0, work)
+                        x = furthest(tr)[0]
+                        if won(rep):
+                            best = (trial, tr, rep, k, frames, along, "the level is completed with every star")
+                            break
+                        if x > far_x + 0.5 and (best is None or x > best[6]):
+                            best = (trial, tr, rep, k, frames, along, x)
+                    if best and won(best[2]):
+                        break
+                if best and won(best[2]):
+                    break
+            if best and (won(best[2]) or m >= 3):
+                break  # a win, or the furthest the ball gets within three frames
+        if best is None:
+            print("  no move of up to %d frames of the lines before %.2f s helps" % (reach, far_t), file=sys.stderr)
+            return times, report
+        times, track, report, k, frames, along, why = best
+        if not isinstance(why, str):
+            why = "the ball now gets to x %.1f" % why
+        print("  moved '%s %s'%s by %+d frames (%+.3f s): %s" % (
+            "%.3f" % events[k].time, events[k].action, " and every line after it" if along else "",
+            frames, frames * FRAME, why), file=sys.stderr)
+    return times, report
 
 
 def main():
@@ -122,6 +197,8 @@ def main():
     ap.add_argument("script")
     ap.add_argument("--write", action="store_true", help="rewrite SCRIPT in place")
     ap.add_argument("--tolerance", type=float, default=0.15, help="how far (x units) a line may be off its comment")
+    ap.add_argument("--reach", type=int, default=15, help="how many frames the search may move a line either way")
+    ap.add_argument("--rounds", type=int, default=4, help="how many moves the search may make")
     a = ap.parse_args()
 
     with open(a.script) as f:
@@ -129,6 +206,7 @@ def main():
     work = tempfile.mkdtemp(prefix="retime-")
     times = retime(a.game, a.level, lines, a.tolerance, work)
     events = [l for l in lines if l.event]
+    times, report = nearest(a.game, a.level, events, times, a.reach, a.rounds, work)
     track, report = run(a.game, a.level, [(t, e.action) for t, e in zip(times, events)], 90.0, work)
 
     out, i = [], 0
@@ -140,7 +218,7 @@ def main():
         out.append(l.render(times[i], pos))
         i += 1
     text = "\n".join(out) + "\n"
-    ok = report.get("completed") and report.get("stars") == report.get("starsInLevel")
+    ok = won(report)
     print("level %d: completed %s, stars %s of %s" % (a.level, report.get("completed"), report.get("stars"),
                                                      report.get("starsInLevel")), file=sys.stderr)
     if a.write and ok:

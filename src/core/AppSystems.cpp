@@ -54,6 +54,16 @@ bool LoadInputScript(const std::string& path) {
     return true;
 }
 
+bool StartRecording(const std::string& path) {
+    try {
+        eng::InputSystem::Get().Record(path);
+    } catch (const eng::DataError& e) {
+        std::fprintf(stderr, "rollivan: %s\n", e.what());
+        return false;
+    }
+    return true;
+}
+
 bool TakeScreenshot(const std::string& path) {
     eng::Renderer& r = eng::Renderer::Get();
     // A run that ended unforeseen (a quit) did not draw its last frame: draw it now.

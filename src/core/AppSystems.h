@@ -12,6 +12,8 @@ bool InstallSystems(bool headless, int width, int height, bool fullscreen, GameW
 void ShutdownSystems();
 // Feeds an input script (see docs/input-scripts.md) into the input system; false on a bad file.
 bool LoadInputScript(const std::string& path);
+// Records what the player presses as an input script into `path`; false when it cannot be written.
+bool StartRecording(const std::string& path);
 bool TakeScreenshot(const std::string& path);
 // Whether the coming frame is drawn. A window draws every frame; a headless run draws
 // only the few frames before a picture is due (in `secondsLeft` of the run's clock or

@@ -55,13 +55,14 @@ inline constexpr const char* SoundOnOff = "SoundOnOff";
 // int: vibration on (1) or off (0); the pause menu writes 1 when absent.
 inline constexpr const char* vibrateOnOff = "vibrateOnOff";
 
-// Movable on-screen controls: six in the list Buton1, four in Buton2.
-inline constexpr int Buton1Count = 6;
-inline constexpr int Buton2Count = 4;
-// float: world x / y of control i of Buton1 ("Buton1x<i>", "Buton1y<i>"), written by the layout reset.
+// Movable on-screen controls: Buton1 the joystick set's, Buton2 the button set's, as many
+// as the settings screen lists. Their places are canvas positions (reference units from
+// the canvas centre, y up), written by the layout editor's drags and its reset and read
+// by the level's controls.
+// float: x / y of control i of Buton1 ("Buton1x<i>", "Buton1y<i>").
 inline std::string Buton1x(int i) { return "Buton1x" + std::to_string(i); }
 inline std::string Buton1y(int i) { return "Buton1y" + std::to_string(i); }
-// float: world x / y of control i of Buton2 ("Buton2x<i>", "Buton2y<i>").
+// float: x / y of control i of Buton2 ("Buton2x<i>", "Buton2y<i>").
 inline std::string Buton2x(int i) { return "Buton2x" + std::to_string(i); }
 inline std::string Buton2y(int i) { return "Buton2y" + std::to_string(i); }
 

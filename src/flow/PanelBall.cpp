@@ -5,10 +5,8 @@
 
 #include "engine/core/Affine2.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/Renderer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "flow/LoadingScreen.h"
 
 using eng::Affine2;
 using eng::SceneObject;
@@ -16,18 +14,6 @@ using eng::SceneObject;
 ROLLIVAN_REGISTER(PanelBall)
 
 namespace {
-
-// Above the UI's canvases (order 1000), so the ball shows on its panel.
-constexpr int kOverlayOrder = 1001;
-
-std::vector<PanelBall*>& Live() {
-    static std::vector<PanelBall*> v;
-    return v;
-}
-int& OverlayId() {
-    static int id = -1;
-    return id;
-}
 
 // Screen pixels of a point in `o`'s own space: up the transforms to the nearest UI
 // element, then that element's own map to the screen.
@@ -56,18 +42,6 @@ void PanelBall::Adopt() {
     }
 }
 
-void PanelBall::OnEnable() {
-    Live().push_back(this);
-    if (OverlayId() < 0 && eng::Renderer::Get().isOpen()) OverlayId() = eng::Renderer::AddOverlay(kOverlayOrder, DrawAll);
-}
-
-void PanelBall::OnDisable() {
-    auto& v = Live();
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
-}
-
-void PanelBall::OnDestroy() { OnDisable(); }
-
 // Whatever switched a piece back on (the multi-sprite renderer does when it wakes), the
 // world pass must not draw it: this runs after every update and before rendering.
 void PanelBall::LateUpdate() {
@@ -75,14 +49,7 @@ void PanelBall::LateUpdate() {
         if (p && p->enabled()) p->setEnabled(false);
 }
 
-void PanelBall::DrawAll() {
-    // The loading cover hides everything beneath it, panel balls included.
-    if (LoadingScreen::loading && LoadingScreen::loading->isLoading) return;
-    for (PanelBall* b : Live()) b->Draw();
-}
-
-void PanelBall::Draw() {
-    if (!gameObject()->activeInHierarchy()) return;
+void PanelBall::DrawUI(const eng::UIDrawContext& ctx) {
     static std::vector<eng::SpriteRenderer*> order;  // kept between frames: no allocation
     order.clear();
     for (auto& p : pieces_)
@@ -93,6 +60,6 @@ void PanelBall::Draw() {
     });
     for (eng::SpriteRenderer* s : order) {
         Affine2 m;
-        if (LocalToScreen(s->gameObject(), m)) s->DrawNowAt(m);
+        if (LocalToScreen(s->gameObject(), m)) s->DrawNowAt(m, ctx.clip, ctx.alpha);
     }
 }

@@ -1,28 +1,25 @@
 // Draws a display ball that sits on a UI panel. The ball is made of world sprites, which
 // the world pass would draw at the panel's canvas coordinates; instead its pieces are
-// taken out of the world pass and drawn here in the panel's space, above the canvases,
-// wherever the panel moves and however the ball's scale is tweened.
+// taken out of the world pass and drawn here in the panel's space, in the panel's own
+// drawing order, wherever the panel moves and however the ball's scale is tweened. So a
+// screen drawn over the panel (the loading cover, a video) covers the ball too.
 #pragma once
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UIDrawHook.h"
 
 namespace eng { class SpriteRenderer; }
 
-class PanelBall : public eng::Behaviour {
+class PanelBall : public eng::Behaviour, public eng::UIDrawHook {
     ROLLIVAN_COMPONENT(PanelBall)
 public:
     // Takes the ball's sprite pieces out of the world pass; call once the ball is in place.
     void Adopt();
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
     void LateUpdate() override;
-
-    // Draws every live panel ball (the overlay above the UI).
-    static void DrawAll();
+    // Draws the pieces where the panel's canvas reaches this ball in its order.
+    void DrawUI(const eng::UIDrawContext& ctx) override;
 
 private:
-    void Draw();
     std::vector<eng::Ref<eng::SpriteRenderer>> pieces_;
 };

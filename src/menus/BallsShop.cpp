@@ -149,7 +149,8 @@ void BallsShop::PrepareRow(size_t index, SceneObject* row) {
     if (!b.isPurchased) ShowSaleButtons(index);
     else Show(oge->unlocklevelbutton, false);
 
-    bool hasKey = s.HasKey(b.ballismi);
+    // Owned or on free try; any other stored value (an edited save) counts as for sale.
+    bool hasKey = b.isPurchased || owned == keys::isfreetry;
     bool coinMode = (hasKey && !IsLevelLocked(b)) || (owned == keys::isfreetry && b.ballActive);
     if (ads) coinMode ? ads->ButtonUpdateGetAdsCoin() : ads->ButtonUpdateFreeTry();
     if (oge->unlocklvltxt) oge->unlocklvltxt->text = "Unlock at level " + std::to_string(b.requiredLevel);

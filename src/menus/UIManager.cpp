@@ -121,9 +121,13 @@ void UIManager::SpinCompleted() {
     if (spinBtnPaid) spinBtnPaid->interactable = true;
 }
 
-// The shop, when the menu has one, tells the player itself.
+// The shop, when the menu has one, tells the player (the ad service tells it of an early
+// close; a video that could not be asked for is passed on to it here).
 void UIManager::VideoClosedUnearned() {
-    if (VideoRequester::Find(VideoRequesterRole::Shop)) return;
+    if (VideoRequester* shop = VideoRequester::Find(VideoRequesterRole::Shop)) {
+        shop->VideoClosedUnearned();
+        return;
+    }
     if (WarningManager::warning) WarningManager::warning->EkranaUyariBas(kNotComplete, kNoticeSeconds);
 }
 

@@ -5,9 +5,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/check_report.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(store ${WORK}/store.db)
-file(WRITE ${WORK}/menu.txt "0.5 tap 960 790   # the menu's PLAY button\n")
+# After level 5 the menu asks for a rating first: its close button goes where no other
+# button is, so the same taps serve every visit.
+file(WRITE ${WORK}/menu.txt "1.5 tap 1350 254   # the rating prompt's close button, when it shows\n"
+                            "2.5 tap 960 790   # the menu's PLAY button\n")
 foreach(n ${LEVELS})
-  execute_process(COMMAND ${GAME} --headless --window 320x180 --seconds 5 --input ${WORK}/menu.txt
+  execute_process(COMMAND ${GAME} --headless --window 320x180 --seconds 7 --input ${WORK}/menu.txt
                           --report ${WORK}/menu${n}.json --store ${store}
                   RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
   if(NOT rc EQUAL 0)

@@ -6,8 +6,12 @@
 #include <filesystem>
 
 #include "flow/ShippedLevel.h"
+#include "core/ControlPlaces.h"
 #include "core/StoreKeys.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/ui/Canvas.h"
+#include "flow/HudControlLayout.h"
 #include "engine/input/DraggableControl.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -91,6 +95,8 @@ TEST_F(SettingsScreen, ChoosingASchemeInTheMenuChangesOnlyTheIconsLabelsAndTheSt
     EXPECT_FALSE(s->ButtonJoys || s->ButtonNormal) << "the menu has no control sets";
     Entries before = eng::Store::Get().Entries();
     Tap(Card("JoystickChoice"));
+    EXPECT_TRUE(Card("JoystickChoice")->GetComponent<eng::Animator>()->IsInState("ButtonPressed"))
+        << "the choice plays its press";
     EXPECT_TRUE(Shown("JoystickChoice/Check"));
     EXPECT_FALSE(Shown("ButtonsChoice/Check"));
     EXPECT_TRUE(SameColour(LabelColour("JoystickChoice"), s->aktifcolor));
@@ -249,6 +255,48 @@ TEST_F(SettingsParts, InALevelTheChosenSetShowsAndAFreshStoreLeavesTheSetsAsTheS
         EXPECT_EQ(joys->activeSelf(), c.joysShown) << "Butoncontrol " << c.stored;
         EXPECT_EQ(eng::Store::Get().HasKey(keys::Butoncontrol), c.stored != 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The level's controls stand at the editor's stored places; a place off the canvas (a
+// damaged save) is pulled back onto it, and a control with no place keeps the scene's.
+TEST_F(SettingsScreen, ALevelPutsItsControlsAtTheStoredPlacesKeptOnTheCanvas) {
+    eng::Store& s = eng::Store::Get();
+    s.SetFloat(keys::Buton2x(2), 300);
+    s.SetFloat(keys::Buton2y(2), -100);
+    s.SetFloat(keys::Buton2x(0), -1e9f);
+    s.SetFloat(keys::Buton2y(0), 5e8f);
+    s.SetFloat(keys::Buton2x(1), 123);  // no y: not a place
+    Load(1);
+    auto* layout = eng::FindObjectOfType<HudControlLayout>();
+    ASSERT_TRUE(layout && layout->ButtonControls.size() == 3);
+    auto at = [&](int i) { return controls::CanvasPosition(*layout->ButtonControls[i]); };
+    EXPECT_NEAR(at(2).x, 300, 0.01);
+    EXPECT_NEAR(at(2).y, -100, 0.01);
+    eng::Vec2 half = layout->ButtonControls[0]->canvas()->size() * 0.5f;
+    EXPECT_NEAR(at(0).x, -half.x, 0.01);
+    EXPECT_NEAR(at(0).y, half.y, 0.01);
+    EXPECT_NEAR(at(1).x, -960 + 370, 0.01) << "the right button keeps the scene's place";
+}
+
+}  // namespace
+
+namespace {
+
+// The pause menu's music and sound switches turn the sound back on at the volume the
+// settings keep, not at full.
+TEST_F(SettingsScreen, SwitchesTurnTheSoundOnAtTheStoredVolume) {
+    eng::Store& s = eng::Store::Get();
+    s.SetInt(keys::MusicOnOff, 1);
+    s.SetInt(keys::SoundOnOff, 1);
+    s.SetFloat(keys::musicVolume, -20);
+    s.SetFloat(keys::sfxVolume, -35);
+    Load(1);
+    EXPECT_FLOAT_EQ(MixerDb("musicVol"), -20);
+    EXPECT_FLOAT_EQ(MixerDb("sfxVol"), -35);
 }
 
 }  // namespace

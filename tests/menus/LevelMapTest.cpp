@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "flow/ShippedLevel.h"
 #include "menus/LevelButton.h"
+#include "menus/LoadScene.h"
 #include "menus/MainMenuGui.h"
 #include "menus/MapController.h"
 
@@ -147,6 +148,18 @@ TEST_F(LevelMap, PressingButtonFiveLoadsLevelFiveAndKeepsTheStoredLevel) {
     EXPECT_EQ(eng::Store::Get().GetInt(keys::currentLevel), 12);
 }
 
+// A button bound in scene data to LoadScene.Load with a number starts that level.
+TEST_F(LevelMap, LoadSceneLoadsTheLevelItIsGiven) {
+    OpenMap(12);
+    auto* loader = scene().CreateObject("Loader")->AddComponent<LoadScene>();
+    eng::MethodArgument three;
+    three.kind = eng::MethodArgument::Kind::Int;
+    three.intValue = 3;
+    EXPECT_FALSE(loader->InvokeMethodWithArgument("Load", {}));
+    ASSERT_TRUE(loader->InvokeMethodWithArgument("Load", three));
+    EXPECT_TRUE(FramesUntil([] { return eng::SceneManager::ActiveSceneIndex() == 3; }, 4));
+}
+
 TEST_F(LevelMap, LockedButtonsDoNothing) {
     OpenMap(12);
     PressButton(13);
@@ -173,6 +186,30 @@ TEST_F(LevelMap, OpensScrolledToTheCurrentLevel) {
         TearDown();
         SetUp();
     }
+}
+
+// Open, the map covers the whole menu: no other button of the menu can be pressed through it.
+TEST_F(LevelMap, TheOpenMapCoversEveryMenuButton) {
+    OpenMap(12);
+    eng::SceneObject* panel = At("Canvas/LevelMap");
+    ASSERT_NE(panel, nullptr);
+    auto inside = [panel](eng::SceneObject* o) {
+        for (eng::Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
+            if (t == &panel->transform()) return true;
+        return false;
+    };
+    int covered = 0;
+    for (eng::Button* b : At("Canvas")->GetComponentsInChildren<eng::Button>()) {
+        if (inside(b->gameObject())) continue;
+        eng::Vec2 c[4];
+        b->GetComponent<eng::RectTransform>()->GetScreenCorners(c);
+        eng::Vec2 middle = (c[0] + c[2]) * 0.5f, screen = eng::UISystem::Get().screenSize();
+        if (middle.x < 0 || middle.y < 0 || middle.x > screen.x || middle.y > screen.y) continue;  // panels put away
+        eng::SceneObject* hit = eng::UISystem::Get().Raycast(middle).object;
+        EXPECT_TRUE(inside(hit)) << b->gameObject()->name << " can be pressed over the open map";
+        ++covered;
+    }
+    EXPECT_GE(covered, 2) << "PLAY and the map button at least";
 }
 
 TEST(MapScroll, CountsThatWouldDivideByZeroGiveTheMapsEnds) {

@@ -84,8 +84,9 @@ close = node("CloseButton", [rt([850, 450], [110, 110]), image("art/ui/button_ro
                               "onClick": [{"target": {"ref": ""}, "method": "Close"}]}],
              [node("Icon", [rt([0, -4], [68, 68]), image("art/ui/icons/icon_close.svg")])])
 
+# Above every canvas and the panels' display balls (sorting orders up to 305 on "UI").
 sponsor_screen = {"generatedBy": script_name(__file__), "name": "SponsorScreen", "components": [
-    {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5, "sortingOrder": 150},
+    {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5, "sortingOrder": 500},
     {"type": "SponsorScreen",
      "CountdownTxt": {"ref": "Countdown"}, "CountdownBar": {"ref": "Progress/Fill"},
      "TrailerBall": {"ref": "Card/Trailer/TrailerBall"}, "TrailerCaption": {"ref": "Card/Trailer/Caption"},

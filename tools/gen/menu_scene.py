@@ -6,7 +6,7 @@ import json
 
 from generated import emit, script_name
 import menu_ads
-from menu_settings import settings_nodes
+from menu_settings import settings_button, settings_screen
 import menu_wheel  # the reward wheel's menu button and gift screen
 import menu_shop
 from menu_map import level_map, map_button
@@ -99,6 +99,7 @@ ui.append({"name": "CoinCounter", "components": [rt([260, 100], [300, 96], **TOP
 ui.append({"name": "HealthCounter", "components": [rt([580, 100], [250, 105], **TOP_LEFT), image("art/ui/lives_badge.svg")],
            "children": [
                {"name": "HealthTxt", "components": [rt([40, 0], [150, 80]), *text("x 3", 56, "#FFFFFF", outline="#7E0F22")]}]})
+ui.append(settings_button())
 ui.append({"name": "CoinSpot", "components": [rt([190, -65], [10, 10], **TOP_LEFT)]})
 ui.append({"name": "HealthSpot", "components": [rt([165, -175], [10, 10], **TOP_LEFT)]})
 ui.extend(menu_wheel.nodes())
@@ -145,11 +146,11 @@ rate = {"name": "RateScreen", "active": False, "components": [rt([0, 0], [1920, 
         button("Close", [390, 290], "art/ui/button_round_red.svg", [110, 110],
                [click("RateUIKapat", "Canvas/RateScreen/RateUI")], icon="art/ui/icons/icon_close.svg")]}]}
 ui.append(rate)
-ui.append(level_map())
 
 menu_ads.add_buttons(ui, button, click)
 ui.extend(menu_shop.canvas_nodes())
-ui += settings_nodes()  # the settings button and screen, over everything above
+ui.append(level_map())  # the level map covers the whole menu, its buttons included
+ui.append(settings_screen())  # over everything above
 canvas = {"name": "Canvas", "prefab": "prefabs/ui/Canvas.json", "children": ui}
 
 menu = {"name": "Menu", "components": [

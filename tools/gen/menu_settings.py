@@ -3,7 +3,7 @@
 # (the settings card, the two layout editors, the keyboard focus frame), the press
 # animation of its choice buttons and the few icons it needs.
 #   python3 tools/gen/menu_settings.py [--check]   (--check: fail if the committed files differ)
-# tools/gen/menu_scene.py puts settings_nodes() on the menu's canvas.
+# tools/gen/menu_scene.py puts settings_button() and settings_screen() on the menu's canvas.
 import json
 
 from generated import emit, script_name
@@ -159,8 +159,12 @@ def editor_panel(name, holder, defaults, controls):
 
 
 editor = {"name": "Editor", "active": False, "components": [rt([0, 0], [0, 0], **FULL)], "children": [
-    {"name": "Shade", "components": [rt([0, 0], [0, 0], **FULL),
-                                     {"type": "Image", "color": [0.04, 0.08, 0.16, 0.9], "raycastTarget": True}]},
+    # A level's backdrop behind the controls, so the player sees them as in play.
+    *[{"name": name, "components": [rt([0, 0], [0, 0], **FULL),
+                                    image(f"art/backgrounds/forest/{name}.svg", ray=name == "sky", aspect=False)]}
+      for name in ("sky", "hills_far", "hills_near")],
+    {"name": "Tint", "components": [rt([0, 0], [0, 0], **FULL),
+                                    {"type": "Image", "color": [0.04, 0.08, 0.16, 0.25], "raycastTarget": False}]},
     {"name": "Hint", "components": [rt([0, 200], [1400, 80]),
                                     *label("Drag each control to where your thumbs rest", 48, "#FFFFFF")]},
     editor_panel("ButtonLayout", "Buton2Ana", "Buton2Tut", BUTTON_SET),
@@ -210,14 +214,19 @@ screen = {
                       "raycastTarget": False}]}]}
 
 
-def settings_nodes():
-    """The menu canvas's settings button (top right) and the settings screen, last on the
-    canvas so that it covers the menu."""
+def settings_button():
+    """The menu's settings button, top right; it sits with the menu's own buttons, under
+    every panel that opens over the menu."""
     gear = button("SettingsButton", [-120, -110], "art/ui/button_round_blue.svg", [150, 150],
                   [{"target": {"ref": "Canvas/Settings"}, "method": "SettingsAc"}],
                   icon=ICON_SETTINGS, source="Menu")
     gear["components"][0].update({"anchorMin": [1, 1], "anchorMax": [1, 1]})
-    return [gear, {"name": "Settings", "prefab": SCREEN}]
+    return gear
+
+
+def settings_screen():
+    """The settings screen, last on the menu's canvas so that it covers the menu."""
+    return {"name": "Settings", "prefab": SCREEN}
 
 
 # ---- the press animation and the art --------------------------------------------------------

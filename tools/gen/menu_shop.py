@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-# The ball shop of the main menu: its panel (placed by menu_scene.py), the row template
-# assets/prefabs/menus/ShopRow.json and the shop's own button and icon art.
+# The ball shop of the main menu: its button and its panel on a canvas of its own (both
+# placed by menu_scene.py), the row template assets/prefabs/menus/ShopRow.json and the
+# shop's own button and icon art.
 #   python3 tools/gen/menu_shop.py [--check]   (writes or checks the row template and the art;
 #   menu_scene.py writes the panel into the menu scene)
 import json
@@ -12,7 +13,10 @@ from generated import emit  # noqa: E402
 from ball_skins import CATALOGUE, template_path  # noqa: E402
 
 ROW_TEMPLATE = "prefabs/menus/ShopRow.json"
-PANEL = "Canvas/ShopPanel"
+# The shop has a canvas of its own, drawn over the menu's whatever the menu's canvas holds,
+# under the banner, the loading screen and the video screen.
+SHOP_CANVAS_ORDER = 5
+PANEL = "ShopCanvas/ShopPanel"
 VIEW = f"{PANEL}/Panel/ListFrame/BallsView"
 HIDDEN_Y = 1500  # the panel rests above the screen until the shop button drops it in
 CARD = [272, 362]  # six to a row, two rows on screen
@@ -236,8 +240,8 @@ def shop_button():
 
 
 def canvas_nodes():
-    """What the shop adds to the menu's canvas: its button and, in front of everything, its panel."""
-    return [shop_button(), shop_panel()]
+    """What the shop adds to the menu's canvas: its button."""
+    return [shop_button()]
 
 
 def menu_fields():
@@ -247,8 +251,13 @@ def menu_fields():
 
 
 def scene_objects():
-    """The store-button switch; the menu's only store button is the sibling game's."""
-    return [{"name": "ButtonUpdate", "components": [{"type": "ButtonUpdate", "PLAYButton": {"ref": "Canvas/MoreGamesButton"}}]}]
+    """The shop's canvas with its panel, and the store-button switch (the menu's only store
+    button is the sibling game's)."""
+    canvas = {"name": "ShopCanvas", "components": [
+        {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5, "sortingOrder": SHOP_CANVAS_ORDER}],
+        "children": [shop_panel()]}
+    return [canvas, {"name": "ButtonUpdate", "components": [
+        {"type": "ButtonUpdate", "PLAYButton": {"ref": "Canvas/MoreGamesButton"}}]}]
 
 
 def main():

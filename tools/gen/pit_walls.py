@@ -63,8 +63,8 @@ def wall_ids(m, layers):
     return [next_id + i for i in range(len(LAYERS))]
 
 
-for path in sorted(glob.glob(os.path.join(ROOT, "assets/levels/level*.tmj"))):
-    m = json.load(open(path))
+def with_pit_walls(m):
+    """The map with its pit walls (re)made from its ground; the map is changed in place."""
     width, height = m["width"], m["height"]
     layers = [l for l in m["layers"] if l["name"] not in dict(LAYERS)]
     ground = next(l for l in layers if l["name"] == "Zemin")["data"]
@@ -75,4 +75,10 @@ for path in sorted(glob.glob(os.path.join(ROOT, "assets/levels/level*.tmj"))):
                  for (name, tint), cells, layer_id in zip(LAYERS, (top, deep), wall_ids(m, layers))]
         layers = walls + layers
     m["layers"] = layers
-    emit(os.path.relpath(path, ROOT), json.dumps(m, indent=1) + "\n", __file__)
+    return m
+
+
+if __name__ == "__main__":
+    for path in sorted(glob.glob(os.path.join(ROOT, "assets/levels/level*.tmj"))):
+        m = with_pit_walls(json.load(open(path)))
+        emit(os.path.relpath(path, ROOT), json.dumps(m, indent=1) + "\n", __file__)

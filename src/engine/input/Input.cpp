@@ -22,6 +22,7 @@ struct State {
     std::vector<PointerSample> pointers;
     Vec2 mouse{0, 0};
     bool byKeys = false;  // the last input came from a keyboard or gamepad
+    std::function<void(const PointerSample&)> pointerObserver;
 };
 
 // Never destroyed: feeds that are themselves statics release into it at exit.
@@ -185,8 +186,32 @@ void Input::ReleaseAll(InputFeed* feed) {
 }
 
 void Input::AddPointerSample(const PointerSample& s) {
+    if (S().pointerObserver) S().pointerObserver(s);
     S().pointers.push_back(s);
     if (s.pointerId == -1) S().mouse = s.position;
+}
+
+std::vector<int> Input::KeyCodes() {
+    std::vector<int> codes;
+    for (auto& [code, c] : S().keys) codes.push_back(code);
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+bool Input::GetVirtualButton(const std::string& name) {
+    const Control* c = FindButton(name);
+    return c && !c->holders.empty();
+}
+
+float Input::FeedAxis(const std::string& axis) {
+    float sum = 0;
+    if (auto it = S().axes.find(axis); it != S().axes.end())
+        for (auto& [feed, v] : it->second) sum += v;
+    return Clamp(sum, -1.0f, 1.0f);
+}
+
+void Input::SetPointerObserver(std::function<void(const PointerSample&)> observer) {
+    S().pointerObserver = std::move(observer);
 }
 
 void Input::SetMousePosition(Vec2 p) { S().mouse = p; }

@@ -10,6 +10,7 @@
 // The frame loop latches the edges once a frame (InputSystem::BeginFrame); presses that
 // arrive later in a frame (on-screen controls) show in the next frame.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,16 @@ public:
     // True after a key or gamepad press until the next touch or mouse press: the on-screen
     // controls hide while the player plays by keys, and menus show their focus mark.
     static bool keysInUse();
+
+    // ---- what the feeds hold, for the input recorder ----
+    // Every key code a feed has pressed since the last Clear.
+    static std::vector<int> KeyCodes();
+    // A virtual button held as itself (a gamepad's B, an on-screen cancel), not through its key.
+    static bool GetVirtualButton(const std::string& name);
+    // The axis as the feeds set it directly (stick, d-pad, on-screen controls), without the keys.
+    static float FeedAxis(const std::string& axis);
+    // Gets each pointer report as it arrives, before the UI handles it; empty to stop.
+    static void SetPointerObserver(std::function<void(const PointerSample&)> observer);
 
     // ---- feeds ----
     static void PressKey(InputFeed* feed, int code);

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/OnScreenButton.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/data/SceneManager.h"
@@ -23,6 +26,7 @@ struct Feed : InputFeed {};
 struct Devices {
     Feed keyboard, gamepad;
     InputScriptPlayer script;
+    InputRecorder recorder;
     double scriptClock = 0;
     bool installed = false, listening = false;
     std::vector<SDL_GameController*> pads;
@@ -129,7 +133,10 @@ void InputSystem::Install() {
     }
     if (!d.listening) {
         // The script's clock counts from each scene's start.
-        SceneManager::AddActivationListener([](int) { D().scriptClock = 0; });
+        SceneManager::AddActivationListener([](int index) {
+            D().scriptClock = 0;
+            D().recorder.SceneStarted(index);
+        });
         d.listening = true;
     }
     Engine::Get().AddSystem(&Get());
@@ -137,6 +144,8 @@ void InputSystem::Install() {
 
 void InputSystem::Shutdown() {
     Devices& d = D();
+    d.recorder.Finish();
+    Input::SetPointerObserver({});
     Engine::Get().RemoveSystem(&Get());
     for (auto* pad : d.pads) SDL_GameControllerClose(pad);
     d.pads.clear();
@@ -158,6 +167,21 @@ void InputSystem::PlayScript(InputScript script) {
         else ui.PointerUp(id, at);
     };
     D().scriptClock = 0;
+}
+
+void InputSystem::Record(const std::string& path) {
+    D().recorder.Start(path);
+    // Presses are sorted before the interface handles them: one that lands on an on-screen
+    // control is recorded as that control's keys, any other as a tap.
+    Input::SetPointerObserver([](const PointerSample& s) {
+        Vec2 screen = UISystem::Get().screenSize();
+        Vec2 reference{s.position.x * 1920.0f / screen.x, s.position.y * 1080.0f / screen.y};
+        bool onControl = false;
+        if (s.phase == PointerSample::Phase::Down)
+            if (SceneObject* hit = UISystem::Get().Raycast(s.position).object)
+                onControl = hit->GetComponentInParent<OnScreenControl>() != nullptr;
+        D().recorder.NotePointer(s, reference, onControl);
+    });
 }
 
 bool InputSystem::scriptPlaying() const { return D().script.playing() && !D().script.finished(); }
@@ -275,6 +299,7 @@ void InputSystem::BeginFrame() {
     d.script.Advance(d.scriptClock, int(size.x), int(size.y));
 
     Input::LatchFrame();
+    d.recorder.Observe(d.scriptClock);
 }
 
 void InputSystem::SceneUnloaded() {

@@ -203,6 +203,27 @@ TEST(InputScriptTest, ReadsFilesWithAByteOrderMarkAndWindowsLineEnds) {
     EXPECT_EQ(s.actions()[1].code, KeyCode::Space);
 }
 
+// A drag: the finger goes down at its start, moves along its line once a step, and comes
+// up at its end point in the first step past its time.
+TEST(InputScriptTest, ADragPressesMovesAlongItsLineAndLiftsAtItsEnd) {
+    InputScriptPlayer player;
+    struct Seen { PointerSample::Phase phase; Vec2 at; };
+    std::vector<Seen> seen;
+    player.dragHandler = [&](PointerSample::Phase phase, int, Vec2 at) { seen.push_back({phase, at}); };
+    player.Play(InputScript::Parse("1 drag 100 200 500 600 0.4\n", "drag"));
+    for (double clock : {0.9, 1.0, 1.2, 1.5}) player.Advance(clock);
+    using P = PointerSample::Phase;
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].phase, P::Down);
+    EXPECT_EQ(seen[0].at, (Vec2{100, 200}));
+    EXPECT_EQ(seen[1].phase, P::Move);
+    EXPECT_NEAR(seen[1].at.x, 300, 1e-3) << "half way at 1.2 s";
+    EXPECT_EQ(seen[2].phase, P::Move);
+    EXPECT_EQ(seen[2].at, (Vec2{500, 600}));
+    EXPECT_EQ(seen[3].phase, P::Up);
+    EXPECT_TRUE(player.finished());
+}
+
 TEST(InputScriptTest, BadLinesNameTheFileAndLine) {
     struct Case { const char* line; const char* problem; };
     const Case cases[] = {
@@ -220,6 +241,10 @@ TEST(InputScriptTest, BadLinesNameTheFileAndLine) {
         {"1 tap x 10", "two numbers"},
         {"1 tap 2000 10", "outside"},
         {"nan jump", "time"},
+        {"1 drag 10 10 20 20", "argument"},
+        {"1 drag 10 10 20 2000 0.5", "outside"},
+        {"1 drag 10 10 20 20 0", "drag time"},
+        {"1 drag 10 10 20 y 0.5", "drag needs"},
     };
     for (const Case& c : cases) {
         std::string text = "0 right down\n# fine so far\n" + std::string(c.line) + "\n";

@@ -1,0 +1,46 @@
+# Plays level LEVEL from SCRIPT while recording it (--record), then plays the recording
+# on a fresh store: both runs must end with the same report. With COMPLETE the replay must
+# also finish the level with all its stars; EXPECT lists "|"-separated lines the recording
+# must hold and REJECT ones it must not.
+include(${CMAKE_CURRENT_LIST_DIR}/check_report.cmake)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(common --level ${LEVEL} --headless --window 320x180 --seconds ${SECONDS})
+if(COMPLETE)
+  list(APPEND common --exit-on-complete)
+endif()
+execute_process(COMMAND ${GAME} ${common} --input ${SCRIPT} --record ${WORK}/recorded.txt
+                        --report ${WORK}/played.json --store ${WORK}/played.db
+                RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "recording run: rollivan exited with ${rc}: ${err}")
+endif()
+execute_process(COMMAND ${GAME} ${common} --input ${WORK}/recorded.txt
+                        --report ${WORK}/replayed.json --store ${WORK}/replayed.db
+                RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "replay of the recording: rollivan exited with ${rc}: ${err}")
+endif()
+file(READ ${WORK}/played.json played)
+file(READ ${WORK}/replayed.json replayed)
+file(READ ${WORK}/recorded.txt recorded)
+if(NOT played STREQUAL replayed)
+  message(FATAL_ERROR "the recording replays differently.\nrecording:\n${recorded}\nplayed: ${played}\nreplayed: ${replayed}")
+endif()
+if(COMPLETE)
+  check_report(${WORK}/replayed.json ${LEVEL})
+endif()
+string(REPLACE "|" ";" expected "${EXPECT}")
+foreach(line IN LISTS expected)
+  string(FIND "${recorded}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the recording has no '${line}':\n${recorded}")
+  endif()
+endforeach()
+string(REPLACE "|" ";" rejected "${REJECT}")
+foreach(line IN LISTS rejected)
+  string(FIND "${recorded}" "${line}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "the recording should not hold '${line}':\n${recorded}")
+  endif()
+endforeach()
