@@ -241,7 +241,7 @@ def digger_prefab():
             {"type": "AudioSource", "output": "sfx"},
             {"type": "EntityRenderer"},
             {"type": "LevelBoss3", "WalkSpeed": 2.0, "BossHealth": 12,
-             "AttentionObject": "prefabs/enemies/AttentionStone.json",
+             "AttentionObject": "prefabs/bosses/BossAttentionStone.json",
              "StoneAmmo": "prefabs/enemies/StoneAmmo.json",
              "Enemys": ["prefabs/enemies/BossMushroom.json"],
              "StoneFirePosition": {"ref": "StoneFire"}, "BossBel": {"ref": "BossBel"},
