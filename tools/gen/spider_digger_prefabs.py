@@ -22,7 +22,7 @@ SCRIPT = __file__
 SP = "art/enemies/spider/"
 DG = "art/enemies/digger/"
 SH = "art/enemies/bosses/"
-ORDER = 30  # every piece of a boss draws at this order; z sorts them
+ORDER = 12  # every piece of a boss draws at this order (behind the ball, 25, and the enemies it calls, 18 and up); z sorts them
 # The bosses' own physics layer: it never touches the enemies' layer (11), so the hedgehogs,
 # mushrooms and centipedes they call pass under and through them (the digger walks
 # burrowed past its centipedes' holes).
