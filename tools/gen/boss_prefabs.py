@@ -143,7 +143,7 @@ clips = {
         "events": [{"time": 1.5, "function": "tongAttackBitir"}]},
     # A hit: squeezed eyes, a red flash and a squash.
     "hit": {"loop": False, "length": 0.45, "curves": [
-        curve("BodyMain", "color", [[0, "#FF8A8A"], [0.3, "#FFFFFF"]]),
+        curve("BodyMain", "color", [[0, "#FFC4B8"], [0.3, "#FFFFFF"]]),
         curve("BodyMain", "scale.y", [[0, 0.82], [0.15, 1.06], [0.45, 1]], "smooth"),
         curve("BodyMain", "scale.x", [[0, 1.12], [0.15, 0.96], [0.45, 1]], "smooth"),
     ] + eyes([(0, "closed")]) + mouth([(0, "sad")])},
