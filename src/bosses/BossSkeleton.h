@@ -30,7 +30,7 @@
 namespace bosses {
 
 // The rain of warnings every boss calls down: x uniform in this range at this height, in
-// the arena's world units.
+// the arena's world units (the first arena's; the others set rainLeft, rainRight, rainHeight).
 constexpr float kRainLeft = -26.45f, kRainRight = -9.52f, kRainHeight = 5.62f;
 constexpr float kRainSpacing = 0.3f;       // seconds between two warnings
 constexpr float kRainSoundDelay = 1.7f;    // after the last warning, the falling sound
@@ -101,6 +101,8 @@ public:
     // manager has begun the fight (false, what the boss arenas use: an unseen boss must
     // not walk and rain stones behind the power-up panel).
     bool RunBeforeEntrance = false;
+    // Where this arena's rains fall (see kRainLeft).
+    float rainLeft = kRainLeft, rainRight = kRainRight, rainHeight = kRainHeight;
 
     void Start() override;
     void Update() override;
@@ -214,7 +216,10 @@ void BossSkeleton::ReflectSkeleton(eng::FieldTable<B>& t) {
         .FIELD(hamleTimer)
         .FIELD(bossKillValue)
         .FIELD(waitTimer)
-        .FIELD(RunBeforeEntrance);
+        .FIELD(RunBeforeEntrance)
+        .FIELD(rainLeft)
+        .FIELD(rainRight)
+        .FIELD(rainHeight);
 }
 
 }  // namespace bosses
