@@ -1150,6 +1150,18 @@ Buffer webShot() {
     return b;
 }
 
+// Webs raining down: a soft airy swish and a few thin, silky twangs as the threads land.
+Buffer webFall() {
+    Buffer b = whooshSweep(361, 0.55, 2400, 700, 0.2, 0.8);
+    for (int i = 0; i < 3; ++i) {
+        const double f = 900.0 + 260.0 * i;
+        mixAt(b, tone(0.18, Wave::Sine, [=](double t) { return f * (1.0 + 0.02 * std::sin(kTwoPi * 18.0 * t)); },
+                      [](double t) { return 0.35 * attackDecay(t, 0.003, 0.05); }),
+              0.18 + 0.11 * i);
+    }
+    return b;
+}
+
 // Boss throwing a stone: a grunt and a whoosh.
 Buffer bossThrow() {
     Buffer b = voice(
@@ -1869,6 +1881,7 @@ const Effect kEffects[] = {
     {"heart_gained", heartGained, -15.0},
     {"lose", lose, -15.0},
     {"web_shot", webShot, -15.0},
+    {"web_fall", webFall, -17.0},
     {"boss_throw", bossThrow, -14.0},
     {"boss_hit", bossHit, -13.0},
     {"boss_stunned", bossStunned, -15.0},
