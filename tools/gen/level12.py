@@ -15,6 +15,8 @@ L = Level(12, W)
 L.flat(0, 2, 12)
 L.flat(W - 2, W, 12)
 L.obj("StartPosition", 3, 4.65)
+L.obj("Sun", 0, 5.5, "Sun")     # the sky's light and, now and then, rain over the mill stream
+L.obj("Rain", 0, 5.5, "Rain")
 for c, t in [(5, BUSH), (9, YELLOW_FLOWER), (14, TUFT), (20, SIGN)]:
     L.deco(c, t)
 L.coin_line(7, 18, 4.6)
