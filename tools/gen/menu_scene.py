@@ -105,7 +105,7 @@ ui.append({"name": "HealthCounter", "components": [rt([165, -175], [250, 105], *
                lives_face(1.25),
                {"name": "HealthTxt", "components": [rt([40, 0], [150, 80]), *text("x 3", 56, "#FFFFFF", outline="#7E0F22")]}]})
 ui.append(settings_button())
-ui.extend(menu_wheel.nodes())
+ui.append(menu_wheel.gift_button())
 
 # Game-reset screen: after the last level, offers to start over. The whole screen (its
 # shade and panel) is the menu's GameResetTransform: shown, it drops from above to 0.
@@ -153,6 +153,7 @@ menu_ads.add_buttons(ui, button, click)
 # The rating prompt covers every menu button while it asks.
 ui.append(rate)
 ui.extend(menu_shop.canvas_nodes())
+ui.append(menu_wheel.gift_screen())  # its shade covers every menu button
 ui.append(level_map())  # the level map covers the whole menu, its buttons included
 ui.append(settings_screen())  # over everything above
 canvas = {"name": "Canvas", "prefab": "prefabs/ui/Canvas.json", "children": ui}
