@@ -91,10 +91,20 @@ def main():
         with open(OUT + ".partial", "w") as f:
             f.write("".join(lines))
         print(f"t {t:.1f} ball {bx:.1f} frog {fx:.1f} boss {boss0} ball hits {hits0}", file=sys.stderr)
+    # The exit opens on the first frame that is a multiple of 200 once the frog has gone:
+    # roll back into the door then (the ball has waited pressed against the wall beyond it).
+    frames = run(lines + act(t, None, False), t + 15)
+    gone = next(f["frame"] for f in frames if f["t"] > t - STEP and f.get("LevelBoss.currentHealth") is None)
+    opens = (gone // 200 + 1) * 200
+    at = [f for f in frames if f["frame"] == opens][0]
+    way = "left" if at["Player.position"][0] > DOOR_X else "right"
+    go = (opens + 24) / 60.0
+    lines.append(f"{go:.3f} {way} down   # the exit opened at frame {opens}: into the door\n")
+    lines.append(f"{go + 0.3:.3f} {way} up\n")
     # Drop the presses that change nothing (a key already up, a key already down).
     held, kept = {"left": False, "right": False}, []
     for l in lines:
-        parts = l.split()
+        parts = l.split("#")[0].split()
         if parts[1] in held and len(parts) == 3:
             down = parts[2] == "down"
             if held[parts[1]] == down:

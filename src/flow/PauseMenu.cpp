@@ -75,6 +75,10 @@ void PauseMenu::PauseMenuOpenClose() {
 // menu opened then could leave the level before its panel has credited it.
 bool PauseMenu::PauseRefused() const {
     if (LoadingScreen::loading && LoadingScreen::loading->isLoading) return true;
+    // Something else holds the game still (a full-screen video): its end would undo a
+    // pause opened now, and the game would run behind the pause menu. (While this menu
+    // slides out it still holds the game itself, and may reopen.)
+    if (eng::Time::timeScale() == 0 && !holdingPlayer_) return true;
     auto* exit = eng::FindObjectOfType<LevelComplete>();
     return exit && exit->islemOkey;
 }

@@ -12,8 +12,10 @@
 #include "engine/core/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/BallsShop.h"
 #include "menus/ChunkSlice.h"
 #include "menus/MainMenuGui.h"
+#include "menus/ShopMenu.h"
 #include "menus/SpinWheelSetup.h"
 #include "menus/UIManager.h"
 
@@ -166,11 +168,15 @@ void SpinWheel::RewardPlayer() {
         PlayPrizeSound(loseSound);
         return;
     }
+    const bool coins = IsCoinPrize(type);
     if (PlayerBilgiler* info = PlayerBilgiler::playerbilgisi) {
-        if (IsCoinPrize(type)) info->CoinsEkle(amount);
+        if (coins) info->CoinsEkle(amount);
         else info->HealthEkle(amount);
     }
-    PlayPrizeSound(IsCoinPrize(type) ? CoinClip : OlumluSes);
+    // The shop's own coin and "positive" sounds, when the menu has its shop.
+    const ShopMenu* shop = ShopMenu::shop;
+    if (coins) PlayPrizeSound(shop && !shop->CoinClip.empty() ? shop->CoinClip : CoinClip);
+    else PlayPrizeSound(shop && !shop->OlumluSes.empty() ? shop->OlumluSes : OlumluSes);
     ShowRewardScreen(RewardText(type), type);
 }
 
@@ -194,8 +200,11 @@ void SpinWheel::RewardedScreenClose() {
     });
 }
 
+// On the shop's sound source when the menu has its shop, else on the wheel's own.
 void SpinWheel::PlayPrizeSound(const eng::AssetPath& clip) {
-    if (prizeSoundSource && !clip.empty()) prizeSoundSource->PlayOneShot(clip);
+    eng::AudioSource* source = BallsShop::BallShop ? BallsShop::BallShop->sescal.get() : nullptr;
+    if (!source) source = prizeSoundSource.get();
+    if (source && !clip.empty()) source->PlayOneShot(clip);
 }
 
 // ---- pegs ---------------------------------------------------------------------------------

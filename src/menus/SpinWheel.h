@@ -39,8 +39,8 @@ public:
     std::vector<eng::Ref<eng::AudioSource>> audSource;
     std::vector<eng::Ref<ChunkSlice>> chunkSlices;
     int count = 0;
-    // Where the prize sounds play: the shop's sound source and its coin and "positive"
-    // clips, set in the scene (the menu's own source until the shop is in the menu).
+    // The prize sounds play on the shop's sound source with the shop's coin and "positive"
+    // clips; these stand in when the menu has no shop (or the shop names no clip).
     eng::Ref<eng::AudioSource> prizeSoundSource;
     eng::AssetPath CoinClip;
     eng::AssetPath OlumluSes;

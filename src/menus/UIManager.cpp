@@ -96,6 +96,7 @@ void UIManager::SpinIcinReklamGoster() {
     if (WheelSpinning()) return;
     Store& s = Store::Get();
     if (s.HasKey(SpinKey())) {
+        // No service could show one: the player is told as for a video closed early.
         if (!RewardedVideoRequest::Show(RewardKind::WheelSpin)) VideoClosedUnearned();
         return;
     }

@@ -249,4 +249,23 @@ TEST_F(AdsWorld, TheLocalNetworkLoadsInItsSetTimeAndFailsEveryLoadWhenToldTo) {
     EXPECT_EQ(Count("load"), 2) << "the retry";
 }
 
+// --videos slow: a load outlasts a request's 10 s wait; the next request finds it loaded.
+TEST_F(AdsWorld, OnTheSlowLocalNetworkARequestGivesUpAndALaterOneShowsTheVideoThatArrived) {
+    const double slow = ads::AdSettings::Get().slowLoadSeconds;
+    ASSERT_GT(slow, AdsManager::kShowWaitSeconds + 1);
+    ASSERT_LT(slow, AdsManager::kLoadTimeoutSeconds);
+    ads::LocalAdNetwork::SetOutcome(ads::VideoOutcome::Slow);
+    StartService();
+    RunRealtime(1);
+    AdsManager::OdulluReklamiGoster(RewardNumber(RewardKind::MenuCoins));
+    RunRealtime(AdsManager::kShowWaitSeconds + 0.1);
+    EXPECT_EQ(Count("waitTimedOut"), 1);
+    EXPECT_EQ(Count("load"), 1) << "within 30 s of the load: no new one";
+    RunRealtime(slow - AdsManager::kShowWaitSeconds);
+    ASSERT_TRUE(AdsManager::instance->rewardedVideoReklam->IsLoaded());
+    EXPECT_EQ(Count("show"), 0) << "nothing shows by itself";
+    AdsManager::OdulluReklamiGoster(RewardNumber(RewardKind::MenuCoins));
+    EXPECT_EQ(Count("show"), 1);
+}
+
 }  // namespace

@@ -30,18 +30,24 @@ fs::path Scratch(const std::string& name) {
     return dir / name;
 }
 
-json RunSandbox(const std::string& name, const std::string& script, double seconds, const std::string& extra = "") {
+// A headless run from a fresh store; `where` is "--level ..." or "" for the main menu.
+json RunGame(const std::string& name, const std::string& where, const std::string& script, double seconds,
+         const std::string& extra = "") {
     fs::path input = Scratch(name + ".txt"), report = Scratch(name + ".json"), store = Scratch(name + ".db");
     fs::remove(store);
     std::ofstream(input) << script;
     std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(ROLLIVAN_BINARY) +
-                      " --window 320x180 --headless --level " ROLLIVAN_ASSET_DIR "/levels/sandbox_ads.tmj --seconds " +
-                      std::to_string(seconds) + " --input " + input.string() + " --store " + store.string() +
-                      " --report " + report.string() + " " + extra + " 2>" + Scratch(name + ".err").string();
+                      " --window 320x180 --headless " + where + " --seconds " + std::to_string(seconds) +
+                      " --input " + input.string() + " --store " + store.string() + " --report " + report.string() +
+                      " " + extra + " 2>" + Scratch(name + ".err").string();
     int rc = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << cmd;
     std::ifstream in(report);
     return in ? json::parse(in) : json();
+}
+
+json RunSandbox(const std::string& name, const std::string& script, double seconds, const std::string& extra = "") {
+    return RunGame(name, "--level " ROLLIVAN_ASSET_DIR "/levels/sandbox_ads.tmj", script, seconds, extra);
 }
 
 // The report's video steps as "event:kind", in order, loads left out.
@@ -87,6 +93,20 @@ TEST(VideoRun, WithFailingLoadsTheReviveRequestShowsNothingAndTheFailurePanelFol
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "show:8"), 0);
     EXPECT_NE(std::find(steps.begin(), steps.end(), "failedToLoad:30"), steps.end());
     EXPECT_TRUE(r["failedPanel"]);
+}
+
+// The main menu's three video buttons, each watched to the end: the shop's reward check
+// pays the coins and the life, the menu's own skips the level and loads it.
+TEST(VideoRun, TheMenusFreeCoinsFreeLifeAndSkipLevelVideosPay) {
+    json r = RunGame("menu", "", "2 tap 400 65\n4 tap 400 175\n6 tap 230 970\n", 10, "--videos earn");
+    ASSERT_TRUE(r.is_object());
+    std::vector<std::string> steps = Steps(r);
+    for (const char* s : {"earned:5", "earned:4", "earned:7"})
+        EXPECT_NE(std::find(steps.begin(), steps.end(), s), steps.end()) << s;
+    EXPECT_EQ(r["store"]["Coins"], 1000);
+    EXPECT_EQ(r["store"]["HealthCount"], 5) << "a fresh store's 3 and 2 more";
+    EXPECT_EQ(r["store"]["currentLevel"], 2);
+    EXPECT_EQ(r["scene"], 2);
 }
 
 }  // namespace

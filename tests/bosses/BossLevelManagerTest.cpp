@@ -1,17 +1,23 @@
 // The boss level's flow on the shipped arena (level 14): the ball held through the panel
 // and the entrance, the boss music, the two power-ups, the exit that waits for the boss
 // and its coins, and the door sound heard once.
+#include <chrono>
 #include <cmath>
+#include <thread>
 
+#include "ads/LocalAdNetwork.h"
 #include "bosses/BossLevelManager.h"
 #include "bosses/LevelBoss.h"
 #include "core/PlayerBilgiler.h"
+#include "engine/core/Log.h"
 #include "core/StoreKeys.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "flow/CoinScript.h"
 #include "flow/LevelManager.h"
+#include "core/WarningManager.h"
+#include "engine/ui/Text.h"
 #include "flow/ShippedLevel.h"
 #include "menus/MuzikCalar.h"
 #include "player/Player.h"
@@ -20,6 +26,10 @@ namespace {
 
 class BossArena : public ShippedLevel {
 protected:
+    void TearDown() override {
+        ads::LocalAdNetwork::SetOutcome(ads::VideoOutcome::Screen);
+        ShippedLevel::TearDown();
+    }
     void SetUp() override {
         ShippedLevel::SetUp();
         Load(14);
@@ -30,10 +40,14 @@ protected:
     }
     eng::SceneObject* StartButton() { return At("BossLevelManager/BoostersCanvas/BoostersScreen/Start"); }
     float BallX() { return Player::player->transform()->position().x; }
-    // Presses START once the panel is in, and waits for the frog to have scaled in.
-    void StartFight() {
+    // Presses START once the panel is in.
+    void StartButtonAfterPanel() {
         ASSERT_TRUE(FramesUntil([&] { return eng::Time::time() > 1.3; }, 2));
         Tap(StartButton());
+    }
+    // ... and waits for the frog to have scaled in.
+    void StartFight() {
+        StartButtonAfterPanel();
         ASSERT_TRUE(FramesUntil([&] { return frog->FightBegun(); }, 4));
     }
     // How many door sounds play now; a rise from one frame to the next is a new one.
@@ -42,6 +56,14 @@ protected:
         for (const auto& p : eng::AudioSystem::Get().Playing())
             if (p.clip == "audio/door_open.wav") ++n;
         return n;
+    }
+    // Frames for `seconds` of wall-clock time, for what runs on real time (the ad network).
+    void WallClock(double seconds) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
     }
     void GrantOnCheck(RewardKind kind) {
         eng::Store::Get().SetInt(keys::Odul(kind), 1);
@@ -159,4 +181,46 @@ TEST_F(BossArena, DeadBosssCoinsFlyToTheBallAndTheExitOpens) {
     EXPECT_EQ(eng::FindObjectOfType<LevelBoss>(), nullptr);
     EXPECT_GE(PlayerBilgiler::playerbilgisi->bolumdetoplanancoin - before, 50 * 11);
     EXPECT_FALSE(manager->magnet) << "the magnet ran once";
+}
+
+// The panel's WATCH buttons go through the game's ad service: watched videos grant both
+// power-ups, closed ones grant nothing and the player is told.
+TEST_F(BossArena, PanelVideosThroughTheAdService) {
+    for (auto outcome : {ads::VideoOutcome::Earn, ads::VideoOutcome::Close}) {
+        ads::LocalAdNetwork::SetOutcome(outcome);
+        Load(14);
+        manager = BossLevelManager::bosslevel;
+        frog = eng::FindObjectOfType<LevelBoss>();
+        ASSERT_TRUE(FramesUntil([&] { return eng::Time::time() > 1.3; }, 2));
+        bool earn = outcome == ads::VideoOutcome::Earn;
+        // The local network loads a video in 1.5 s of real time, and loads the next after one is shown.
+        Tap(At("BossLevelManager/BoostersCanvas/BoostersScreen/HealthCard/Watch"));
+        WallClock(2);
+        Tap(At("BossLevelManager/BoostersCanvas/BoostersScreen/DamageCard/Watch"));
+        WallClock(2);
+        EXPECT_EQ(PlayerHealth::playerHealth->currentHealth, earn ? 6 : 3);
+        EXPECT_EQ(frog->takeBossDamageValue, earn ? 2 : 1);
+        EXPECT_EQ(manager->SelectIconHealth->enabled(), earn);
+        EXPECT_EQ(manager->SelectIconDamage->enabled(), earn);
+        if (!earn) {
+            ASSERT_TRUE(WarningManager::warning && WarningManager::warning->WarningTxt);
+            EXPECT_EQ(WarningManager::warning->WarningTxt->text, "Rewarded video is not complete.");
+        }
+    }
+}
+
+// A boss object that carries no boss is a scene error: named in the log, and the fight
+// never starts (the frog is not scaled in).
+TEST_F(BossArena, BossObjectWithoutABossIsReported) {
+    eng::SceneObject* notBoss = eng::Scene::Current().CreateObject("Scenery");
+    manager->BossCharacter = notBoss;
+    std::vector<std::string> lines;
+    eng::SetLogSink([&](const std::string& line) { lines.push_back(line); });
+    StartButtonAfterPanel();
+    RunFor(3);
+    eng::SetLogSink({});
+    bool named = false;
+    for (const auto& l : lines) named = named || l.find("BossCharacter 'Scenery' carries no boss") != std::string::npos;
+    EXPECT_TRUE(named);
+    EXPECT_FALSE(frog->FightBegun());
 }

@@ -148,6 +148,26 @@ TEST_F(LevelMap, PressingButtonFiveLoadsLevelFiveAndKeepsTheStoredLevel) {
     EXPECT_EQ(eng::Store::Get().GetInt(keys::currentLevel), 12);
 }
 
+// A finger that goes down on a button and slides scrolls the map instead of pressing it.
+TEST_F(LevelMap, DraggingOverAButtonScrollsTheMap) {
+    OpenMap(3);
+    auto* scroll = map->sRect.get();
+    float before = scroll->horizontalNormalizedPosition();
+    eng::Vec2 c[4];
+    ButtonOf(2)->GetComponent<eng::RectTransform>()->GetScreenCorners(c);
+    eng::Vec2 at = (c[0] + c[2]) * 0.5f;
+    eng::UISystem& ui = eng::UISystem::Get();
+    ui.PointerDown(0, at);
+    for (int i = 1; i <= 10; ++i) {
+        ui.PointerMove(0, at - eng::Vec2{12.0f * i, 0});
+        Frames(1);
+    }
+    ui.PointerUp(0, at - eng::Vec2{120, 0});
+    RealFor(1);
+    EXPECT_GT(scroll->horizontalNormalizedPosition(), before + 0.005f) << "dragged left, the map shows more to the right";
+    EXPECT_EQ(eng::SceneManager::ActiveSceneIndex(), 0) << "the drag pressed no level";
+}
+
 // A button bound in scene data to LoadScene.Load with a number starts that level.
 TEST_F(LevelMap, LoadSceneLoadsTheLevelItIsGiven) {
     OpenMap(12);

@@ -19,6 +19,7 @@
 #include "flow/ShippedLevel.h"
 #include "menus/ChunkSlice.h"
 #include "menus/PointCollider.h"
+#include "menus/ShopMenu.h"
 #include "menus/SpinWheel.h"
 #include "menus/SpinWheelSetup.h"
 #include "menus/UIManager.h"
@@ -110,15 +111,18 @@ TEST_F(ShippedWheel, SlicesAre45DegreesAndSpinsRunFiveOrTenSecondsToAWholeSlice)
 // Every slice pays what its type says, from its type's own slot; the losing slice only sounds.
 TEST_F(ShippedWheel, EachSlicePaysItsPrizeAtOnceAndTheLosingSliceOnlySounds) {
     OpenMenu();
+    ASSERT_NE(ShopMenu::shop, nullptr) << "the prizes sound with the shop's clips";
+    const char* kCoinSound = ShopMenu::shop->CoinClip.path.c_str();
+    const char* kHealthSound = ShopMenu::shop->OlumluSes.path.c_str();
     struct Prize { int coins, health; const char* text; const char* clip; } prizes[8] = {
-        {1000, 0, "Congratulations! You have won +1.000 Coin.", "audio/cash_register.wav"},
-        {0, 10, "This is awesome! You have gained +10 Health.", "audio/win.wav"},
-        {2500, 0, "Super! You have won +2.500 Coin.", "audio/cash_register.wav"},
+        {1000, 0, "Congratulations! You have won +1.000 Coin.", kCoinSound},
+        {0, 10, "This is awesome! You have gained +10 Health.", kHealthSound},
+        {2500, 0, "Super! You have won +2.500 Coin.", kCoinSound},
         {0, 0, nullptr, "audio/lose.wav"},
-        {0, 2, "Congratulations! You have gained +2 Health.", "audio/win.wav"},
-        {0, 5, "Excellent! You have gained +5 Health!", "audio/win.wav"},
-        {5000, 0, "Excellent! You have won +5.000 Coin.", "audio/cash_register.wav"},
-        {1000, 0, "Congratulations! You have won +1.000 Coin.", "audio/cash_register.wav"},
+        {0, 2, "Congratulations! You have gained +2 Health.", kHealthSound},
+        {0, 5, "Excellent! You have gained +5 Health!", kHealthSound},
+        {5000, 0, "Excellent! You have won +5.000 Coin.", kCoinSound},
+        {1000, 0, "Congratulations! You have won +1.000 Coin.", kCoinSound},
     };
     eng::SceneObject* screen = wheel->RewardedScreen.get();
     ASSERT_TRUE(screen && wheel->RewardTxt);
@@ -142,7 +146,7 @@ TEST_F(ShippedWheel, EachSlicePaysItsPrizeAtOnceAndTheLosingSliceOnlySounds) {
         } else {
             EXPECT_EQ(wheel->RewardTxt->text, "") << "no text for a losing slice";
             EXPECT_FLOAT_EQ(screen->transform().localPosition().y, 1700) << "no reward screen";
-            EXPECT_EQ(Playing("audio/cash_register.wav") + Playing("audio/win.wav"), 0);
+            EXPECT_EQ(Playing(kCoinSound) + Playing(kHealthSound), 0);
         }
         wheel->RewardedScreenClose();
         RealFor(0.5);
@@ -228,19 +232,26 @@ TEST_F(ShippedWheel, AtMostFiveTicksSoundAtOnce) {
     EXPECT_EQ(Playing(tick), 1);
 }
 
-// A spin of the real wheel: the pointer ticks the pegs it passes.
+// A spin of the real wheel: the pointer ticks the pegs it passes (24 a turn; at the fastest
+// the 50 Hz physics steps over some), on the five sources in turn.
 TEST_F(ShippedWheel, ThePointerTicksPegsAsTheWheelTurns) {
     OpenMenu();
     SeedSpinTo(4, 1);
     wheel->StartSpin();
-    std::set<const void*> ticking;
+    std::set<const void*> sources;
+    int ticks = 0;
     while (wheel->spinning) {
         Frames(1);
         for (const auto& s : eng::AudioSystem::Get().Playing())
-            if (s.clip == wheel->pointHitSound.path) ticking.insert(s.source);
+            if (s.clip == wheel->pointHitSound.path) {
+                sources.insert(s.source);
+                ticks += s.time < 0.5 / 60;  // started this frame
+            }
     }
-    EXPECT_GE(ticking.size(), 1u);
-    EXPECT_LE(ticking.size(), size_t(SpinWheel::kTickSources));
+    const int turns = SpinWheelSetup::Instance().speed;
+    EXPECT_GE(ticks, 24) << "at least a turn's worth of pegs";
+    EXPECT_LE(ticks, 24 * turns + 12) << "never more ticks than pegs passed";
+    EXPECT_LE(sources.size(), size_t(SpinWheel::kTickSources));
 }
 
 // ---- the data file ------------------------------------------------------------------------

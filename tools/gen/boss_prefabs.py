@@ -40,7 +40,7 @@ def piece(name, art, at, z, order, extra=None, active=True):
 
 # ---- the frog ---------------------------------------------------------------------------------
 
-MOUTH_END = 96  # art x of the mouth's corner, where the tongue leaves
+MOUTH_END = 84  # art x inside the mouth's corner, where the tongue leaves
 TONGUE_HALF = 96 / U
 BODY_ORDER = 40
 
@@ -143,7 +143,7 @@ clips = {
         "events": [{"time": 1.5, "function": "tongAttackBitir"}]},
     # A hit: squeezed eyes, a red flash and a squash.
     "hit": {"loop": False, "length": 0.45, "curves": [
-        curve("BodyMain", "color", [[0, "#FF8A8A"], [0.3, "#FFFFFF"]]),
+        curve("BodyMain", "color", [[0, "#FFC4B8"], [0.3, "#FFFFFF"]]),
         curve("BodyMain", "scale.y", [[0, 0.82], [0.15, 1.06], [0.45, 1]], "smooth"),
         curve("BodyMain", "scale.x", [[0, 1.12], [0.15, 0.96], [0.45, 1]], "smooth"),
     ] + eyes([(0, "closed")]) + mouth([(0, "sad")])},

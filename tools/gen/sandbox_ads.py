@@ -7,6 +7,7 @@
 import json
 
 from generated import emit, script_name
+from pit_walls import with_pit_walls
 
 W, H = 40, 12
 GROUND_ROW = 8             # the grass row; its top is world y = H - GROUND_ROW = 4
@@ -65,4 +66,5 @@ m = {"compressionlevel": -1, "width": W, "height": H, "infinite": False, "orient
          "properties": [{"name": "sortingOrder", "type": "int", "value": 5}]},
         {"id": 3, "name": "Objects", "type": "objectgroup", "draworder": "topdown", "x": 0, "y": 0,
          "opacity": 1, "visible": True, "objects": objects}]}
-emit("assets/levels/sandbox_ads.tmj", json.dumps(m, indent=1) + "\n", __file__)
+# The pit reads as a drop: a dark back wall, as in the shipped levels.
+emit("assets/levels/sandbox_ads.tmj", json.dumps(with_pit_walls(m), indent=1) + "\n", __file__)

@@ -181,6 +181,11 @@ TEST_F(RecorderTest, EveryDeviceLandsInTheScriptAndReplaysFrameForFrame) {
 TEST_F(RecorderTest, ARestartBeginsANewTakeAndAnotherSceneEndsIt) {
     std::string file = (dir / "take.txt").string();
     InputSystem::Get().Record(file);
+    SceneManager::LoadSceneFileNow((dir / "controls.json").string(), 0);  // the menu is not recorded
+    Play(5, [](int f) {
+        if (f == 1) Key(SDLK_c, true);
+        if (f == 2) Key(SDLK_c, false);
+    });
     StartLevel();
     Play(10, [](int f) { if (f == 2) Key(SDLK_LEFT, true); });
     StartLevel();  // the level restarts with Left still held
@@ -192,6 +197,7 @@ TEST_F(RecorderTest, ARestartBeginsANewTakeAndAnotherSceneEndsIt) {
     EXPECT_NE(text.find("level 1 (take 2)"), std::string::npos) << text;
     EXPECT_NE(text.find("\n0 left down\n0.083 left up\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("key 32"), std::string::npos) << "nothing after level 1 ended:\n" << text;
+    EXPECT_EQ(text.find("key 99"), std::string::npos) << "nothing from the menu before it:\n" << text;
 }
 
 TEST(RecorderTimes, LinesFireInTheFrameTheyWereRecordedIn) {
