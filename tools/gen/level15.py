@@ -10,56 +10,14 @@
 #   python3 tools/gen/level15.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change).
 from generated import emit
-from levelkit import Level, Ref, SLOPE_UP, HALF_LEFT, HALF, HALF_RIGHT, SIGN
+from levelkit import SIGN
+from levelkit.lake import LakeLevel, REEDS, CATTAILS, IRIS, SHELL, ROCK, TUFT, TOP, SURFACE
 
-REEDS, CATTAILS, IRIS, SHELL, ROCK, TUFT, RAILING = 24, 25, 26, 27, 28, 29, 31
 W = 250
-TOP = 4              # the shore's grass top
-POOL_FLOOR = 1       # a pool is three tiles deep
-SURFACE = TOP - 0.2  # where a Water copy is placed: its surface line
-
-
-class LakeLevel(Level):
-    """A level with pier decks: half-height planks whose tops are at a whole height."""
-
-    def __init__(self, *args, **kw):
-        super().__init__(*args, **kw)
-        self.piers = []   # (x0, x1, top)
-
-    def pier(self, x0, x1, top):
-        self.piers.append((x0, x1, top))
-
-    def tiles(self):
-        data = super().tiles()
-        for x0, x1, top in self.piers:
-            r = self.H - top
-            for c in range(x0, x1):
-                data[r * self.W + c] = 1 + (HALF_LEFT if c == x0 else HALF_RIGHT if c == x1 - 1 else HALF)
-        return data
-
-
 L = LakeLevel(15, W)
 L.flat(0, 2, 10)
 L.flat(W - 2, W, 10)
-
-
-def pool(x0, x1, name):
-    """A pool over columns [x0, x1): floor three tiles down, the last column a slope out.
-    One Water copy (8 wide) per 8 columns."""
-    L.flat(x0, x1 - 1, POOL_FLOOR)
-    L.heights[x1 - 1] = TOP
-    L.slopes[x1 - 1] = SLOPE_UP
-    # The drowning line sits near the floor instead of the template's 0.75 under the
-    # surface: this level's water is where a miss costs nothing, and a ball jumping in
-    # from the shore plunges deeper than that.
-    line = L.obj("Marker", (x0 + x1) / 2, POOL_FLOOR + 0.7, name + "Line")
-    for i in range((x1 - x0) // 8):
-        L.obj("Water", x0 + 8 * i + 4, SURFACE, "%s%d" % (name, i), **{"Water2DEffects.WaterLevel": Ref(line)})
-    L.obj("ReedClump", x0 - 0.6, TOP + 0.9)
-
-
-def cage(x, top, name):
-    L.obj("CaptiveCage", x, top + 0.85, name)
+pool, cage = L.pool, L.cage
 
 
 # ---- the first shore and a small pool to swim -------------------------------------------
@@ -142,4 +100,4 @@ L.coin_line(220, 238, TOP + 0.6, 2)
 for c, t in [(179, IRIS), (218, REEDS), (226, SHELL), (232, CATTAILS), (238, TUFT)]:
     L.deco(c, t)
 L.obj("ExitDoor", 242, TOP + 1.25, "Exit")
-L.write(__file__, emit, music="audio/music_lake.wav", background="lake", tileset="lake")
+L.write(__file__, emit)
