@@ -5,6 +5,9 @@ find_package(Python3 COMPONENTS Interpreter REQUIRED)
 file(GLOB LEVEL_SOLUTIONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/levels/solutions/level*.txt)
 set(LEVEL_NUMBERS "")
 set(BOSS_LEVELS 14 27 40)
+set(BOSS_CLASS_14 LevelBoss)
+set(BOSS_CLASS_27 LevelBoss2)
+set(BOSS_CLASS_40 LevelBoss3)
 foreach(sol ${LEVEL_SOLUTIONS})
   get_filename_component(stem ${sol} NAME_WE)
   string(SUBSTRING ${stem} 5 2 nn)
@@ -15,6 +18,7 @@ foreach(sol ${LEVEL_SOLUTIONS})
     add_test(NAME level${nn}_solution
              COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DSTORE_SET=$<TARGET_FILE:store_set> -DLEVEL=${n}
                      -DSCRIPT=${sol} -DASSETS=${CMAKE_SOURCE_DIR}/assets -DWORK=${CMAKE_BINARY_DIR}/level_runs/level${nn}
+                     -DBOSS=${BOSS_CLASS_${n}} -DSECONDS=600
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_boss_level.cmake)
     set_tests_properties(level${nn}_solution PROPERTIES
                          ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 600)

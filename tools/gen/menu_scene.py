@@ -97,11 +97,28 @@ ui.append({"name": "CoinCounter", "components": [rt([190, -65], [300, 96], **TOP
            "children": [
                {"name": "Icon", "components": [rt([-110, 0], [84, 84]), image("art/ui/coin.svg")]},
                {"name": "CoinTxt", "components": [rt([30, 0], [220, 80]), *text(" 00", 56, "#FFF07A", outline="#7E350A")]}]})
-ui.append({"name": "HealthCounter", "components": [rt([165, -175], [250, 105], **TOP_LEFT), image("art/ui/lives_badge.svg")],
+# The lives badge: a plate and, over its left end, the selected skin's face (LivesBadgeFace
+# fills the pieces from the skin's template; Pellino's until then). The plate is drawn
+# 1.25 times its 200 x 84 art, whose 64-unit ball sits 60 units left of and 6 above its centre.
+FACE_PIECES = [("Body", "pellino_body"), ("Shine", "pellino_shine"), ("Cheeks", "pellino_cheeks"), ("Detail", None),
+               ("Eyes", "pellino_eyes_open"), ("Brows", "pellino_brows_neutral"), ("Mouth", "pellino_mouth_smile")]
+
+
+def lives_face(scale):
+    pieces = [{"name": name, **({} if art else {"active": False}),
+               "components": [rt([0, 0], [0, 0], [0, 0], [1, 1]),
+                              image(f"art/balls/pellino/{art}.svg" if art else "art/balls/pellino/pellino_body.svg")]}
+              for name, art in FACE_PIECES]
+    return {"name": "Face", "components": [rt([-60 * scale, 6 * scale], [64 * scale, 64 * scale]), {"type": "LivesBadgeFace"}],
+            "children": pieces}
+
+
+ui.append({"name": "HealthCounter", "components": [rt([165, -175], [250, 105], **TOP_LEFT), image("art/ui/lives_badge_plate.svg")],
            "children": [
+               lives_face(1.25),
                {"name": "HealthTxt", "components": [rt([40, 0], [150, 80]), *text("x 3", 56, "#FFFFFF", outline="#7E0F22")]}]})
 ui.append(settings_button())
-ui.extend(menu_wheel.nodes())
+ui.append(menu_wheel.gift_button())
 
 # Game-reset screen: after the last level, offers to start over. The whole screen (its
 # shade and panel) is the menu's GameResetTransform: shown, it drops from above to 0.
@@ -149,6 +166,7 @@ menu_ads.add_buttons(ui, button, click)
 # The rating prompt covers every menu button while it asks.
 ui.append(rate)
 ui.extend(menu_shop.canvas_nodes())
+ui.append(menu_wheel.gift_screen())  # its shade covers every menu button
 ui.append(level_map())  # the level map covers the whole menu, its buttons included
 ui.append(settings_screen())  # over everything above
 canvas = {"name": "Canvas", "prefab": "prefabs/ui/Canvas.json", "children": ui}
@@ -167,7 +185,8 @@ menu = {"name": "Menu", "components": [
      "StarSystem": {"ref": "Canvas/StarSystem"},
      "SpinWheelButton": {"ref": menu_wheel.BUTTON_PATH}}]}
 menu["components"][1].update(menu_shop.menu_fields())
-menu_entrance.wire(ui, menu["components"][1])  # which buttons pop in and which fly in
+# Which buttons pop in and which fly in; the wheel's gift button enters with the rest.
+menu_entrance.wire(ui, menu["components"][1], also_pop_in=[menu_wheel.BUTTON_PATH])
 
 # The music player every scene shares; the menu's loop is the scene's "music" property.
 music = {"name": "MuzikCalar", "prefab": "prefabs/menus/MuzikCalar.json"}
