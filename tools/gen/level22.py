@@ -2,9 +2,9 @@
 # Writes assets/levels/level22.tmj, the second level of the temple caves. Its idea: the cave's
 # dwellers. Bats fly to and fro under low rock, turning at its walls: they fly over a rolling
 # ball and go for one that jumps into their line, so roll under them. Centipedes strike up out
-# of holes in the floor on their own beat: pass while one is down, or land on its head while it
-# is up to stomp it. First a bat over open floor, then a centipede alone, then a pair, a bat cave
-# over a captive, and both together before the exit.
+# of holes in the floor as the ball comes near: jump them. First a bat over open floor, then a
+# centipede alone, then a pair, a long bat cave with a captive past it, and a last bat and
+# centipede before the exit.
 #   python3 tools/gen/level22.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change); START_X=<x> moves the start (screenshots).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
@@ -37,7 +37,7 @@ def bat_cave(x, length, name, star=None):
 
 def centipede(x, name):
     """A centipede in a hole: it strikes up as the ball comes within 5 units, stays up a
-    while, ducks and strikes again 3 s later. Land on its head to stomp it."""
+    while, ducks and strikes again 3 s later."""
     L.obj("CentipedeEnemy", x, 4, name, attackDikey=True, isSeePlayerAttack=True)
 
 
