@@ -224,8 +224,8 @@ bool BossSkeleton::AttackObjectsRemain() {
 eng::Routine BossSkeleton::WarningRain(int& count) {
     CameraShake(1);
     for (int i = 0; i <= count; ++i) {
-        float x = eng::Random::Range(kRainLeft, kRainRight);
-        if (!AttentionObject.empty()) eng::Scene::Current().Instantiate(AttentionObject.path, eng::Vec3(x, kRainHeight, 0), 0);
+        float x = eng::Random::Range(rainLeft, rainRight);
+        if (!AttentionObject.empty()) eng::Scene::Current().Instantiate(AttentionObject.path, eng::Vec3(x, rainHeight, 0), 0);
         co_await eng::Wait(kRainSpacing);
     }
     count += 1;

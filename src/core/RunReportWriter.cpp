@@ -22,10 +22,27 @@ using namespace eng;
 namespace runreport {
 namespace {
 
+// Every live instance of a class, in scene order.
+std::vector<Component*> InstancesOf(const std::string& typeName) {
+    std::vector<Component*> out;
+    for (auto& o : Scene::Current().objects())
+        if (o->activeInHierarchy())
+            if (Component* c = o->GetComponentByName(typeName)) out.push_back(c);
+    return out;
+}
+
 // A listed field of the live instance; "position" (when the class lists no such field)
 // is where the instance's object is in the world, "drawPosition" where it is drawn,
-// "viewPosition" where it is drawn relative to the centre of the view.
+// "viewPosition" where it is drawn relative to the centre of the view. "count" is how many
+// instances live and "positions" where each of them is (an enemy kind, projectiles).
 json FieldOf(const std::string& typeName, const std::string& field) {
+    if (field == "count" || field == "positions") {
+        std::vector<Component*> all = InstancesOf(typeName);
+        if (field == "count") return all.size();
+        json list = json::array();
+        for (Component* c : all) list.push_back({c->transform()->position().x, c->transform()->position().y});
+        return list;
+    }
     Component* c = Scene::Current().FindObjectOfTypeName(typeName);
     if (!c) return nullptr;
     json value = loader::ReadField(*c, field);

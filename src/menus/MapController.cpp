@@ -77,15 +77,27 @@ void MapController::Start() {
     mapLevelButtons.clear();
     for (LevelButton* b : mapMaker->LevelButtons()) mapLevelButtons.emplace_back(b);
     biomesCount = int(mapMaker->biomes.size());
-    const int count = int(mapLevelButtons.size());
-    topPassedLevel = std::clamp(topPassedLevel, 0, count);
+    topPassedLevel = std::clamp(topPassedLevel, 0, int(mapLevelButtons.size()));
+    FillFinishedStars();
+    SetUpButtons(stored);
+    if (stored <= 40 && activeButton) Wobble(activeButton->gameObject());
 
+    parentCanvas = gameObject()->GetComponentInParent<eng::Canvas>();
+    if (eng::Transform* parent = gameObject()->transform().parent())
+        sRect = parent->gameObject()->GetComponentInParent<eng::ScrollRect>();
+    if (scrollToActiveButton) StartRoutine(SetMapPositionToAciveButton());
+}
+
+void MapController::FillFinishedStars() {
     // Every finished level shows three stars: nothing else writes these keys. Only levels
     // the map has a button for get one, so a damaged "currentLevel" cannot write millions.
-    for (int i = 0; i <= std::min(currentLevel - 1, count); ++i)
+    int last = std::min(currentLevel - 1, int(mapLevelButtons.size()));
+    for (int i = 0; i <= last; ++i)
         if (!Store::Get().HasKey(keys::LevelStars(i))) Store::Get().SetInt(keys::LevelStars(i), 3);
+}
 
-    for (int i = 0; i < count; ++i) {
+void MapController::SetUpButtons(int stored) {
+    for (int i = 0; i < int(mapLevelButtons.size()); ++i) {
         const int n = i + 1;
         LevelButton* button = mapLevelButtons[i].get();
         if (!button) continue;
@@ -96,16 +108,12 @@ void MapController::Start() {
         if (button->numberText) button->numberText->text = std::to_string(n);
         if (BonusUsedUp(n, stored)) button->SetInteractable(false);
     }
+}
 
-    if (stored <= 40 && activeButton) {
-        eng::tween::PunchRotation(activeButton->gameObject(), kWobbleDegrees, kWobbleSeconds, 1, 0.5f)
-            .Loops(-1, eng::LoopType::Restart)
-            .Ease(eng::Ease::OutQuad);
-    }
-    parentCanvas = gameObject()->GetComponentInParent<eng::Canvas>();
-    if (eng::Transform* parent = gameObject()->transform().parent())
-        sRect = parent->gameObject()->GetComponentInParent<eng::ScrollRect>();
-    if (scrollToActiveButton) StartRoutine(SetMapPositionToAciveButton());
+void MapController::Wobble(eng::SceneObject* button) {
+    eng::tween::PunchRotation(button, kWobbleDegrees, kWobbleSeconds, 1, 0.5f)
+        .Loops(-1, eng::LoopType::Restart)
+        .Ease(eng::Ease::OutQuad);
 }
 
 void MapController::RegisterPress(LevelButton* button, int level) {

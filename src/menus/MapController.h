@@ -49,6 +49,9 @@ public:
 
 private:
     bool LayoutPresent();
+    void FillFinishedStars();
+    void SetUpButtons(int storedLevel);
+    static void Wobble(eng::SceneObject* button);
     void RegisterPress(LevelButton* button, int level);
     eng::Routine SetMapPositionToAciveButton();
 };

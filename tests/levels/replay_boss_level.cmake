@@ -4,15 +4,22 @@
 # "currentLevel" moves on to the next level only when the levels before it exist (the scene
 # count stops at the first missing level file), so it must be LEVEL + 1 then and stays LEVEL
 # otherwise.
+# BOSS names the boss's class (LevelBoss, LevelBoss2, LevelBoss3), SECONDS the longest run.
+if(NOT BOSS)
+  set(BOSS LevelBoss)
+endif()
+if(NOT SECONDS)
+  set(SECONDS 200)
+endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${STORE_SET} ${WORK}/store.db currentLevel ${LEVEL} RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "store_set exited with ${rc}: ${err}")
 endif()
-execute_process(COMMAND ${GAME} --level ${LEVEL} --headless --window 320x180 --seconds 200 --exit-on-complete
+execute_process(COMMAND ${GAME} --level ${LEVEL} --headless --window 320x180 --seconds ${SECONDS} --exit-on-complete
                         --input ${SCRIPT} --report ${WORK}/r.json --store ${WORK}/store.db
-                        --trace LevelBoss.currentHealth
+                        --trace ${BOSS}.currentHealth
                 RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_FILE ${WORK}/trace.txt)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "rollivan exited with ${rc}: ${err}")
@@ -33,8 +40,9 @@ endif()
 if(NOT errors STREQUAL "[]")
   string(APPEND problems " errors ${errors};")
 endif()
-# The boss's last traced health is 0 and then it is gone from the trace.
-file(STRINGS ${WORK}/trace.txt withBoss REGEX "LevelBoss.currentHealth\":[0-9]")
+# The boss's last traced health is 0 and then it is gone from the trace (its field reads null
+# once no boss is left, and before a hidden boss is shown).
+file(STRINGS ${WORK}/trace.txt withBoss REGEX "\"${BOSS}.currentHealth\":[0-9]")
 list(LENGTH withBoss n)
 file(STRINGS ${WORK}/trace.txt all REGEX "frame")
 list(LENGTH all total)
@@ -42,7 +50,7 @@ if(n EQUAL 0 OR n EQUAL total)
   string(APPEND problems " the boss was never removed ;")
 else()
   list(GET withBoss -1 lastBoss)
-  if(NOT lastBoss MATCHES "\"LevelBoss.currentHealth\":0[,}]")
+  if(NOT lastBoss MATCHES "\"${BOSS}.currentHealth\":0[,}]")
     string(APPEND problems " the boss left with health: ${lastBoss};")
   endif()
 endif()

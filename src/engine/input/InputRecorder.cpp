@@ -104,6 +104,7 @@ void InputRecorder::NotePointer(const PointerSample& s, Vec2 reference, bool onS
 }
 
 void InputRecorder::Observe(double clock) {
+    if (!active() || ended_) return;
     if (taking_) RecordPointers(clock);
     RecordKeys(clock);  // also while not taking: a take starts with what is held then
     notes_.clear();
