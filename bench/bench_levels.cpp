@@ -3,9 +3,13 @@
 // time it took (the whole process: start, level load and play), how many times faster
 // than real time that is, the wall time per frame and the peak memory; then the same
 // without the start: a run of one frame times start and level load, and the rest is play.
-// Every figure is the median of three runs.
+// Every figure is the median of three runs. The last columns count the process's CPU time
+// instead of wall time (whole process per frame; play alone as x real time and per frame).
 //
-//   bench_levels [--runs N] [--switch FLAG]...
+//   bench_levels [--runs N] [--switch FLAG]... [--game PATH] [--headless-only]
+//
+// --game times another build of the game (say, a copy from before a change);
+// --headless-only leaves out the rows that draw.
 //
 // Each level has a row as a headless run plays it (drawing nothing) and one with
 // --draw-every-frame (every frame rasterised, as a window would); each --switch adds a
@@ -35,6 +39,7 @@ struct Run {
     double simulated = 0;  // game seconds the report says were played
     long frames = 0;
     double wall = 0;       // seconds
+    double cpu = 0;        // seconds of CPU (user and system): steadier than wall time on a busy machine
     long peakKiB = 0;
 };
 
@@ -45,12 +50,14 @@ std::string Work() {
 }
 
 // One headless replay of a level's solution on a fresh store (`startOnly`: its first frame).
+std::string game = ROLLIVAN_BINARY;
+
 Run ReplayOnce(int level, const std::string& solution, const std::vector<std::string>& extra, bool startOnly) {
     std::string work = Work();
     std::string report = work + "/r.json", store = work + "/store.db";
     fs::remove(report);
     fs::remove(store);
-    std::vector<std::string> args = {ROLLIVAN_BINARY, "--level", std::to_string(level), "--headless",
+    std::vector<std::string> args = {game, "--level", std::to_string(level), "--headless",
                                      "--window", "320x180", "--input", solution, "--report", report,
                                      "--store", store};
     if (startOnly) args.insert(args.end(), {"--frames", "1"});
@@ -77,6 +84,7 @@ Run ReplayOnce(int level, const std::string& solution, const std::vector<std::st
     Run r;
     r.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     r.peakKiB = usage.ru_maxrss;
+    r.cpu = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return r;
     std::ifstream in(report);
     nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
@@ -119,28 +127,37 @@ void PrintRow(int level, const std::string& mode, const std::vector<Run>& runs, 
     double start = Median(starts, [](const Run& r) { return r.wall; });
     double play = std::max(1e-6, wall - start);
     double frames = Median(runs, [](const Run& r) { return double(r.frames); });
-    std::printf("%5d  %-18s  %7.2f  %7.3f  %7.1f  %8.1f  %7.3f  %7.0f  %8.1f  %7.1f\n", level, mode.c_str(), sim, wall,
-                wall > 0 ? sim / wall : 0.0, perFrame, start, sim / play, frames > 1 ? play / (frames - 1) * 1e6 : 0.0,
-                peak);
+    double cpu = Median(runs, [](const Run& r) { return r.cpu; });
+    double startCpu = Median(starts, [](const Run& r) { return r.cpu; });
+    double playCpu = std::max(1e-6, cpu - startCpu);
+    std::printf("%5d  %-18s  %7.2f  %7.3f  %7.1f  %8.1f  %7.3f  %7.0f  %8.1f  %7.1f  %7.1f  %7.0f  %7.1f\n", level,
+                mode.c_str(), sim, wall, wall > 0 ? sim / wall : 0.0, perFrame, start, sim / play,
+                frames > 1 ? play / (frames - 1) * 1e6 : 0.0, peak, cpu / frames * 1e6, sim / playCpu,
+                frames > 1 ? playCpu / (frames - 1) * 1e6 : 0.0);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int runs = 3;
-    std::vector<std::string> switches = {"--draw-every-frame"};
+    std::vector<std::string> switches;
+    bool drawingRow = true;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
         else if (a == "--switch" && i + 1 < argc) switches.push_back(argv[++i]);
+        else if (a == "--game" && i + 1 < argc) game = argv[++i];
+        else if (a == "--headless-only") drawingRow = false;
         else {
-            std::fprintf(stderr, "usage: bench_levels [--runs N] [--switch FLAG]...\n");
+            std::fprintf(stderr, "usage: bench_levels [--runs N] [--switch FLAG]... [--game PATH] [--headless-only]\n");
             return 2;
         }
     }
-    std::printf("                                   whole process               without start and load\n"
+    if (drawingRow) switches.insert(switches.begin(), "--draw-every-frame");
+    std::printf("                                   whole process               without start and load"
+                "                 CPU time: whole  play    play\n"
                 "level  mode                  sim s   wall s   x real  us/frame  start s   x real  us/frame  peak MiB"
-                "   (median of %d)\n",
+                "  us/frame   x real  us/frame   (median of %d)\n",
                 runs);
     std::vector<std::vector<std::string>> modes = {{}};
     for (auto& s : switches) modes.push_back({s});

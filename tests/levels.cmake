@@ -27,8 +27,21 @@ foreach(sol ${LEVEL_SOLUTIONS})
   if(n IN_LIST BOSS_LEVELS)
     continue()
   endif()
+  # A level past a missing one (the scene count stops there) is replayed on a store that
+  # has reached it, as a player arriving there would.
+  set(reached "")
+  foreach(before RANGE 1 ${n})
+    if(before LESS n)
+      string(LENGTH "0${before}" len)
+      math(EXPR start "${len} - 2")
+      string(SUBSTRING "0${before}" ${start} 2 bb)
+      if(NOT EXISTS ${CMAKE_SOURCE_DIR}/assets/levels/level${bb}.tmj)
+        set(reached -DSTORE_SET=$<TARGET_FILE:store_set>)
+      endif()
+    endif()
+  endforeach()
   add_test(NAME level${nn}_solution
-           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=${n} -DSCRIPT=${sol}
+           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=${n} -DSCRIPT=${sol} ${reached}
                    -DWORK=${CMAKE_BINARY_DIR}/level_runs/level${nn}
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
   set_tests_properties(level${nn}_solution PROPERTIES

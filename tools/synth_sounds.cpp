@@ -1754,6 +1754,60 @@ Stereo levelMusic() {
     return mixdown(t, loop, 0.9);
 }
 
+// Calm lake loop in F major, 100 BPM: marimba lead over rippling harp arpeggios, a
+// walking bass and light side-stick drums; the second half lifts the tune an octave in bells.
+constexpr std::string_view kLakeMelody =
+    "C5:1 F5:0.5 G5:0.5 A5:1.5 G5:0.5 "
+    "F5:0.5 G5:0.5 A5:0.5 C6:0.5 D6:1 C6:1 "
+    "A#5:1 A5:0.5 G5:0.5 F5:1 D5:1 "
+    "E5:0.5 F5:0.5 G5:0.5 A5:0.5 G5:1.5 r:0.5 "
+    "A5:1 C6:0.5 A5:0.5 G5:1 F5:1 "
+    "D5:0.5 F5:0.5 A5:0.5 D6:0.5 C6:1 A5:1 "
+    "A#5:0.5 A5:0.5 G5:0.5 A#5:0.5 D6:1 C6:0.5 A#5:0.5 "
+    "A5:1.5 G5:0.5 F5:1 r:1 "
+    "F5:0.5 A5:0.5 C6:1 A5:0.5 C6:0.5 F6:1 "
+    "E6:0.5 D6:0.5 C6:0.5 A5:0.5 G5:1 C6:1 "
+    "D6:1 C6:0.5 A#5:0.5 A5:1 F5:1 "
+    "G5:0.5 A5:0.5 A#5:0.5 C6:0.5 D6:1.5 r:0.5 "
+    "C6:0.75 A5:0.25 F5:0.5 A5:0.5 C6:1 D6:1 "
+    "A#5:0.5 D6:0.5 F6:1 E6:0.5 D6:0.5 C6:1 "
+    "A#5:0.5 A5:0.5 G5:0.5 A5:0.5 A#5:0.5 G5:0.5 E5:1 "
+    "F5:1.5 G5:0.5 A5:1 C5:1";
+constexpr std::string_view kLakeChords =
+    "F:4 Dm:4 A#:4 C:4 F:4 Dm:4 Gm:4 C:4 F:4 Am:4 A#:4 C:4 F:4 A#:4 Gm:2 C:2 F:4";
+
+Stereo lakeMusic() {
+    const int bars = 16;
+    Loop loop(100.0, 4 * bars);
+    std::vector<Track> t{{0.1, 0.25, {}}, {-0.4, 0.35, {}}, {0.0, 0.03, {}}, {-0.35, 0.3, {}},
+                         {0.35, 0.3, {}}, {0.0, 0.5, {}},   {0.0, 0.05, {}}, {0.3, 0.04, {}}};
+    Track &lead = t[0], &echo = t[1], &bass = t[2], &harpL = t[3], &harpR = t[4], &pads = t[5], &drums = t[6], &hats = t[7];
+    auto mel = melody(kLakeMelody, 4 * bars);
+    auto cs = chords(kLakeChords, 4 * bars);
+    for (const Note& n : mel) {
+        loop.place(lead, marimba(midiHz(n.midi), 1.0), n.beat, 0.55);
+        if (n.beat >= 32.0) loop.place(lead, marimba(midiHz(n.midi + 12), 0.8), n.beat, 0.15);
+    }
+    const int ripple[] = {0, 1, 2, 1, 2, 0, 2, 1};
+    for (const Chord& c : cs) {
+        int root = bassRoot(c);
+        for (int k = 0; k < int(c.len); ++k) {
+            int step = k % 2 == 0 ? 0 : 7;
+            loop.place(bass, bassPluck(loop.seconds(0.9), midiHz(root + step), k == 0 ? 0.9 : 0.7), c.beat + k, 0.55);
+        }
+        auto tones = triad(c, 60);
+        for (int s = 0; s < int(c.len * 2.0); ++s) {
+            int m = tones[size_t(ripple[s % 8])] + (s % 4 == 3 ? 12 : 0);
+            loop.place(s % 2 ? harpR : harpL, pluck(loop.seconds(0.5), midiHz(m), s % 2 ? 0.45 : 0.6), c.beat + 0.5 * s, 0.14);
+        }
+        for (int m : triad(c, 53)) loop.place(pads, pad(loop.seconds(c.len - 0.1), midiHz(m), 1.0), c.beat, 0.06);
+    }
+    popDrums(loop, bars, drums, hats, true);
+    for (float& s : drums.mono) s *= 0.7f;
+    echoTrack(loop, lead, echo, 1.5, 0.35, 0.3);
+    return mixdown(t, loop, 0.9);
+}
+
 // Tense boss loop in A minor, 140 BPM: driving bass, 16th arpeggios, toms.
 constexpr std::string_view kBossMelody =
     "A4:0.5 C5:0.5 E5:0.5 A5:1 G5:0.5 E5:1 "
@@ -1896,6 +1950,62 @@ const Effect kEffects[] = {
     {"dig_in", [] { return dig(false); }, -15.0},
 };
 
+// The temple caves' loop in D minor, 96 BPM: a marimba tune that echoes far off the cave's
+// walls, a low drone, dripping glassy plucks and slow toms instead of a pop kit.
+constexpr std::string_view kTempleMelody =
+    "D5:1 F5:0.5 A5:0.5 G5:1 E5:1 "
+    "F5:0.5 E5:0.5 D5:1 A4:1 r:1 "
+    "C5:1 E5:0.5 G5:0.5 A5:1 G5:0.5 E5:0.5 "
+    "D5:1.5 E5:0.5 C5:1 r:1 "
+    "Bb4:1 D5:0.5 F5:0.5 A5:1.5 G5:0.5 "
+    "F5:0.5 G5:0.5 A5:1 D6:1 r:1 "
+    "C6:0.75 A5:0.25 G5:1 E5:1 C5:1 "
+    "D5:1 A4:1 D5:1 r:1 "
+    "A5:1 C6:0.5 A5:0.5 G5:1 F5:1 "
+    "E5:0.5 F5:0.5 G5:1 C5:1 r:1 "
+    "F5:1 A5:0.5 F5:0.5 D5:1 F5:1 "
+    "E5:1.5 D5:0.5 C#5:1 r:1 "
+    "D5:0.5 F5:0.5 A5:0.5 D6:0.5 C6:1 A5:1 "
+    "Bb5:1 G5:0.5 E5:0.5 C6:1 r:1 "
+    "A5:0.75 G5:0.25 F5:1 E5:1 C#5:1 "
+    "D5:2 r:2";
+constexpr std::string_view kTempleChords =
+    "Dm:4 Dm:4 C:4 Dm:4 Bb:4 Dm:4 C:4 Dm:4 Am:4 C:4 Dm:4 A:4 Dm:4 C:4 A:4 Dm:4";
+
+Stereo templeMusic() {
+    const int bars = 16;
+    Loop loop(96.0, 4 * bars);
+    std::vector<Track> t{{0.15, 0.3, {}}, {-0.45, 0.35, {}}, {0.0, 0.04, {}}, {0.4, 0.3, {}},
+                         {0.0, 0.5, {}},  {0.0, 0.08, {}},  {-0.3, 0.05, {}}};
+    Track &lead = t[0], &echo = t[1], &bass = t[2], &drips = t[3], &pads = t[4], &drums = t[5], &shakers = t[6];
+    auto mel = melody(kTempleMelody, 4 * bars);
+    auto cs = chords(kTempleChords, 4 * bars);
+    for (const Note& n : mel) loop.place(lead, marimba(midiHz(n.midi), 1.0), n.beat, 0.6);
+    const int arp[] = {0, 2, 1, 2};
+    for (const Chord& c : cs) {
+        int root = bassRoot(c) - 12 < 28 ? bassRoot(c) : bassRoot(c) - 12;
+        loop.place(bass, bassPluck(loop.seconds(1.8), midiHz(root), 0.9), c.beat, 0.6);
+        loop.place(bass, bassPluck(loop.seconds(0.9), midiHz(root + 7), 0.6), c.beat + 2.5, 0.5);
+        auto tones = triad(c, 72);
+        for (int k = 0; k < int(c.len); ++k)
+            loop.place(drips, pluck(loop.seconds(0.5), midiHz(tones[size_t(arp[k % 4])]), 0.45), c.beat + k + 0.5, 0.12);
+        for (int m : triad(c, 50)) loop.place(pads, pad(loop.seconds(c.len - 0.05), midiHz(m), 1.0), c.beat, 0.07);
+    }
+    for (int bar = 0; bar < bars; ++bar) {
+        double b0 = 4.0 * bar;
+        loop.place(drums, tom(73.4, 0.9, hitSeed(7, b0)), b0);
+        loop.place(drums, tom(98.0, 0.5, hitSeed(7, b0 + 1.5)), b0 + 1.5);
+        loop.place(drums, tom(73.4, 0.7, hitSeed(7, b0 + 2)), b0 + 2.0);
+        if (bar % 4 == 3) loop.place(drums, tom(110.0, 0.6, hitSeed(7, b0 + 3.5)), b0 + 3.5);
+        for (int e = 0; e < 8; ++e) {
+            double at = b0 + 0.5 * e;
+            loop.place(shakers, shaker(e % 2 ? 0.3 : 0.15, hitSeed(6, at)), at);
+        }
+    }
+    echoTrack(loop, lead, echo, 1.5, 0.45, 0.4);
+    return mixdown(t, loop, 1.0);
+}
+
 struct Music {
     const char* name;
     Stereo (*make)();
@@ -1905,6 +2015,8 @@ const Music kMusic[] = {
     {"music_menu", menuMusic},
     {"music_level", levelMusic},
     {"music_boss", bossMusic},
+    {"music_lake", lakeMusic},
+    {"music_temple", templeMusic},
 };
 
 constexpr int kMusicRate = int(kRate);

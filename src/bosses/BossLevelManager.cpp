@@ -8,6 +8,7 @@
 #include "core/StoreKeys.h"
 #include "core/WarningManager.h"
 #include "engine/core/BoundMethods.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/TransformTweens.h"
@@ -132,7 +133,12 @@ eng::Routine BossLevelManager::BossStart() {
     }
     co_await eng::Wait(kEntranceEffectWait);
     boss = Boss();
-    if (!boss) co_return;  // a boss object without a boss: the fight never starts
+    if (!boss) {  // a scene error: the fight never starts
+        eng::LogError("BossLevelManager: " +
+                      (BossCharacter ? "BossCharacter '" + BossCharacter->name + "' carries no boss" : std::string("no BossCharacter")) +
+                      ", the fight cannot start");
+        co_return;
+    }
     eng::Ref<BossLevelManager> me(this);
     eng::tween::ScaleTo(BossCharacter.get(), boss->Rules().entranceScale, boss->Rules().entranceSeconds)
         .Ease(Ease::OutExpo)

@@ -10,7 +10,7 @@
 //     Walk() and Stun() for the shared ones and its attacks for the rest;
 //   - implements WallCheck(x): its rays and attack choice, ending with ApplyFacing();
 //   - may override the hooks (walk and stun animation, sounds, the hit sound's volume,
-//     BeforeKill, RevealForFight) where its Part differs.
+//     OnHit, BeforeKill, RevealForFight) where it differs from the frog.
 // The boss level manager reaches every boss through this class only: it scales it in
 // (Entrance()), starts it (BeginFight()), doubles its damage (takeBossDamageValue) and
 // watches its Coins.
@@ -55,11 +55,12 @@ struct BossRules {
     float destroyDelay = 0.5f;
     float coinDelay = 1.02f;
     float deathClipVolume = 1.2f;
-    // Entrance: the manager tweens the local scale to this (OutExpo), and the entrance
-    // effect to startEffectScale, both over these seconds.
+    // Entrance: the manager tweens the local scale to this over entranceSeconds (OutExpo),
+    // after the entrance effect has grown to startEffectScale in 0.75 s (1 for the frog,
+    // 1.25 for the others).
     eng::Vec3 entranceScale{1.1f, 1.1f, 1.1f};
     float entranceSeconds = 1;
-    float startEffectScale = 1;
+    float startEffectScale = 1.25f;
 };
 
 class BossSkeleton : public eng::Behaviour, public Boss {

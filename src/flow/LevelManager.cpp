@@ -29,6 +29,7 @@
 #include "flow/DisplayBall.h"
 #include "engine/core/TransformTweens.h"
 #include "flow/LevelComplete.h"
+#include "flow/LivesBadgeFace.h"
 #include "flow/LevelRules.h"
 #include "flow/LoadingScreen.h"
 #include "flow/StarScript.h"
@@ -95,6 +96,7 @@ void LevelManager::CreatePlayer() {
     SceneObject* start = eng::Scene::Current().FindWithTag("StartPosition");
     if (!start || Balls.empty()) return;  // tried again when the level starts
     const eng::AssetPath* skin = flow::SelectedBallTemplate(Balls);
+    LivesBadgeFace::ShowOnAllBadges(*skin);  // the HUD's lives show the ball in play
     SceneObject* ball = eng::Scene::Current().Instantiate(skin->path, start->transform().position(), 0);
     playerCreated_ = true;
     if (!ball) return;

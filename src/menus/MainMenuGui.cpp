@@ -34,6 +34,7 @@ using eng::Store;
 namespace {
 
 constexpr float kOffDb = eng::AudioMixer::kSilentDb;
+constexpr float kSpinWheelButtonScale = 0.56f;
 constexpr const char* kLastLevelWarning =
     "You have reached the last level. Congratulations! New levels are coming soon.";
 
@@ -131,8 +132,6 @@ void MainMenuGui::CreateMenuBall() {
 
 void MainMenuGui::Start() {
     if (stored::LevelReached() == 41 && StarSystem) StarSystem->SetActive(false);
-    if (SpinWheelButton)
-        eng::tween::ScaleTo(SpinWheelButton.get(), 0.56f, 0.7f).Ease(Ease::OutBack).Delay(0.35f);
     RateCountAtama();
     eng::Time::setTimeScale(1);
     gameResetCount = 0;
@@ -308,9 +307,14 @@ void MainMenuGui::StarSystemSliderSet() {
     StarSystemSlider->setValue(float(stored::LevelReached()) / float(m));
 }
 
+// The wheel's gift button rests smaller than the others; it pops in with them to its own size.
+float MainMenuGui::EntranceScale(const eng::SceneObject* button) const {
+    return button == SpinWheelButton.get() ? kSpinWheelButtonScale : 1.0f;
+}
+
 eng::Routine MainMenuGui::ButtonStartScale() {
     for (size_t i = 0; i + 2 < Buttons.size(); ++i) {
-        if (Buttons[i]) eng::tween::ScaleTo(Buttons[i].get(), 1, 0.8f).Ease(Ease::OutBack);
+        if (Buttons[i]) eng::tween::ScaleTo(Buttons[i].get(), EntranceScale(Buttons[i].get()), 0.8f).Ease(Ease::OutBack);
         co_await eng::EndOfFrame();
     }
     if (LevelTxt) eng::tween::ScaleTo(LevelTxt->gameObject(), 1, 1.0f).Ease(Ease::OutExpo);

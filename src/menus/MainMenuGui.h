@@ -84,6 +84,7 @@ private:
     void CreateMenuBall();
     void RateCountAtama();
     eng::Routine ButtonStartScale();
+    float EntranceScale(const eng::SceneObject* button) const;
     eng::Routine OdulKontrol();
     eng::Routine CallLater(float seconds, void (MainMenuGui::*fn)());
     eng::Routine CallRepeating(float first, float every, void (MainMenuGui::*fn)());

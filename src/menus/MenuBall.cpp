@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/Prefabs.h"
 #include "engine/physics/Rigidbody.h"
+#include "flow/LivesBadgeFace.h"
 
 namespace menus {
 
@@ -42,6 +43,7 @@ eng::SceneObject* PlaceMenuBall(const eng::AssetPath& skin, eng::SceneObject* an
         r->SortingOrder(kMenuBallOrder);
         r->RefreshRenders();
     }
+    LivesBadgeFace::ShowOnAllBadges(skin);
     return ball;
 }
 

@@ -9,6 +9,7 @@
 #include "bosses/BossLevelManager.h"
 #include "bosses/LevelBoss.h"
 #include "core/PlayerBilgiler.h"
+#include "engine/core/Log.h"
 #include "core/StoreKeys.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
@@ -39,10 +40,14 @@ protected:
     }
     eng::SceneObject* StartButton() { return At("BossLevelManager/BoostersCanvas/BoostersScreen/Start"); }
     float BallX() { return Player::player->transform()->position().x; }
-    // Presses START once the panel is in, and waits for the frog to have scaled in.
-    void StartFight() {
+    // Presses START once the panel is in.
+    void StartButtonAfterPanel() {
         ASSERT_TRUE(FramesUntil([&] { return eng::Time::time() > 1.3; }, 2));
         Tap(StartButton());
+    }
+    // ... and waits for the frog to have scaled in.
+    void StartFight() {
+        StartButtonAfterPanel();
         ASSERT_TRUE(FramesUntil([&] { return frog->FightBegun(); }, 4));
     }
     // How many door sounds play now; a rise from one frame to the next is a new one.
@@ -202,4 +207,20 @@ TEST_F(BossArena, PanelVideosThroughTheAdService) {
             EXPECT_EQ(WarningManager::warning->WarningTxt->text, "Rewarded video is not complete.");
         }
     }
+}
+
+// A boss object that carries no boss is a scene error: named in the log, and the fight
+// never starts (the frog is not scaled in).
+TEST_F(BossArena, BossObjectWithoutABossIsReported) {
+    eng::SceneObject* notBoss = eng::Scene::Current().CreateObject("Scenery");
+    manager->BossCharacter = notBoss;
+    std::vector<std::string> lines;
+    eng::SetLogSink([&](const std::string& line) { lines.push_back(line); });
+    StartButtonAfterPanel();
+    RunFor(3);
+    eng::SetLogSink({});
+    bool named = false;
+    for (const auto& l : lines) named = named || l.find("BossCharacter 'Scenery' carries no boss") != std::string::npos;
+    EXPECT_TRUE(named);
+    EXPECT_FALSE(frog->FightBegun());
 }

@@ -1,5 +1,5 @@
-# check_report(REPORT_FILE LEVEL): the run completed level LEVEL with all its stars, no
-# captive ball left and the store's "currentLevel" raised past it; a run with
+# check_report(REPORT_FILE LEVEL [NEXT]): the run completed level LEVEL with all its stars, no
+# captive ball left and the store's "currentLevel" raised past it (or NEXT when given); a run with
 # --exit-on-complete ended because the completion panel had credited the coins. A boss
 # level (14, 27, 40) has no stars or captives to count.
 function(check_report report level)
@@ -39,6 +39,9 @@ function(check_report report level)
     endif()
   endif()
   math(EXPR next "${level} + 1")
+  if(ARGC GREATER 2)
+    set(next ${ARGV2})
+  endif()
   if(noCurrent OR NOT current EQUAL next)
     string(APPEND problems " store currentLevel is '${current}', not ${next};")
   endif()

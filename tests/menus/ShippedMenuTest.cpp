@@ -1,5 +1,7 @@
 // The main menu scene as it ships, after the last level: five presses of PLAY warn that
 // new levels are coming, the sixth brings up the game-reset screen, and YES starts over.
+#include <set>
+
 #include "flow/ShippedLevel.h"
 #include "core/StoreKeys.h"
 #include "engine/data/SceneManager.h"
@@ -69,6 +71,31 @@ TEST_F(ShippedMenu, TheEntranceBringsEveryMenuButtonOnScreen) {
         EXPECT_NEAR(at.x, spot.x, 0.5);
         EXPECT_NEAR(at.y, spot.y, 0.5);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The whole face of the menu enters together: every button on it is one of the entries
+// that pop in, and each comes to rest at its own size (the wheel's gift button smaller).
+TEST_F(ShippedMenu, EveryMenuButtonIsInTheEntrance) {
+    Load(0);
+    MainMenuGui* menu = eng::FindObjectOfType<MainMenuGui>();
+    ASSERT_TRUE(menu && menu->Buttons.size() > 2);
+    std::set<const eng::SceneObject*> entering;
+    for (size_t i = 0; i + 2 < menu->Buttons.size(); ++i) entering.insert(menu->Buttons[i].get());
+    eng::SceneObject* canvas = scene().Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    for (eng::Transform* child : canvas->transform().children()) {
+        eng::SceneObject* o = child->gameObject();
+        if (!o->activeInHierarchy() || !o->GetComponent<eng::Button>()) continue;
+        EXPECT_TRUE(entering.count(o)) << o->name << " is left out of the entrance";
+        EXPECT_LT(o->transform().localScale().x, 0.5f) << o->name << " is still entering on the first frame";
+    }
+    RealFor(2.5);
+    EXPECT_NEAR(At("Canvas/SpinWheelButton")->transform().localScale().x, 0.56f, 0.01f);
+    EXPECT_NEAR(At("Canvas/ShopButton")->transform().localScale().x, 1.0f, 0.01f);
 }
 
 }  // namespace

@@ -232,19 +232,26 @@ TEST_F(ShippedWheel, AtMostFiveTicksSoundAtOnce) {
     EXPECT_EQ(Playing(tick), 1);
 }
 
-// A spin of the real wheel: the pointer ticks the pegs it passes.
+// A spin of the real wheel: the pointer ticks the pegs it passes (24 a turn; at the fastest
+// the 50 Hz physics steps over some), on the five sources in turn.
 TEST_F(ShippedWheel, ThePointerTicksPegsAsTheWheelTurns) {
     OpenMenu();
     SeedSpinTo(4, 1);
     wheel->StartSpin();
-    std::set<const void*> ticking;
+    std::set<const void*> sources;
+    int ticks = 0;
     while (wheel->spinning) {
         Frames(1);
         for (const auto& s : eng::AudioSystem::Get().Playing())
-            if (s.clip == wheel->pointHitSound.path) ticking.insert(s.source);
+            if (s.clip == wheel->pointHitSound.path) {
+                sources.insert(s.source);
+                ticks += s.time < 0.5 / 60;  // started this frame
+            }
     }
-    EXPECT_GE(ticking.size(), 1u);
-    EXPECT_LE(ticking.size(), size_t(SpinWheel::kTickSources));
+    const int turns = SpinWheelSetup::Instance().speed;
+    EXPECT_GE(ticks, 24) << "at least a turn's worth of pegs";
+    EXPECT_LE(ticks, 24 * turns + 12) << "never more ticks than pegs passed";
+    EXPECT_LE(sources.size(), size_t(SpinWheel::kTickSources));
 }
 
 // ---- the data file ------------------------------------------------------------------------

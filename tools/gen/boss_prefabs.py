@@ -40,7 +40,7 @@ def piece(name, art, at, z, order, extra=None, active=True):
 
 # ---- the frog ---------------------------------------------------------------------------------
 
-MOUTH_END = 96  # art x of the mouth's corner, where the tongue leaves
+MOUTH_END = 84  # art x inside the mouth's corner, where the tongue leaves
 TONGUE_HALF = 96 / U
 BODY_ORDER = 40
 

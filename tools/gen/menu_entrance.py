@@ -1,5 +1,5 @@
 # The main menu's entrance, as MainMenuGui plays it from its `Buttons` list: every entry
-# but the last two pops in (scale 0 to 1), one a frame, in list order; then entries 3 and 4
+# but the last two pops in (scale 0 to its resting size), one a frame, in list order; then entries 3 and 4
 # fly to the two `AdsButtonPosition` markers. Here those are the two video buttons beside
 # the counters, coming in from off the left edge; the last two entries, the counters, are
 # on screen from the first frame. menu_scene.py calls wire() once the canvas is complete;
@@ -21,10 +21,12 @@ def _rect(node):
     return next(c for c in node["components"] if c["type"] == "RectTransform")
 
 
-def wire(ui, menu_fields):
-    """Sets the canvas nodes' starting poses and MainMenuGui's Buttons / AdsButtonPosition."""
+def wire(ui, menu_fields, also_pop_in=()):
+    """Sets the canvas nodes' starting poses and MainMenuGui's Buttons / AdsButtonPosition.
+    `also_pop_in`: canvas paths of buttons other modules own that pop in after the rest."""
     nodes = {n["name"]: n for n in ui}
-    for name in POP_IN + [b for b, _ in FLY_IN] + POP_IN_AFTER:
+    pop_in_after = POP_IN_AFTER + [path.removeprefix("Canvas/") for path in also_pop_in]
+    for name in POP_IN + [b for b, _ in FLY_IN] + pop_in_after:
         nodes[name]["scale"] = [0, 0, 1]
     for name, spot in FLY_IN:
         rect = _rect(nodes[name])
@@ -32,7 +34,7 @@ def wire(ui, menu_fields):
         marker.update({"anchoredPosition": list(rect["anchoredPosition"]), "sizeDelta": [10, 10]})
         ui.append({"name": spot, "components": [marker]})
         rect["anchoredPosition"] = [OFF_LEFT_X, rect["anchoredPosition"][1]]
-    order = POP_IN + [b for b, _ in FLY_IN] + POP_IN_AFTER + STAY
+    order = POP_IN + [b for b, _ in FLY_IN] + pop_in_after + STAY
     menu_fields["Buttons"] = [{"ref": "Canvas/" + n} for n in order]
     menu_fields["AdsButtonPosition"] = [{"ref": "Canvas/" + spot} for _, spot in FLY_IN]
 

@@ -5,6 +5,8 @@
 import json
 
 from generated import emit, script_name
+import ui_nodes
+from ui_nodes import image, pressable, rt
 import menu_ads
 from menu_settings import settings_button, settings_screen
 import menu_wheel  # the reward wheel's menu button and gift screen
@@ -12,40 +14,25 @@ import menu_entrance
 import menu_shop
 from menu_map import level_map, map_button
 
-def rt(pos, size=None, amin=None, amax=None, pivot=None):
-    c = {"type": "RectTransform", "anchoredPosition": pos}
-    if size: c["sizeDelta"] = size
-    if amin: c["anchorMin"] = amin
-    if amax: c["anchorMax"] = amax
-    if pivot: c["pivot"] = pivot
-    return c
+MENU = "Menu"  # the menu's manager object: buttons call it and click on its audio source
 
-def text(s, size, color="#FFFFFF", align="MiddleCenter", outline=None, shadow=True, best=False):
-    t = {"type": "Text", "text": s, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False,
-         "horizontalOverflow": "Overflow"}
-    comps = [t]
-    if outline: comps.append({"type": "Outline", "effectColor": outline, "effectDistance": [4, -4]})
-    if shadow: comps.append({"type": "Shadow", "effectColor": [0, 0, 0, 0.35], "effectDistance": [3, -5]})
-    return comps
 
-def image(sprite, color=None, ray=False, aspect=True):
-    c = {"type": "Image", "sprite": sprite, "raycastTarget": ray, "preserveAspect": aspect}
-    if color: c["color"] = color
-    return c
+def text(s, size, color="#FFFFFF", align="MiddleCenter", outline=None, shadow=True):
+    """The menu's labels: a thick outline and a drop shadow."""
+    return ui_nodes.text(s, size, color, align, outline, offset=4, shadow=shadow)
 
-def click(method, target="Menu", component=None):
-    call = {"target": {"ref": target}, "method": method}
-    if component: call["component"] = component
-    return call
+
+def click(method, target=MENU, component=None):
+    return ui_nodes.call(method, target, component)
+
 
 def sound():
-    return {"type": "ButtonClickSound", "AudioSource": {"ref": "Menu"}, "ClickSound": "audio/button_click.wav"}
+    return ui_nodes.click_sound(MENU)
 
 def button(name, pos, sprite, size, calls, label=None, icon=None, scale=None, font=64, interactable=True):
     node = {"name": name, "components": [
-        rt(pos, size), image(sprite, ray=True, aspect=False),
-        {"type": "Button", "transition": "Scale", "pressedScale": 0.92, "interactable": interactable,
-         "onClick": calls}, sound()], "children": []}
+        rt(pos, size), image(sprite, ray=True, aspect=False), pressable(calls, interactable=interactable), sound()],
+        "children": []}
     if scale is not None: node["scale"] = [scale, scale, 1]
     if icon:
         node["children"].append({"name": "Icon", "components": [rt([0, -4], [size[1] * 0.62, size[1] * 0.62]), image(icon)]})
@@ -97,11 +84,28 @@ ui.append({"name": "CoinCounter", "components": [rt([190, -65], [300, 96], **TOP
            "children": [
                {"name": "Icon", "components": [rt([-110, 0], [84, 84]), image("art/ui/coin.svg")]},
                {"name": "CoinTxt", "components": [rt([30, 0], [220, 80]), *text(" 00", 56, "#FFF07A", outline="#7E350A")]}]})
-ui.append({"name": "HealthCounter", "components": [rt([165, -175], [250, 105], **TOP_LEFT), image("art/ui/lives_badge.svg")],
+# The lives badge: a plate and, over its left end, the selected skin's face (LivesBadgeFace
+# fills the pieces from the skin's template; Pellino's until then). The plate is drawn
+# 1.25 times its 200 x 84 art, whose 64-unit ball sits 60 units left of and 6 above its centre.
+FACE_PIECES = [("Body", "pellino_body"), ("Shine", "pellino_shine"), ("Cheeks", "pellino_cheeks"), ("Detail", None),
+               ("Eyes", "pellino_eyes_open"), ("Brows", "pellino_brows_neutral"), ("Mouth", "pellino_mouth_smile")]
+
+
+def lives_face(scale):
+    pieces = [{"name": name, **({} if art else {"active": False}),
+               "components": [rt([0, 0], [0, 0], [0, 0], [1, 1]),
+                              image(f"art/balls/pellino/{art}.svg" if art else "art/balls/pellino/pellino_body.svg")]}
+              for name, art in FACE_PIECES]
+    return {"name": "Face", "components": [rt([-60 * scale, 6 * scale], [64 * scale, 64 * scale]), {"type": "LivesBadgeFace"}],
+            "children": pieces}
+
+
+ui.append({"name": "HealthCounter", "components": [rt([165, -175], [250, 105], **TOP_LEFT), image("art/ui/lives_badge_plate.svg")],
            "children": [
+               lives_face(1.25),
                {"name": "HealthTxt", "components": [rt([40, 0], [150, 80]), *text("x 3", 56, "#FFFFFF", outline="#7E0F22")]}]})
 ui.append(settings_button())
-ui.extend(menu_wheel.nodes())
+ui.append(menu_wheel.gift_button())
 
 # Game-reset screen: after the last level, offers to start over. The whole screen (its
 # shade and panel) is the menu's GameResetTransform: shown, it drops from above to 0.
@@ -149,6 +153,7 @@ menu_ads.add_buttons(ui, button, click)
 # The rating prompt covers every menu button while it asks.
 ui.append(rate)
 ui.extend(menu_shop.canvas_nodes())
+ui.append(menu_wheel.gift_screen())  # its shade covers every menu button
 ui.append(level_map())  # the level map covers the whole menu, its buttons included
 ui.append(settings_screen())  # over everything above
 canvas = {"name": "Canvas", "prefab": "prefabs/ui/Canvas.json", "children": ui}
@@ -167,7 +172,8 @@ menu = {"name": "Menu", "components": [
      "StarSystem": {"ref": "Canvas/StarSystem"},
      "SpinWheelButton": {"ref": menu_wheel.BUTTON_PATH}}]}
 menu["components"][1].update(menu_shop.menu_fields())
-menu_entrance.wire(ui, menu["components"][1])  # which buttons pop in and which fly in
+# Which buttons pop in and which fly in; the wheel's gift button enters with the rest.
+menu_entrance.wire(ui, menu["components"][1], also_pop_in=[menu_wheel.BUTTON_PATH])
 
 # The music player every scene shares; the menu's loop is the scene's "music" property.
 music = {"name": "MuzikCalar", "prefab": "prefabs/menus/MuzikCalar.json"}

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # The main menu's reward wheel: writes its gift screen as a template,
 # assets/prefabs/menus/GiftScreen.json, and gives tools/gen/menu_scene.py the two nodes it
-# places on the menu's canvas (the wheel button and the gift screen).
+# places on the menu's canvas (gift_button() and gift_screen()).
 #   python3 tools/gen/menu_wheel.py [--check]   (--check: fail if the committed file differs)
 #
 # The wheel is interface art turned by its transform. Its physics is only contacts, in
@@ -178,15 +178,19 @@ template = {
         reward_screen]}
 
 
-def nodes():
-    """What menu_scene.py puts on the canvas: the wheel button and the gift screen."""
-    gift_button = {"name": "SpinWheelButton", "scale": [0, 0, 1], "components": [
+def gift_button():
+    """The menu's wheel button, among the menu's own buttons."""
+    return {"name": "SpinWheelButton", "scale": [0, 0, 1], "components": [
         rt([-190, 40], [256, 256], [1, 0.5], [1, 0.5]), image(ART + "wheel_button.svg", ray=True),
         {"type": "Button", "transition": "Scale", "pressedScale": 0.92,
          "onClick": [{"target": {"ref": SCREEN_PATH}, "method": "GiftScreenAc"}]},
         {"type": "ButtonClickSound", "AudioSource": {"ref": "Menu"}, "ClickSound": "audio/button_click.wav"}],
         "children": [{"name": "Label", "components": [rt([0, -150], [420, 90]), *text("LUCKY SPIN", 64)]}]}
-    return [gift_button, {"name": "GiftScreen", "prefab": TEMPLATE}]
+
+
+def gift_screen():
+    """The gift screen, placed after every menu button so that its shade covers them all."""
+    return {"name": "GiftScreen", "prefab": TEMPLATE}
 
 
 if __name__ == "__main__":

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/audio/internal/MasterLimiter.h"
+#include "engine/audio/internal/WavHeader.h"
 #include "engine/data/Assets.h"
 #include "engine/core/Log.h"
 
@@ -26,8 +28,10 @@ std::unordered_map<std::string, bool>& Failed() {
     return failed;
 }
 
-// Reads a WAV file's length without keeping its samples; negative on failure.
+// Reads a WAV file's length without keeping its samples; negative on failure. A plain
+// file's header gives it; any other is decoded whole.
 double WavLength(const std::string& full, std::string& error) {
+    if (std::optional<double> plain = PlainWavLength(full)) return *plain;
     SDL_AudioSpec spec;
     Uint8* buf = nullptr;
     Uint32 len = 0;

@@ -147,7 +147,7 @@ class Level:
                 data[(self.H - 1 - h) * self.W + c] = idx + 1
         return data
 
-    def write(self, script_file, emit, music="audio/music_level.wav", background="forest"):
+    def write(self, script_file, emit, music="audio/music_level.wav", background="forest", tileset="forest"):
         """Writes the map with `emit` (generated.emit: --check compares instead), or to $OUT."""
         W, H = self.W, self.H
         m = {"compressionlevel": -1, "width": W, "height": H, "infinite": False, "orientation": "orthogonal",
@@ -157,7 +157,7 @@ class Level:
                             prop("LeftBoundary", 0.0), prop("RightBoundary", float(W)),
                             prop("BottomBoundary", 0.0), prop("TopBoundary", float(H)),
                             prop("music", music), prop("background", background)],
-             "tilesets": [{"firstgid": 1, "source": "tilesets/forest.tsj"}],
+             "tilesets": [{"firstgid": 1, "source": "tilesets/%s.tsj" % tileset}],
              "layers": [
                  {"id": 1, "name": "Zemin", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
                   "opacity": 1, "visible": True, "data": self.tiles(), "properties": [prop("tag", "Zemin")]},
