@@ -3,8 +3,9 @@
 // time it took (the whole process: start, level load and play), how many times faster
 // than real time that is, the wall time per frame and the peak memory; then the same
 // without the start: a run of one frame times start and level load, and the rest is play.
-// Every figure is the median of three runs. The last columns count the process's CPU time
-// instead of wall time (whole process per frame; play alone as x real time and per frame).
+// Every figure is the median of three runs. The last columns count CPU time instead of wall
+// time, which a busy machine inflates less: the whole process's per frame, and the frame
+// loop's alone (the game's own count, --play-time) as x real time and per frame.
 //
 //   bench_levels [--runs N] [--switch FLAG]... [--game PATH] [--headless-only]
 //
@@ -39,7 +40,8 @@ struct Run {
     double simulated = 0;  // game seconds the report says were played
     long frames = 0;
     double wall = 0;       // seconds
-    double cpu = 0;        // seconds of CPU (user and system): steadier than wall time on a busy machine
+    double cpu = 0;        // seconds of CPU (user and system) of the whole process
+    double loopCpu = 0;    // the game's own count of its frame loop's CPU seconds (--play-time)
     long peakKiB = 0;
 };
 
@@ -54,12 +56,13 @@ std::string game = ROLLIVAN_BINARY;
 
 Run ReplayOnce(int level, const std::string& solution, const std::vector<std::string>& extra, bool startOnly) {
     std::string work = Work();
-    std::string report = work + "/r.json", store = work + "/store.db";
+    std::string report = work + "/r.json", store = work + "/store.db", playTime = work + "/play.json";
     fs::remove(report);
+    fs::remove(playTime);
     fs::remove(store);
     std::vector<std::string> args = {game, "--level", std::to_string(level), "--headless",
                                      "--window", "320x180", "--input", solution, "--report", report,
-                                     "--store", store};
+                                     "--store", store, "--play-time", playTime};
     if (startOnly) args.insert(args.end(), {"--frames", "1"});
     else args.insert(args.end(), {"--seconds", "90", "--exit-on-complete"});
     args.insert(args.end(), extra.begin(), extra.end());
@@ -91,6 +94,10 @@ Run ReplayOnce(int level, const std::string& solution, const std::vector<std::st
     if (j.is_discarded() || !j.contains("time") || !j.contains("frames")) return r;
     r.simulated = j["time"].get<double>();
     r.frames = j["frames"].get<long>();
+    std::ifstream timeIn(playTime);
+    nlohmann::json t = nlohmann::json::parse(timeIn, nullptr, false);
+    if (t.is_discarded() || !t.contains("loop_cpu_seconds")) return r;
+    r.loopCpu = t["loop_cpu_seconds"].get<double>();
     r.ok = true;
     return r;
 }
@@ -128,12 +135,11 @@ void PrintRow(int level, const std::string& mode, const std::vector<Run>& runs, 
     double play = std::max(1e-6, wall - start);
     double frames = Median(runs, [](const Run& r) { return double(r.frames); });
     double cpu = Median(runs, [](const Run& r) { return r.cpu; });
-    double startCpu = Median(starts, [](const Run& r) { return r.cpu; });
-    double playCpu = std::max(1e-6, cpu - startCpu);
+    double playCpu = std::max(1e-6, Median(runs, [](const Run& r) { return r.loopCpu; }));
     std::printf("%5d  %-18s  %7.2f  %7.3f  %7.1f  %8.1f  %7.3f  %7.0f  %8.1f  %7.1f  %7.1f  %7.0f  %7.1f\n", level,
                 mode.c_str(), sim, wall, wall > 0 ? sim / wall : 0.0, perFrame, start, sim / play,
                 frames > 1 ? play / (frames - 1) * 1e6 : 0.0, peak, cpu / frames * 1e6, sim / playCpu,
-                frames > 1 ? playCpu / (frames - 1) * 1e6 : 0.0);
+                frames > 0 ? playCpu / frames * 1e6 : 0.0);
 }
 
 }  // namespace
@@ -155,7 +161,7 @@ int main(int argc, char** argv) {
     }
     if (drawingRow) switches.insert(switches.begin(), "--draw-every-frame");
     std::printf("                                   whole process               without start and load"
-                "                 CPU time: whole  play    play\n"
+                "                 CPU time: whole  loop    loop\n"
                 "level  mode                  sim s   wall s   x real  us/frame  start s   x real  us/frame  peak MiB"
                 "  us/frame   x real  us/frame   (median of %d)\n",
                 runs);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,7 +34,8 @@ const char* kUsage =
     "usage: rollivan [--level N|FILE.tmj] [--headless] [--seconds S | --frames N] [--input FILE]\n"
     "                [--record FILE] [--seed N] [--store PATH] [--screenshot FILE [--at S]]\n"
     "                [--trace Class.field,...] [--report FILE] [--exit-on-complete] [--window WxH]\n"
-    "                [--fullscreen] [--assets DIR] [--list-reminders] [--draw-every-frame]\n";
+    "                [--fullscreen] [--assets DIR] [--list-reminders] [--draw-every-frame]\n"
+    "                [--play-time FILE]\n";
 
 struct Options {
     std::string level;  // number or map file; empty = main menu
@@ -41,6 +43,7 @@ struct Options {
     double seconds = -1;
     long frames = -1;
     std::string input, record, store, screenshot, report, trace, assets;
+    std::string playTime;  // where the frame loop's CPU time goes (for benchmarks)
     double screenshotAt = -1;
     std::optional<unsigned> seed;  // unset: fixed for a headless run, the clock for a window
     int width = 1280, height = 720;
@@ -94,6 +97,7 @@ Options ParseOptions(int argc, char** argv) {
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--list-reminders") o.listReminders = true;
         else if (a == "--draw-every-frame") o.drawEveryFrame = true;
+        else if (a == "--play-time") o.playTime = value(i);
         else if (a == "--videos") {
             std::string v = value(i);
             if (!ads::LocalAdNetwork::ParseOutcome(v, o.videos))
@@ -132,6 +136,22 @@ std::string MapFilePath(const std::string& given) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(given, ec)) return std::filesystem::absolute(given, ec).string();
     return given;
+}
+
+// CPU seconds this thread has run: the frame loop's cost without start-up, and without
+// the waits of a busy machine that wall time would count.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+bool WritePlayTime(const std::string& path, double cpuSeconds) {
+    FILE* f = std::fopen(path.c_str(), "w");
+    bool ok = f && std::fprintf(f, "{\"loop_cpu_seconds\": %.6f, \"frames\": %ld}\n", cpuSeconds, long(Time::frameCount())) > 0;
+    if (f) ok = std::fclose(f) == 0 && ok;
+    if (!ok) std::fprintf(stderr, "rollivan: cannot write the play time to %s\n", path.c_str());
+    return ok;
 }
 
 // Loads the first scene: a level number, a map file, or the main menu.
@@ -211,6 +231,7 @@ int main(int argc, char** argv) {
     // is paused (as input scripts do): a paused screen can be captured, a paused run ends.
     double shotClock = 0, creditedAt = -1;
     std::string exitReason;
+    const double loopStart = ThreadCpuSeconds();
     while ((exitReason = ExitReason(opt, shotClock, creditedAt)).empty()) {
         double endDue = opt.exitOnComplete && creditedAt >= 0 ? creditedAt + kSecondsAfterCredit : 1e300;
         if (opt.seconds >= 0) endDue = std::min(endDue, opt.seconds);
@@ -228,6 +249,7 @@ int main(int argc, char** argv) {
         }
         window.Pace(opt.headless);
     }
+    if (!opt.playTime.empty()) outputsOk = WritePlayTime(opt.playTime, ThreadCpuSeconds() - loopStart) && outputsOk;
     if (!opt.screenshot.empty() && !shotTried) outputsOk = TakeScreenshot(opt.screenshot) && outputsOk;
 
     // ---- report and shut down ----

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/BoundMethods.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -26,6 +27,7 @@ constexpr float kBallRadius = 70;      // canvas units, the trailer ball's drawn
 constexpr float kBallTravel = 430;     // how far either side of the card's middle it rolls
 constexpr float kBallRestY = -150;
 constexpr float kBounceHeight = 55;
+constexpr float kVideoMusicDuckDb = eng::AudioMixer::kSilentDb;  // the music while a video shows
 
 double Now() { return eng::Time::realtimeSinceStartup(); }
 
@@ -62,6 +64,7 @@ void SponsorScreen::Open(double seconds, double closeAfterReward, std::function<
     open_ = true;
     isRewarded = false;
     HoldGameTime();
+    DuckMusic();
     Update();
 }
 
@@ -88,6 +91,7 @@ void SponsorScreen::Close() {
     if (!open_) return;
     open_ = false;
     ReleaseGameTime();
+    RestoreMusic();
     eng::Destroy(gameObject());
     auto closed = std::move(onClosed_);
     onClosed_ = nullptr;
@@ -100,13 +104,29 @@ void SponsorScreen::Abandon() {
     onClosed_ = nullptr;
     onEarned_ = nullptr;
     ReleaseGameTime();
+    RestoreMusic();
     if (!IsDestroyed()) eng::Destroy(gameObject());
 }
 
 void SponsorScreen::OnDestroy() {
-    // Whatever took the screen away, the game beneath must not stay frozen.
+    // Whatever took the screen away, the game beneath must not stay frozen or silent.
     open_ = false;
     ReleaseGameTime();
+    RestoreMusic();
+}
+
+// The video has the speakers: the game's music is cut (not the player's music setting,
+// which stays as stored) and comes back as it was when the screen goes.
+void SponsorScreen::DuckMusic() {
+    if (duckingMusic_) return;
+    duckingMusic_ = true;
+    eng::AudioMixer::SetMusicDuck(kVideoMusicDuckDb);
+}
+
+void SponsorScreen::RestoreMusic() {
+    if (!duckingMusic_) return;
+    duckingMusic_ = false;
+    eng::AudioMixer::SetMusicDuck(0);
 }
 
 void SponsorScreen::HoldGameTime() {

@@ -1,8 +1,9 @@
 // The local network's video: a full-screen sponsor screen for the game's own levels and
 // ball skins. An animated trailer card plays while a countdown runs; the reward is earned
 // only when it reaches zero. The close button works at once: closing early is the
-// unearned path. The game beneath is held still (time scale 0) while the screen is up, as
-// a phone holds an app behind a full-screen ad; real time drives the screen.
+// unearned path. The game beneath is held still (time scale 0) and its music silenced
+// while the screen is up, as a phone holds an app behind a full-screen ad; real time
+// drives the screen.
 #pragma once
 #include <functional>
 
@@ -45,10 +46,13 @@ private:
     void AnimateTrailer(double t);
     void HoldGameTime();
     void ReleaseGameTime();
+    void DuckMusic();
+    void RestoreMusic();
 
     std::function<void()> onEarned_, onClosed_;
     double openedAt_ = 0, earnedAt_ = 0;
     bool open_ = false;
     bool holdingTime_ = false;
+    bool duckingMusic_ = false;
     float heldTimeScale_ = 1;
 };

@@ -93,6 +93,7 @@ void BatEnemy::FlyAndAnimation() {
 void BatEnemy::CheckWalls(float s) {
     float dt = eng::Time::deltaTime();
     eng::Vec2 from = Centre(), forward = eng::Vec2(-s, 0).Normalized();
+    eng::QueryBatch probes;  // between the rays only its transform moves, which the batch sees
     eng::RaycastHit far = eng::Physics::Raycast(from, forward, kFarWallRay, ZeminLayer);
     eng::RaycastHit near = eng::Physics::Raycast(from, forward, kNearWallRay, ZeminLayer);
     eng::RaycastHit sight = eng::Physics::Raycast(from, forward, kSightRay, PlayerLayer);

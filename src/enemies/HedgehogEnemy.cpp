@@ -57,6 +57,7 @@ void HedgehogEnemy::SetAnim(bool walk, bool goToBall, bool rolling) {
 void HedgehogEnemy::CheckWalls(float s) {
     using eng::Physics;
     eng::Vec2 eye = EyePoint();
+    eng::QueryBatch probes;  // the rays only look: the world is brought up to date once
     eng::RaycastHit low = Physics::Raycast(eye, Forward(s), kLowRay, WallLayer);
     eng::RaycastHit high = Physics::Raycast(eye + eng::Vec2(0, kHighRayRise), Forward(s), kHighRay, WallLayer);
     eng::RaycastHit sight = Physics::Raycast(eye, Forward(s), kSightRay, WallLayer);

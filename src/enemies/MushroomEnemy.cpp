@@ -38,6 +38,7 @@ void MushroomEnemy::Start() {
 
 void MushroomEnemy::CheckWalls(float s) {
     using eng::Physics;
+    eng::QueryBatch probes;  // the rays only look: the world is brought up to date once
     eng::RaycastHit wall = Physics::Raycast(ProbeCentre(), Forward(s), kWallRay, WallLayer);
     eng::RaycastHit ground = Physics::Raycast(ProbeFoot(), eng::Vec2::Down(), kGroundRay, WallLayer);
     // It only turns on a ball behind it: a mushroom neither runs nor attacks.

@@ -14,6 +14,7 @@ void ShellWalkerEnemy::CheckWalls(float s) {
     using eng::Physics;
     float dt = eng::Time::deltaTime();
     eng::Vec2 centre = ProbeCentre();
+    eng::QueryBatch probes;  // the rays only look: the world is brought up to date once
     eng::RaycastHit wall =
         Physics::Raycast(centre + traits_.rays.wallOffset, Forward(s), traits_.rays.wallLength, WallLayer);
     eng::RaycastHit sight = Physics::Raycast(centre, Forward(s), 10, PlayerLayer);

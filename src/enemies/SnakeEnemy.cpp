@@ -21,6 +21,7 @@ void SnakeEnemy::Reflect(eng::FieldTable<SnakeEnemy>& t) {
 }
 
 void SnakeEnemy::CheckWalls(float s) {
+    eng::QueryBatch probes;  // the rays only look: the world is brought up to date once
     eng::RaycastHit wall = eng::Physics::Raycast(ProbeCentre(), Forward(s), kWallRay, WallLayer);
     eng::RaycastHit ground =
         eng::Physics::Raycast(ProbeFoot() + eng::Vec2(-0.5f, 0), eng::Vec2::Down(), kGroundRay, WallLayer);

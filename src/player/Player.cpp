@@ -147,6 +147,7 @@ void Player::PlayerMovement() {
 // ---- probes, stomp, jump -------------------------------------------------------------------
 
 void Player::CastProbes() {
+    eng::QueryBatch probes;  // the probes only look: the world is brought up to date once
     Vec2 c = transform()->position().xy();
     ZeminControlRay = Physics::Raycast(c, Vec2::Down(), kGroundRay, ZeminObjeLayer);
     DusmanControlRayBas = Physics::Raycast({c.x - kStompSideOffset, c.y}, Vec2::Down(), kStompSideRay, ZeminObjeLayer);

@@ -6,6 +6,7 @@
 #include "ads/SponsorScreen.h"
 #include "core/AppSystems.h"
 #include "core/WarningManager.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/data/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -44,9 +45,14 @@ protected:
 
 TEST_F(SponsorRun, TheCountdownPaysAtItsEndWhileTheGameIsHeldAndTheScreenThenClosesItself) {
     const ads::AdSettings& settings = ads::AdSettings::Get();
+    eng::AudioMixer().SetFloat("musicVol", -6);  // the player's music setting
     eng::Ref<SponsorScreen> screen = OpenScreen();
     ASSERT_TRUE(screen) << "the video opens the sponsor screen";
     EXPECT_EQ(eng::Time::timeScale(), 0) << "the game beneath is held";
+    EXPECT_EQ(eng::AudioMixer::GroupGain(eng::AudioGroup::Music), 0) << "and its music silenced";
+    float musicDb = 0;
+    eng::AudioMixer().GetFloat("musicVol", musicDb);
+    EXPECT_EQ(musicDb, -6) << "the player's setting is not touched";
     EXPECT_EQ(screen->CountdownTxt->text, "Reward in " + std::to_string(int(settings.videoSeconds)));
     RunRealtime(settings.videoSeconds - 0.1);
     EXPECT_FALSE(AdsManager::isVideoComplete) << "nothing before the end";
@@ -61,6 +67,9 @@ TEST_F(SponsorRun, TheCountdownPaysAtItsEndWhileTheGameIsHeldAndTheScreenThenClo
     RunRealtime(settings.closeAfterRewardSeconds + 0.1);
     EXPECT_FALSE(screen) << "closed by itself";
     EXPECT_EQ(eng::Time::timeScale(), 1);
+    EXPECT_NEAR(eng::AudioMixer::GroupGain(eng::AudioGroup::Music), eng::AudioMixer::DecibelsToGain(-6), 1e-5)
+        << "the music comes back at the player's volume";
+    eng::AudioMixer::ResetAll();
     EXPECT_EQ(Count("closed"), 1);
 }
 
@@ -68,6 +77,7 @@ TEST_F(SponsorRun, TheCloseButtonWorksAtOncePaysNothingAndTheLevelSaysSo) {
     eng::Ref<SponsorScreen> screen = OpenScreen();
     ASSERT_TRUE(screen);
     RunRealtime(0.5);
+    EXPECT_EQ(eng::AudioMixer::GroupGain(eng::AudioGroup::Music), 0);
     // Escape while the video plays: no pause menu, which the video's end would undo.
     auto* pause = eng::FindObjectOfType<PauseMenu>();
     ASSERT_TRUE(pause);
@@ -78,6 +88,7 @@ TEST_F(SponsorRun, TheCloseButtonWorksAtOncePaysNothingAndTheLevelSaysSo) {
     Frames(1);
     EXPECT_FALSE(screen);
     EXPECT_EQ(eng::Time::timeScale(), 1) << "the game runs again";
+    EXPECT_EQ(eng::AudioMixer::GroupGain(eng::AudioGroup::Music), 1) << "with its music";
     EXPECT_FALSE(AdsManager::isVideoComplete);
     for (RewardKind k : kRewardKinds) EXPECT_EQ(Odul(k), 0);
     EXPECT_EQ(Count("closedUnearned"), 1);

@@ -17,7 +17,10 @@ from generated import emit, script_name
 W, H = 34, 14
 TOP = 4             # world y of the floor's top
 WALL = 2            # wall thickness in columns at either side
-HOLE_X = 3.1        # the spawn holes, this far from the map's edges (just off the walls)
+HOLE_X = 3.1        # the spider's holes, this far from the map's edges (just off the walls)
+# The digger's: it waits for its mushrooms with its back to a wall, covering the floor up to
+# about 5 from the map's edge, so its holes lie beyond, where a called mushroom can be reached.
+DIGGER_HOLE_X = 6.5
 BOSS_X = 19         # where the boss waits for the fight
 
 # forest tiles (gid = index + 1)
@@ -133,7 +136,8 @@ def level40():
     o = Objects()
     o.add("StartPosition", 5, TOP + 0.6)
     o.add("FinishPosition", W - WALL - 1.2, TOP + 0.6)
-    holes = [o.add("SpawnHole", HOLE_X, TOP + 0.05, "HoleLeft"), o.add("SpawnHole", W - HOLE_X, TOP + 0.05, "HoleRight")]
+    holes = [o.add("SpawnHole", DIGGER_HOLE_X, TOP + 0.05, "HoleLeft"),
+             o.add("SpawnHole", W - DIGGER_HOLE_X, TOP + 0.05, "HoleRight")]
     # The centipedes wait hidden in the floor until the digger releases them.
     legs = [o.add("CentipedeEnemy", 11, TOP, "CentipedeLeft", [prop("attackDikey", "bool", True)], visible=False),
             o.add("CentipedeEnemy", 23, TOP, "CentipedeRight", [prop("attackDikey", "bool", True)], visible=False)]

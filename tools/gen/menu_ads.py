@@ -7,6 +7,7 @@ import pathlib
 import runpy
 
 from generated import emit  # noqa: F401  (the menu scene is written through generated.emit)
+from ui_nodes import image, rt
 
 VIDEO_ICON = "art/ui/icons/icon_video.svg"
 TOP_LEFT = {"anchorMin": [0, 1], "anchorMax": [0, 1]}
@@ -26,9 +27,7 @@ def add_buttons(ui, button, click):
     skip["components"][0].update(BOTTOM_LEFT)
     # The label leaves room on the left for the video sign.
     skip["children"][-1]["components"][0]["anchoredPosition"] = [30, -6]
-    skip["children"].append({"name": "Icon", "components": [
-        {"type": "RectTransform", "anchoredPosition": [-130, -2], "sizeDelta": [70, 70]},
-        {"type": "Image", "sprite": VIDEO_ICON, "raycastTarget": False, "preserveAspect": True}]})
+    skip["children"].append({"name": "Icon", "components": [rt([-130, -2], [70, 70]), image(VIDEO_ICON)]})
     ui.extend([coins, health, skip])
 
 

@@ -10,48 +10,28 @@ import runpy
 
 from generated import emit  # noqa: F401  (the scene is written by menu_scene.py's emit)
 from map_art import HEIGHT, button_points, map_width, section_spans
+from ui_nodes import call, click_sound, image, pressable, rt, text
 
 PANEL = "Canvas/LevelMap"
 CONTENT = PANEL + "/ScrollView/Viewport/MapContent"
 VIEW_SIZE = [1780, HEIGHT]
+MENU = "Menu"  # the menu's manager: the buttons call it and click on its audio source
 BONUS_LEVELS, BOSS_LEVELS = (10, 20, 30), (14, 27, 40)
 
 
-def rt(pos, size=None, amin=None, amax=None, pivot=None):
-    c = {"type": "RectTransform", "anchoredPosition": pos}
-    if size: c["sizeDelta"] = size
-    if amin: c["anchorMin"] = amin
-    if amax: c["anchorMax"] = amax
-    if pivot: c["pivot"] = pivot
-    return c
-
-
-def image(sprite, ray=False, aspect=True, color=None):
-    c = {"type": "Image", "sprite": sprite, "raycastTarget": ray, "preserveAspect": aspect}
-    if color: c["color"] = color
-    return c
-
-
 def label(s, size, ink):
-    return [{"type": "Text", "text": s, "fontSize": size, "color": "#FFFFFF", "alignment": "MiddleCenter",
-             "raycastTarget": False, "horizontalOverflow": "Overflow"},
-            {"type": "Outline", "effectColor": ink, "effectDistance": [3, -3]}]
+    return text(s, size, outline=ink)
 
 
 def on_click(method):
-    return {"type": "Button", "transition": "Scale", "pressedScale": 0.92,
-            "onClick": [{"target": {"ref": "Menu"}, "method": method}]}
-
-
-def click_sound():
-    return {"type": "ButtonClickSound", "AudioSource": {"ref": "Menu"}, "ClickSound": "audio/button_click.wav"}
+    return pressable([call(method, MENU)])
 
 
 def map_button():
     """The menu's round map button, beside PLAY."""
     return {"name": "MapButton", "components": [
         rt([390, -250], [170, 170]), image("art/ui/button_round_blue.svg", ray=True, aspect=False),
-        on_click("LevelMapActive"), click_sound()], "children": [
+        on_click("LevelMapActive"), click_sound(MENU)], "children": [
         {"name": "Icon", "components": [rt([0, -4], [104, 104]), image("art/ui/icons/icon_map.svg")]}]}
 
 
@@ -66,7 +46,7 @@ def level_button(level, x, y):
         # A locked button is greyed: the lock sits on a dull stone, not on a bright button.
         {"type": "Button", "transition": "ColorTint", "pressedColor": [0.82, 0.82, 0.82, 1],
          "disabledColor": [0.5, 0.52, 0.58, 1]},
-        click_sound()], "children": [
+        click_sound(MENU)], "children": [
         {"name": "Number", "components": [rt([0, -2], [120, 100]), *label(str(level), 58, ink)]},
         {"name": "Lock", "active": False, "components": [rt([0, -4], [76, 76]), image("art/ui/map/icon_lock.svg")]},
         star("LeftStar", [-50, 62], 50, 18), star("MiddleStar", [0, 80], 58, 0), star("RightStar", [50, 62], 50, -18)]}
@@ -118,7 +98,7 @@ def level_map():
         {"name": "Ribbon", "components": [rt([0, 440], [720, 124]), image("art/ui/ribbon.svg")], "children": [
             {"name": "Caption", "components": [rt([0, 8], [600, 100]), *label("LEVEL MAP", 64, "#7E350A")]}]},
         {"name": "Close", "components": [rt([860, 430], [120, 120]), image("art/ui/button_round_red.svg", ray=True, aspect=False),
-                                         on_click("LevelMapKapat"), click_sound()], "children": [
+                                         on_click("LevelMapKapat"), click_sound(MENU)], "children": [
             {"name": "Icon", "components": [rt([0, -4], [74, 74]), image("art/ui/icons/icon_close.svg")]}]}]}
 
 

@@ -5,6 +5,8 @@
 import json
 
 from generated import emit, script_name
+import ui_nodes
+from ui_nodes import image, pressable, rt
 import menu_ads
 from menu_settings import settings_button, settings_screen
 import menu_wheel  # the reward wheel's menu button and gift screen
@@ -12,40 +14,25 @@ import menu_entrance
 import menu_shop
 from menu_map import level_map, map_button
 
-def rt(pos, size=None, amin=None, amax=None, pivot=None):
-    c = {"type": "RectTransform", "anchoredPosition": pos}
-    if size: c["sizeDelta"] = size
-    if amin: c["anchorMin"] = amin
-    if amax: c["anchorMax"] = amax
-    if pivot: c["pivot"] = pivot
-    return c
+MENU = "Menu"  # the menu's manager object: buttons call it and click on its audio source
 
-def text(s, size, color="#FFFFFF", align="MiddleCenter", outline=None, shadow=True, best=False):
-    t = {"type": "Text", "text": s, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False,
-         "horizontalOverflow": "Overflow"}
-    comps = [t]
-    if outline: comps.append({"type": "Outline", "effectColor": outline, "effectDistance": [4, -4]})
-    if shadow: comps.append({"type": "Shadow", "effectColor": [0, 0, 0, 0.35], "effectDistance": [3, -5]})
-    return comps
 
-def image(sprite, color=None, ray=False, aspect=True):
-    c = {"type": "Image", "sprite": sprite, "raycastTarget": ray, "preserveAspect": aspect}
-    if color: c["color"] = color
-    return c
+def text(s, size, color="#FFFFFF", align="MiddleCenter", outline=None, shadow=True):
+    """The menu's labels: a thick outline and a drop shadow."""
+    return ui_nodes.text(s, size, color, align, outline, offset=4, shadow=shadow)
 
-def click(method, target="Menu", component=None):
-    call = {"target": {"ref": target}, "method": method}
-    if component: call["component"] = component
-    return call
+
+def click(method, target=MENU, component=None):
+    return ui_nodes.call(method, target, component)
+
 
 def sound():
-    return {"type": "ButtonClickSound", "AudioSource": {"ref": "Menu"}, "ClickSound": "audio/button_click.wav"}
+    return ui_nodes.click_sound(MENU)
 
 def button(name, pos, sprite, size, calls, label=None, icon=None, scale=None, font=64, interactable=True):
     node = {"name": name, "components": [
-        rt(pos, size), image(sprite, ray=True, aspect=False),
-        {"type": "Button", "transition": "Scale", "pressedScale": 0.92, "interactable": interactable,
-         "onClick": calls}, sound()], "children": []}
+        rt(pos, size), image(sprite, ray=True, aspect=False), pressable(calls, interactable=interactable), sound()],
+        "children": []}
     if scale is not None: node["scale"] = [scale, scale, 1]
     if icon:
         node["children"].append({"name": "Icon", "components": [rt([0, -4], [size[1] * 0.62, size[1] * 0.62]), image(icon)]})

@@ -7,6 +7,7 @@
 import json
 
 from generated import emit, script_name
+from ui_nodes import call, click_sound, image, pressable, rt, text
 
 SCREEN = "prefabs/menus/SettingsScreen.json"
 PRESS_ANIM = "anims/ui_button_press.json"
@@ -16,43 +17,20 @@ FOCUS_FRAME = "art/ui/focus_frame.svg"
 
 BROWN = "#7E350A"
 CREAM = "#FFF4D8"
-
-
-def rt(pos, size=None, amin=None, amax=None, pivot=None):
-    c = {"type": "RectTransform", "anchoredPosition": pos}
-    if size is not None: c["sizeDelta"] = size
-    if amin: c["anchorMin"] = amin
-    if amax: c["anchorMax"] = amax
-    if pivot: c["pivot"] = pivot
-    return c
-
-
 FULL = dict(amin=[0, 0], amax=[1, 1])
 
 
 def label(s, size, color="#FFFFFF", outline=BROWN):
-    return [{"type": "Text", "text": s, "fontSize": size, "color": color, "alignment": "MiddleCenter",
-             "raycastTarget": False, "horizontalOverflow": "Overflow"},
-            {"type": "Outline", "effectColor": outline, "effectDistance": [3, -3]}]
-
-
-def image(sprite, ray=False, aspect=True, color=None):
-    c = {"type": "Image", "sprite": sprite, "raycastTarget": ray, "preserveAspect": aspect}
-    if color: c["color"] = color
-    return c
+    return text(s, size, color, outline=outline)
 
 
 def calls(*methods, target="."):
-    return [{"target": {"ref": target}, "method": m} for m in methods]
-
-
-def click_sound(source):
-    return {"type": "ButtonClickSound", "AudioSource": {"ref": source}, "ClickSound": "audio/button_click.wav"}
+    return [call(m, target) for m in methods]
 
 
 def button(name, pos, sprite, size, on_click, text=None, font=48, icon=None, pressed=True, source="."):
     comps = [rt(pos, size), image(sprite, ray=True, aspect=False),
-             {"type": "Button", "transition": "Scale" if pressed else "None", "pressedScale": 0.92, "onClick": on_click},
+             pressable(on_click, "Scale" if pressed else "None"),
              click_sound(source)]
     node = {"name": name, "components": comps, "children": []}
     if icon:
@@ -81,9 +59,9 @@ def volume_row(name, y, text, handler):
     """A volume: caption, the step buttons and the slider in decibels between them."""
     path = f"Panel/Card/{name}Slider"
     minus = button(f"{name}Down", [-50, y], "art/ui/button_round_blue.svg", [96, 96],
-                   [{"target": {"ref": path}, "method": "Decrease"}], text="-", font=64)
+                   [call("Decrease", path)], text="-", font=64)
     plus = button(f"{name}Up", [580, y], "art/ui/button_round_blue.svg", [96, 96],
-                  [{"target": {"ref": path}, "method": "Increase"}], text="+", font=64)
+                  [call("Increase", path)], text="+", font=64)
     slider = {"name": f"{name}Slider", "prefab": "prefabs/ui/Slider.json",
               "components": [rt([260, y], [480, 64]),
                              {"type": "Slider", "minValue": -80, "maxValue": 0, "value": 0, "transition": "None",
@@ -218,7 +196,7 @@ def settings_button():
     """The menu's settings button, top right; it sits with the menu's own buttons, under
     every panel that opens over the menu."""
     gear = button("SettingsButton", [-120, -110], "art/ui/button_round_blue.svg", [150, 150],
-                  [{"target": {"ref": "Canvas/Settings"}, "method": "SettingsAc"}],
+                  [call("SettingsAc", "Canvas/Settings")],
                   icon=ICON_SETTINGS, source="Menu")
     gear["components"][0].update({"anchorMin": [1, 1], "anchorMax": [1, 1]})
     return gear

@@ -11,6 +11,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from generated import emit  # noqa: E402
 from ball_skins import CATALOGUE, template_path  # noqa: E402
+from ui_nodes import call, click_sound, image, node, pressable, rt, text  # noqa: E402
 
 ROW_TEMPLATE = "prefabs/menus/ShopRow.json"
 # The shop has a canvas of its own, drawn over the menu's whatever the menu's canvas holds,
@@ -20,38 +21,6 @@ PANEL = "ShopCanvas/ShopPanel"
 VIEW = f"{PANEL}/Panel/ListFrame/BallsView"
 HIDDEN_Y = 1500  # the panel rests above the screen until the shop button drops it in
 CARD = [272, 362]  # six to a row, two rows on screen
-
-
-def rt(pos, size=None, amin=None, amax=None, pivot=None):
-    c = {"type": "RectTransform", "anchoredPosition": pos}
-    if size: c["sizeDelta"] = size
-    if amin: c["anchorMin"] = amin
-    if amax: c["anchorMax"] = amax
-    if pivot: c["pivot"] = pivot
-    return c
-
-
-def text(s, size, color="#FFFFFF", outline=None, best=None):
-    t = {"type": "Text", "text": s, "fontSize": size, "color": color, "alignment": "MiddleCenter",
-         "raycastTarget": False, "horizontalOverflow": "Overflow"}
-    if best:
-        t.update({"horizontalOverflow": "Wrap", "bestFit": True, "resizeTextMinSize": best[0], "resizeTextMaxSize": best[1]})
-    comps = [t]
-    if outline: comps.append({"type": "Outline", "effectColor": outline, "effectDistance": [3, -3]})
-    return comps
-
-
-def image(sprite, color=None, ray=False, aspect=True):
-    c = {"type": "Image", "sprite": sprite, "raycastTarget": ray, "preserveAspect": aspect}
-    if color: c["color"] = color
-    return c
-
-
-def node(name, comps, children=None, active=True):
-    n = {"name": name, "components": comps}
-    if children: n["children"] = children
-    if not active: n["active"] = False
-    return n
 
 
 def button(name, pos, size, sprite, calls, children):
@@ -137,7 +106,7 @@ ART = {
 
 def row_template():
     buy = button("Buy", [0, -70], [236, 78], "art/ui/button_pill_green.svg",
-                 [{"target": {"ref": "Buy"}, "method": "BallBuy", "component": "BuyButtonBall"}], [
+                 [call("BallBuy", "Buy", "BuyButtonBall")], [
                      node("CoinIcon", [rt([-78, 2], [48, 48]), image("art/ui/coin.svg")]),
                      node("PriceText", [rt([20, 0], [160, 64]), *text("00", 36, "#FFFFFF", outline="#1C5A10")]),
                      node("SelectText", [rt([0, 0], [220, 64]), *text("SELECT", 36, "#FFFFFF", outline="#1C5A10")], active=False),
@@ -153,7 +122,7 @@ def row_template():
         node("UnlockText", [rt([20, 0], [176, 66]), *text("Unlock at level 0", 26, "#FFFFFF", outline="#7E350A", best=(16, 26))])],
         active=False)
     ads = button("Ads", [0, -144], [236, 66], "art/ui/button_pill_blue.svg",
-                 [{"target": {"ref": "Ads"}, "method": "GetFreeTryAndGetCoin", "component": "GetAdsButton"}], [
+                 [call("GetFreeTryAndGetCoin", "Ads", "GetAdsButton")], [
                      node("VideoIcon", [rt([-82, 2], [46, 46]), image("art/ui/icons/icon_video.svg")]),
                      node("VideoIconSmall", [rt([-88, 2], [38, 38]), image("art/ui/icons/icon_video.svg")], active=False),
                      node("CoinIcon", [rt([-52, 2], [36, 36]), image("art/ui/coin.svg")], active=False),
@@ -201,8 +170,7 @@ def shop_panel():
                              {"type": "GridLayoutGroup", "cellSize": CARD, "spacing": [14, 14], "columns": 6,
                               "paddingTop": 10, "paddingBottom": 10, "childAlignment": "UpperCenter", "fitContent": True}])])])
     tab = node("BallsTab", [rt([-640, 330], [300, 96]), image("art/ui/button_pill_orange.svg", [1, 1, 1, 0.75], ray=True, aspect=False),
-                            {"type": "Button", "transition": "Scale", "pressedScale": 0.94,
-                             "onClick": [{"target": {"ref": PANEL}, "method": "BallsScreenAc", "component": "ShopMenu"}]}],
+                            pressable([call("BallsScreenAc", PANEL, "ShopMenu")], pressed_scale=0.94)],
                [node("Label", [rt([0, 2], [260, 80]), *text("BALLS", 46, "#FFFFFF", outline="#7E350A")])])
     tab["components"][1]["color"] = [1, 1, 1, 0.75]
     tab["children"][0]["components"][1]["color"] = "#FFE9C2"
@@ -210,9 +178,7 @@ def shop_panel():
         node("Icon", [rt([-110, 0], [84, 84]), image("art/ui/coin.svg")]),
         node("ShopCoinTxt", [rt([30, 0], [220, 80]), *text(" 00", 52, "#FFF07A", outline="#7E350A")])])
     close = node("Close", [rt([830, 410], [120, 120]), image("art/ui/button_round_red.svg", ray=True),
-                           {"type": "Button", "transition": "Scale", "pressedScale": 0.9,
-                            "onClick": [{"target": {"ref": "Menu"}, "method": "ShopKapat"}]},
-                           {"type": "ButtonClickSound", "AudioSource": {"ref": "Menu"}, "ClickSound": "audio/button_click.wav"}],
+                           pressable([call("ShopKapat", "Menu")], pressed_scale=0.9), click_sound("Menu")],
                  [node("Icon", [rt([0, 2], [70, 70]), image("art/ui/icons/icon_close.svg")])])
     panel = node("Panel", [rt([0, -20], [1840, 980]), image("art/ui/panel.svg", ray=True, aspect=False)], [
         node("Title", [rt([0, 410], [900, 120]), *text("BALL SHOP", 84, "#FFD84A", outline="#A8560A")]),
@@ -234,8 +200,7 @@ def shop_button():
     """The menu's button that drops the shop in."""
     return node("ShopButton", [
         rt([-230, 250], [330, 120], [1, 0], [1, 0]), image("art/ui/button_pill_blue.svg", ray=True, aspect=False),
-        {"type": "Button", "transition": "Scale", "pressedScale": 0.92, "onClick": [{"target": {"ref": "Menu"}, "method": "ShopMenuAc"}]},
-        {"type": "ButtonClickSound", "AudioSource": {"ref": "Menu"}, "ClickSound": "audio/button_click.wav"}], [
+        pressable([call("ShopMenuAc", "Menu")]), click_sound("Menu")], [
         node("Label", [rt([0, -4], [290, 90]), *text("SHOP", 52, "#FFFFFF", outline="#123F7A")])])
 
 

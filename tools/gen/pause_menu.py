@@ -4,33 +4,18 @@
 import json
 
 from generated import emit, script_name
-
-def rt(pos, size=None, amin=None, amax=None, pivot=None):
-    c = {"type": "RectTransform", "anchoredPosition": pos}
-    if size is not None: c["sizeDelta"] = size
-    if amin: c["anchorMin"] = amin
-    if amax: c["anchorMax"] = amax
-    if pivot: c["pivot"] = pivot
-    return c
+from ui_nodes import call, click_sound, image, pressable, rt, text
 
 def label(s, size, color="#FFFFFF", outline="#7E350A"):
-    return [{"type": "Text", "text": s, "fontSize": size, "color": color, "alignment": "MiddleCenter",
-             "raycastTarget": False, "horizontalOverflow": "Overflow"},
-            {"type": "Outline", "effectColor": outline, "effectDistance": [4, -4]},
-            {"type": "Shadow", "effectColor": [0, 0, 0, 0.35], "effectDistance": [3, -5]}]
-
-def click_sound():
-    return {"type": "ButtonClickSound", "AudioSource": {"ref": "."}, "ClickSound": "audio/button_click.wav"}
+    return text(s, size, color, outline=outline, offset=4, shadow=True)
 
 def round_button(name, pos, color, icon, method, size=150, icon_name="Icon"):
     return {"name": name, "components": [
         rt(pos, [size, size]),
-        {"type": "Image", "sprite": f"art/ui/button_round_{color}.svg", "raycastTarget": True, "preserveAspect": True},
-        {"type": "Button", "transition": "Scale", "pressedScale": 0.9,
-         "onClick": [{"target": {"ref": "."}, "method": method}]}, click_sound()],
+        image(f"art/ui/button_round_{color}.svg", ray=True), pressable([call(method)], pressed_scale=0.9), click_sound(".")],
         "children": [{"name": icon_name, "components": [
             rt([0, -5], [size * 0.6, size * 0.6]),
-            {"type": "Image", "sprite": icon, "raycastTarget": False, "preserveAspect": True}]}]}
+            image(icon)]}]}
 
 panel_children = [
     {"name": "Caption", "components": [rt([0, 272], [700, 100]), *label("PAUSED", 68)]},

@@ -3,44 +3,21 @@
 # one long floor, wired up the way a designer would. Run it from anywhere.
 #   python3 tools/gen/sandbox_objects.py [--check]   (--check: fail if the committed file differs)
 # START_X=<column> moves the start (for screenshots of one part); OUT=<path> writes elsewhere.
-import json
 import os
 
-from generated import emit, script_name
+from tiled_map import (MapObjects, decor_row, flag, flat_ground, forest_map, ground_layer, integer, num, object_layer,
+                       ref, refs, save, string, tile_layer)
 
 W, H = 196, 16
 GROUND_ROW = 12            # the grass row; its top is world y = H - GROUND_ROW = 4
 TOP = H - GROUND_ROW
 pits = [(39, 46), (59, 66), (72, 76)]   # [from, to) columns without ground
-def is_pit(c): return any(a <= c < b for a, b in pits)
-data = [0] * (W * H)
-def put(c, r, idx): data[r * W + c] = idx + 1
-for c in range(W):
-    if c < 2 or c >= W - 2:
-        for r in range(0, H): put(c, r, 9)
-        continue
-    if is_pit(c): continue
-    left, right = is_pit(c - 1) or c == 2, is_pit(c + 1) or c == W - 3
-    put(c, GROUND_ROW, 0 if left and not right else 2 if right and not left else 3 if left and right else 1)
-    for r in range(GROUND_ROW + 1, H): put(c, r, 8 if left and not right else 10 if right and not left else 9)
-decor = [0] * (W * H)
-for c, idx in [(6, 24), (12, 25), (27, 29), (50, 26), (68, 28), (86, 24), (108, 25), (126, 30)]:
-    decor[(GROUND_ROW - 1) * W + c] = idx + 1
+data = flat_ground(W, H, GROUND_ROW, pits)
+decor = decor_row(W, H, GROUND_ROW - 1,
+                  [(6, 24), (12, 25), (27, 29), (50, 26), (68, 28), (86, 24), (108, 25), (126, 30)])
 
-objects = []
-nid = [1]
-def obj(cls, x, y, name="", props=None):
-    o = {"id": nid[0], "name": name, "type": cls, "x": x * 64.0, "y": (H - y) * 64.0,
-         "width": 0, "height": 0, "rotation": 0, "visible": True, "point": True}
-    if props: o["properties"] = props
-    objects.append(o)
-    nid[0] += 1
-    return o["id"]
-def ref(name, i): return {"name": name, "type": "object", "value": i}
-def text(name, v): return {"name": name, "type": "string", "value": v}
-def num(name, v): return {"name": name, "type": "float", "value": v}
-def flag(name, v): return {"name": name, "type": "bool", "value": v}
-def refs(*ids): return json.dumps([{"ref": "#%d" % i} for i in ids])
+objects = MapObjects(H)
+obj = objects.add
 
 START = float(os.environ.get("START_X", "4"))
 obj("StartPosition", START, TOP + 0.6)
@@ -52,7 +29,7 @@ obj("Boxes", 16.2, TOP + 0.5)
 gate = obj("DoorLeaf", 22, TOP + 0.97, "Gate")
 gopen = obj("Marker", 22, TOP + 3.0, "GateOpen")
 gshut = obj("Marker", 22, TOP + 0.97, "GateShut")
-obj("PhysicsButon", 18.5, TOP + 0.19, "Button", [ref("PhysicsDoor", gate), text("UpDownLimits", refs(gopen, gshut))])
+obj("PhysicsButon", 18.5, TOP + 0.19, "Button", [ref("PhysicsDoor", gate), string("UpDownLimits", refs(gopen, gshut))])
 # A lever arm that opens a door when knocked over into the door's area.
 obj("KapiKol", 26, TOP + 0.1, "Lever")
 door = obj("DoorLeaf", 30, TOP + 0.97, "LeverGate")
@@ -60,18 +37,18 @@ dopen = obj("Marker", 30, TOP + 3.0)
 dshut = obj("Marker", 30, TOP + 0.97)
 obj("DoorFrame", 30, TOP + 1.25)
 obj("PhysicsDoor", 26.6, TOP + 0.85, "LeverGateArea",
-    [ref("PhysicsDoors", door), text("UpDownLimits", refs(dopen, dshut))])
+    [ref("PhysicsDoors", door), string("UpDownLimits", refs(dopen, dshut))])
 # A lever that runs a platform across a pit.
 obj("KapiKol", 35, TOP + 0.1, "PlatformLever")
 pa = obj("Marker", 39.5, TOP - 0.3)
 pb = obj("Marker", 45.5, TOP - 0.3)
 lift = obj("MovingPlatform", 39.5, TOP - 0.3, "Ferry",
-           [flag("isButonluPlatform", True), text("points", refs(pa, pb)), num("moveSpeed", 4)])
+           [flag("isButonluPlatform", True), string("points", refs(pa, pb)), num("moveSpeed", 4)])
 obj("LeverPlatform", 35.6, TOP + 0.85, "FerryLeverArea", [ref("MovementPlatform", lift)])
 # A free lift up to a ledge.
 la = obj("Marker", 50, TOP + 0.3)
 lb = obj("Marker", 50, TOP + 3.3)
-obj("MovingPlatform", 50, TOP + 0.3, "Lift", [text("points", refs(la, lb)), num("moveSpeed", 3)])
+obj("MovingPlatform", 50, TOP + 0.3, "Lift", [string("points", refs(la, lb)), num("moveSpeed", 3)])
 obj("PlatformPos", 53.5, TOP + 3.3, "Ledge")
 # Falling platforms over a pit.
 for i, x in enumerate([60, 62.2, 64.4]): obj("DropSinglePlatform", x, TOP - 0.3, "Crumble%d" % i)
@@ -88,7 +65,7 @@ plank = obj("RotatingPlank", 97, TOP + 2.2)
 obj("PhysicsButonRotation", 94, TOP + 0.19, "SpinButton", [ref("PhysicsWood", plank)])
 w1 = obj("RotatingPlank", 102.5, TOP + 2.2)
 w2 = obj("RotatingPlank", 105, TOP + 2.2)
-obj("PhysicsValueRotation", 100, TOP + 0.19, "TurnButton", [text("PhysicsWoods", refs(w1, w2))])
+obj("PhysicsValueRotation", 100, TOP + 0.19, "TurnButton", [string("PhysicsWoods", refs(w1, w2))])
 # Stone floor, spikes and the endless mover, each in a timing variant.
 obj("TasZemin", 109, TOP - 0.28, "StoneFloor", [flag("DefaultZemin", False), flag("Zemin05Sn", True)])
 obj("InCikDiken", 112, TOP + 0.25, "Spikes", [flag("DefaultDiken", False), flag("KD2sn", True)])
@@ -99,7 +76,7 @@ obj("KapiKol", 121, TOP + 0.1, "SwingLever")
 l1 = obj("SwingLeaf", 124, TOP, "LeafLeft")
 l2 = obj("SwingLeaf", 125.2, TOP, "LeafRight")
 obj("PhysicsDoor", 121.6, TOP + 0.85, "SwingDoorArea",
-    [flag("KapiHareketiDikey", False), flag("AcilSusamAcil", True), text("AcilSusamAcils", refs(l1, l2))])
+    [flag("KapiHareketiDikey", False), flag("AcilSusamAcil", True), string("AcilSusamAcils", refs(l1, l2))])
 # The rolling and sleeping walkers, past the doors: a hedgehog that curls and rolls at the
 # ball, an extra-hard one that also jumps, and a mushroom asleep until the ball comes near.
 obj("HedgehogEnemy", 133, TOP + 0.47)
@@ -109,7 +86,7 @@ obj("MushroomEnemy", 143, TOP + 0.62)
 # spinning on a handle that swings, and a warning marker that drops a stone.
 s0 = obj("Marker", 149, TOP + 1.2)
 s1 = obj("Marker", 154, TOP + 1.2)
-obj("RotationEnemy", 149, TOP + 1.2, "Saw", [text("points", refs(s0, s1)), num("moveSpeed", 2.5)])
+obj("RotationEnemy", 149, TOP + 1.2, "Saw", [string("points", refs(s0, s1)), num("moveSpeed", 2.5)])
 obj("UpAndDownFixedEnemy", 157.5, TOP + 3.4, "Crusher",
     [flag("OdunUfakAgizli", False), flag("TasDikenli_Kahverengi", True), num("IlerlemeMesafesi", -2.1)])
 obj("RotationFixedEnemy", 162, TOP + 2.6, "SpinningStones", [flag("isSapliDonme", True)])
@@ -124,29 +101,7 @@ obj("Boxes", 188, TOP + 0.5)
 obj("Boxes", 188, TOP + 1.5)
 obj("FinishPosition", W - 4, TOP + 0.6)
 
-m = {"compressionlevel": -1, "width": W, "height": H, "infinite": False, "orientation": "orthogonal",
-     "renderorder": "right-down", "tiledversion": "1.8.2", "version": "1.8", "type": "map",
-     "tilewidth": 64, "tileheight": 64, "nextlayerid": 4, "nextobjectid": nid[0],
-     "properties": [{"name": "generatedBy", "type": "string", "value": script_name(__file__)},
-                    {"name": "level", "type": "int", "value": 1},
-                    {"name": "LeftBoundary", "type": "float", "value": 0},
-                    {"name": "RightBoundary", "type": "float", "value": W},
-                    {"name": "BottomBoundary", "type": "float", "value": 0},
-                    {"name": "TopBoundary", "type": "float", "value": H},
-                    {"name": "music", "type": "string", "value": "audio/music_level.wav"},
-                    {"name": "background", "type": "string", "value": "forest"}],
-     "tilesets": [{"firstgid": 1, "source": "tilesets/forest.tsj"}],
-     "layers": [
-        {"id": 1, "name": "Zemin", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
-         "opacity": 1, "visible": True, "data": data,
-         "properties": [{"name": "tag", "type": "string", "value": "Zemin"}]},
-        {"id": 2, "name": "Decor", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
-         "opacity": 1, "visible": True, "data": decor,
-         "properties": [{"name": "sortingOrder", "type": "int", "value": 5}]},
-        {"id": 3, "name": "Objects", "type": "objectgroup", "draworder": "topdown", "x": 0, "y": 0,
-         "opacity": 1, "visible": True, "objects": objects}]}
-text = json.dumps(m, indent=1) + "\n"
-if os.environ.get("OUT"):
-    open(os.environ["OUT"], "w").write(text)
-else:
-    emit("assets/levels/sandbox_objects.tmj", text, __file__)
+m = forest_map(W, H, [ground_layer(1, W, H, data),
+                     tile_layer(2, "Decor", W, H, decor, [integer("sortingOrder", 5)]),
+                     object_layer(3, objects)], objects, __file__)
+save("assets/levels/sandbox_objects.tmj", m, __file__)

@@ -6,10 +6,9 @@
 # two cages, a second kit, a crusher box on a ledge over a waiting turtle, and the exit door.
 #   python3 tools/gen/sandbox_water.py [--check]   (--check: fail if the committed file differs)
 # START_X=<column> moves the start (for screenshots of one part); OUT=<path> writes elsewhere.
-import json
 import os
 
-from generated import emit, script_name
+from tiled_map import MapObjects, flag, forest_map, ground_layer, object_layer, save
 
 W, H = 112, 14
 TOP = 4                    # world y of the floor's top
@@ -47,16 +46,8 @@ for c in range(W):
         lip = CAVE_LIP if c in (CAVE[0], CAVE[1] - 1) else CAVE_CEILING
         for y in range(lip, H): data[(H - 1 - y) * W + c] = DIRT
 
-objects = []
-nid = [1]
-def obj(cls, x, y, name="", props=None):
-    o = {"id": nid[0], "name": name, "type": cls, "x": x * 64.0, "y": (H - y) * 64.0,
-         "width": 0, "height": 0, "rotation": 0, "visible": True, "point": True}
-    if props: o["properties"] = props
-    objects.append(o)
-    nid[0] += 1
-    return o["id"]
-def flag(name, v): return {"name": name, "type": "bool", "value": v}
+objects = MapObjects(H)
+obj = objects.add
 def center(pool): return (POOLS[pool][0] + POOLS[pool][1]) / 2
 
 START = float(os.environ.get("START_X", "4"))
@@ -90,26 +81,5 @@ obj("CrusherBox", LEDGE[1] - 0.6, TOP + 2.5, "Crusher")
 obj("TurtleEnemy", LEDGE[1] + 1.6, TOP + 0.56, "WaitingTurtle", [flag("isWait", True)])
 obj("ExitDoor", W - 5, TOP + 1.25)
 
-m = {"compressionlevel": -1, "width": W, "height": H, "infinite": False, "orientation": "orthogonal",
-     "renderorder": "right-down", "tiledversion": "1.8.2", "version": "1.8", "type": "map",
-     "tilewidth": 64, "tileheight": 64, "nextlayerid": 3, "nextobjectid": nid[0],
-     "properties": [{"name": "generatedBy", "type": "string", "value": script_name(__file__)},
-                    {"name": "level", "type": "int", "value": 1},
-                    {"name": "LeftBoundary", "type": "float", "value": 0},
-                    {"name": "RightBoundary", "type": "float", "value": W},
-                    {"name": "BottomBoundary", "type": "float", "value": 0},
-                    {"name": "TopBoundary", "type": "float", "value": H},
-                    {"name": "music", "type": "string", "value": "audio/music_level.wav"},
-                    {"name": "background", "type": "string", "value": "forest"}],
-     "tilesets": [{"firstgid": 1, "source": "tilesets/forest.tsj"}],
-     "layers": [
-        {"id": 1, "name": "Zemin", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
-         "opacity": 1, "visible": True, "data": data,
-         "properties": [{"name": "tag", "type": "string", "value": "Zemin"}]},
-        {"id": 2, "name": "Objects", "type": "objectgroup", "draworder": "topdown", "x": 0, "y": 0,
-         "opacity": 1, "visible": True, "objects": objects}]}
-text = json.dumps(m, indent=1) + "\n"
-if os.environ.get("OUT"):
-    open(os.environ["OUT"], "w").write(text)
-else:
-    emit("assets/levels/sandbox_water.tmj", text, __file__)
+m = forest_map(W, H, [ground_layer(1, W, H, data), object_layer(2, objects)], objects, __file__)
+save("assets/levels/sandbox_water.tmj", m, __file__)

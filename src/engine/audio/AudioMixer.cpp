@@ -11,6 +11,7 @@ namespace {
 struct MixerState {
     float musicDb = 0;
     float sfxDb = 0;
+    float musicDuckDb = 0;
 };
 
 MixerState& State() {
@@ -48,8 +49,17 @@ float AudioMixer::DecibelsToGain(float decibels) {
 }
 
 float AudioMixer::GroupGain(AudioGroup g) {
-    return DecibelsToGain(g == AudioGroup::Music ? State().musicDb : State().sfxDb);
+    if (g == AudioGroup::Music) return DecibelsToGain(State().musicDb + State().musicDuckDb);
+    return DecibelsToGain(State().sfxDb);
 }
+
+void AudioMixer::SetMusicDuck(float decibels) {
+    if (std::isnan(decibels)) decibels = kSilentDb;
+    State().musicDuckDb = std::fmin(std::fmax(decibels, kSilentDb), 0.0f);
+    AudioSystem::Get().ApplyVolumes();
+}
+
+float AudioMixer::MusicDuck() { return State().musicDuckDb; }
 
 void AudioMixer::ResetAll() {
     State() = MixerState{};

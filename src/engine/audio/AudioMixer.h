@@ -25,7 +25,12 @@ public:
     // Linear gain of a group: 0 at -80 dB or below, 1 at 0 dB.
     static float GroupGain(AudioGroup g);
     static float DecibelsToGain(float decibels);
-    // Both parameters back to 0 dB (tests; a fresh run).
+    // A cut on the music group beside its exposed volume, for a moment when something
+    // else has the speakers (a full-screen video): "musicVol" and the player's setting
+    // stay as they are. 0 dB is no cut.
+    static void SetMusicDuck(float decibels);
+    static float MusicDuck();
+    // Both parameters back to 0 dB and no duck (tests; a fresh run).
     static void ResetAll();
 
     static void Reflect(FieldTable<AudioMixer>&) {}

@@ -24,6 +24,19 @@ struct RaycastHit {
     explicit operator bool() const { return collider != nullptr; }
 };
 
+// While one lives, the queries see the world as the first of them brought it up to date:
+// a run of casts with nothing changed in between (several probes of one object in one
+// frame) pays for bringing the world up to date once. Moving a transform or changing a
+// collider's shape between them is noticed and brought up to date as usual; changing a
+// body's fields or an object's layer between them is not, so code in a batch only reads.
+class QueryBatch {
+public:
+    QueryBatch();
+    ~QueryBatch();
+    QueryBatch(const QueryBatch&) = delete;
+    QueryBatch& operator=(const QueryBatch&) = delete;
+};
+
 class Physics {
 public:
     // Nearest collider on a masked layer along the ray, triggers included. A ray that

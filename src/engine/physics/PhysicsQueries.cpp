@@ -116,9 +116,30 @@ struct ShapeQuery : b2QueryCallback {
     }
 };
 
+// The open query batches, and what the world was brought up to date with in this one.
+struct Batch {
+    int depth = 0;
+    bool synced = false;
+    unsigned long long transforms = 0, shapes = 0;
+    bool Current() const {
+        return depth > 0 && synced && transforms == Transform::changesAnywhere() && shapes == Collider::shapeChanges &&
+               PhysicsWorld::Get().collidersSettled();
+    }
+};
+Batch& OpenBatch() {
+    static Batch b;
+    return b;
+}
+
+// The world, brought up to date with the scene (not again inside a batch that already did).
 b2World& World() {
     PhysicsWorld& w = PhysicsWorld::Get();
+    Batch& batch = OpenBatch();
+    if (batch.Current()) return w.world();
     w.SyncStructure(false);
+    batch.synced = batch.depth > 0;
+    batch.transforms = Transform::changesAnywhere();
+    batch.shapes = Collider::shapeChanges;
     return w.world();
 }
 
@@ -176,6 +197,12 @@ void Cast(Vec2 origin, Vec2 direction, float distance, int mask, bool all, std::
 }
 
 }  // namespace
+
+QueryBatch::QueryBatch() {
+    if (OpenBatch().depth++ == 0) OpenBatch().synced = false;
+}
+
+QueryBatch::~QueryBatch() { --OpenBatch().depth; }
 
 RaycastHit Physics::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
     static std::vector<RaycastHit> hits;

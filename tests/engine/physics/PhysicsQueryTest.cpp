@@ -178,3 +178,21 @@ TEST_F(PhysicsTest, ConcavePolygonAndEdgeCollidersHoldABall) {
     EXPECT_NEAR(ballOnEdge->transform().position().y, 0.3f, 0.05f);  // in the dip
     EXPECT_NEAR(under->transform().position().y, -0.7f, 0.05f);      // two-sided
 }
+
+// A batch of casts answers as the same casts one by one; what is moved, added or
+// removed between them is still seen.
+TEST_F(PhysicsTest, QueryBatchSeesMovesAndNewColliders) {
+    Physics::gravity = {0, 0};
+    SceneObject* box = Box("Box", {0, -1}, {1, 1});
+    QueryBatch batch;
+    RaycastHit first = Physics::Raycast({0, 1}, {0, -1}, 3);
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first.distance, 1.5f, 1e-4f);
+    EXPECT_NEAR(Physics::Raycast({0, 1}, {0, -1}, 3).distance, first.distance, 0);
+    box->transform().setPosition(Vec2{0, -1.5f});
+    EXPECT_NEAR(Physics::Raycast({0, 1}, {0, -1}, 3).distance, 2.0f, 1e-4f);
+    Box("Near", {0, 0.2f}, {0.2f, 0.2f});
+    EXPECT_EQ(Physics::Raycast({0, 1}, {0, -1}, 3).object->name, "Near");
+    box->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({0.3f, 1}, {0, -1}, 3));
+}

@@ -45,6 +45,8 @@ public:
     // Drops everything (only when nothing is registered any more).
     void ResetIfEmpty();
     long long stepCount() const { return stepCount_; }
+    // No collider was registered, removed or left unbuilt since the last sync.
+    bool collidersSettled() const { return collidersSettled_; }
 
     // Pair bookkeeping readable by the components.
     bool Touching(const Collider* a, const Collider* b) const;
