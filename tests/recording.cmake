@@ -6,8 +6,12 @@ foreach(sol ${RECORDED_SOLUTIONS})
   get_filename_component(stem ${sol} NAME_WE)
   string(SUBSTRING ${stem} 5 2 nn)
   math(EXPR n "${nn}")
+  set(seconds 90)
+  if(n EQUAL 14 OR n EQUAL 27 OR n EQUAL 40)  # a boss fight runs for minutes
+    set(seconds 600)
+  endif()
   add_test(NAME recording_of_level${nn}_replays
-           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=${n} -DSCRIPT=${sol} -DSECONDS=90 -DCOMPLETE=ON
+           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=${n} -DSCRIPT=${sol} -DSECONDS=${seconds} -DCOMPLETE=ON
                    -DWORK=${CMAKE_BINARY_DIR}/level_runs/recorded${nn}
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/record_and_replay.cmake)
   set_tests_properties(recording_of_level${nn}_replays PROPERTIES

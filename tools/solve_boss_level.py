@@ -101,7 +101,7 @@ def score(args, game, lines, rep, t0):
     before = sum(len(first.get(f"{e}.positions") or []) for e in args.enemies)
     s += 400.0 * max(0, before - len(enemies))
     if enemies:
-        s -= 2.0 * min(abs(p[0] - ball[0]) for p in enemies)
+        s -= args.enemy_pull * min(abs(p[0] - ball[0]) for p in enemies)
     s -= 25.0 * max(0.0, args.keep_off - d)
     return s
 
@@ -109,13 +109,29 @@ def score(args, game, lines, rep, t0):
 def solve(args):
     game = Game(args)
     plan, t = [], args.first_move
+    if args.resume:
+        # Go on from the moves an earlier search kept (its log), up to --resume-at.
+        for line in open(args.resume):
+            parts = line.split()
+            if len(parts) >= 4 and parts[0].startswith("t=") and float(line[2:line.index("(")]) < args.resume_at:
+                t0 = float(line[2:line.index("(")])
+                move = line[line.index("('") + 2]
+                plan.append((t0, move, "True)" in line))
+        t = plan[-1][0] + args.step if plan else t
     jobs = concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs)
     while t < args.max_seconds:
         def evaluate(i):
+            # Each move is kept through the look ahead, once as it is and (with --jump-look) once
+            # with a jump halfway: the better of the two is the move's score.
             move, jump = MOVES[i]
-            trial = plan + [(t, move, jump)]
-            lines, rep = game.run(trial, t + args.step + args.look, i)
-            return score(args, game, lines, rep, t), rep
+            best = None
+            for k, follow in enumerate([[]] + ([[(t + args.step + args.look / 2, move, True)]] if args.jump_look else [])):
+                trial = plan + [(t, move, jump)] + follow
+                lines, rep = game.run(trial, t + args.step + args.look, f"{i}_{k}")
+                result = (score(args, game, lines, rep, t), rep)
+                if best is None or result[0] > best[0]:
+                    best = result
+            return best
         results = list(jobs.map(evaluate, range(len(MOVES))))
         best = max(range(len(MOVES)), key=lambda i: results[i][0])
         plan.append((t, *MOVES[best]))
@@ -147,9 +163,13 @@ if __name__ == "__main__":
     ap.add_argument("--first-move", type=float, default=3.0)
     ap.add_argument("--exit-x", type=float, default=29.8)
     ap.add_argument("--keep-off", type=float, default=4.0)
+    ap.add_argument("--enemy-pull", type=float, default=2.0, help="score lost per unit away from the nearest called enemy")
     ap.add_argument("--step", type=float, default=0.4)
     ap.add_argument("--look", type=float, default=1.4)
     ap.add_argument("--max-seconds", type=float, default=400)
     ap.add_argument("--jobs", type=int, default=4)
+    ap.add_argument("--resume", help="a log of an earlier search to go on from")
+    ap.add_argument("--resume-at", type=float, default=1e9, help="keep the logged moves before this time")
+    ap.add_argument("--jump-look", action="store_true", help="also look ahead with a jump halfway")
     ap.add_argument("--one-hit", action="store_true", help="prefer one hit a stun (the replay meets every phase)")
     solve(ap.parse_args())

@@ -2006,6 +2006,57 @@ Stereo templeMusic() {
     return mixdown(t, loop, 1.0);
 }
 
+// The mountain's loop in D major, 112 BPM: a yodelling tune on a reedy square lead that
+// leaps by sixths and octaves, an oom-pah bass and chord on the off-beats, bells an octave
+// up in the second half and an echo thrown back by the far peaks.
+constexpr std::string_view kMountainMelody =
+    "A4:0.5 D5:0.5 F#5:0.5 A5:0.5 D6:1 A5:1 "
+    "B5:0.5 A5:0.5 G5:0.5 E5:0.5 C#5:1 r:1 "
+    "E5:0.5 A5:0.5 C#6:0.5 A5:0.5 E6:1 C#6:1 "
+    "D6:0.5 C#6:0.5 B5:0.5 A5:0.5 F#5:1 r:1 "
+    "G5:0.5 B5:0.5 D6:1 B5:0.5 G5:0.5 D5:1 "
+    "F#5:0.5 A5:0.5 D6:1 A5:0.5 F#5:0.5 D5:1 "
+    "E5:0.5 G5:0.5 B5:0.5 E6:0.5 D6:0.5 B5:0.5 G5:1 "
+    "A5:1.5 B5:0.5 A5:1 r:1 "
+    "D6:0.75 A5:0.25 F#5:0.5 A5:0.5 D6:1 F#6:1 "
+    "E6:0.5 D6:0.5 C#6:0.5 B5:0.5 A5:1 E5:1 "
+    "B5:0.75 G5:0.25 D5:0.5 G5:0.5 B5:1 D6:1 "
+    "C#6:0.5 B5:0.5 A5:0.5 G5:0.5 F#5:1 A5:1 "
+    "G5:0.5 F#5:0.5 E5:0.5 G5:0.5 B5:1 G5:1 "
+    "A5:0.5 F#5:0.5 D5:0.5 F#5:0.5 A5:1 D6:1 "
+    "C#6:0.5 E6:0.5 A6:1 G6:0.5 E6:0.5 C#6:1 "
+    "D6:1.5 A5:0.5 D5:1 r:1";
+constexpr std::string_view kMountainChords =
+    "D:4 A:4 A:4 D:4 G:4 D:4 Em:4 A:4 D:4 A:4 G:4 D:4 Em:4 D:4 A:4 D:4";
+
+Stereo mountainMusic() {
+    const int bars = 16;
+    Loop loop(112.0, 4 * bars);
+    std::vector<Track> t{{0.1, 0.22, {}}, {-0.45, 0.3, {}}, {0.0, 0.035, {}}, {-0.3, 0.22, {}},
+                         {0.35, 0.3, {}}, {0.0, 0.45, {}},  {0.0, 0.06, {}},  {0.3, 0.04, {}}};
+    Track &lead = t[0], &echo = t[1], &bass = t[2], &stabs = t[3], &bells = t[4], &pads = t[5], &drums = t[6], &hats = t[7];
+    auto mel = melody(kMountainMelody, 4 * bars);
+    auto cs = chords(kMountainChords, 4 * bars);
+    for (const Note& n : mel) {
+        loop.place(lead, leadSquare(loop.seconds(n.len * 0.85), midiHz(n.midi), 0.7), n.beat, 0.45);
+        loop.place(lead, marimba(midiHz(n.midi), 0.9), n.beat, 0.3);
+        if (n.beat >= 32.0) loop.place(bells, marimba(midiHz(n.midi + 12), 0.8), n.beat, 0.16);
+    }
+    for (const Chord& c : cs) {
+        int root = bassRoot(c);
+        for (int k = 0; k < int(c.len); ++k) {
+            // oom on the beat (root, then the fifth), pah: the chord on the off-beat
+            int step = k % 2 == 0 ? 0 : 7;
+            loop.place(bass, bassPluck(loop.seconds(0.45), midiHz(root + step), k == 0 ? 1.0 : 0.8), c.beat + k, 0.6);
+            for (int m : triad(c, 62)) loop.place(stabs, pluck(loop.seconds(0.2), midiHz(m), 0.55), c.beat + k + 0.5, 0.2);
+        }
+        for (int m : triad(c, 54)) loop.place(pads, pad(loop.seconds(c.len - 0.1), midiHz(m), 1.0), c.beat, 0.05);
+    }
+    popDrums(loop, bars, drums, hats, true);
+    echoTrack(loop, lead, echo, 1.5, 0.4, 0.35);
+    return mixdown(t, loop, 0.9);
+}
+
 struct Music {
     const char* name;
     Stereo (*make)();
@@ -2017,6 +2068,7 @@ const Music kMusic[] = {
     {"music_boss", bossMusic},
     {"music_lake", lakeMusic},
     {"music_temple", templeMusic},
+    {"music_mountain", mountainMusic},
 };
 
 constexpr int kMusicRate = int(kRate);

@@ -13,6 +13,7 @@
 #include "core/StoreKeys.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "flow/CoinScript.h"
 #include "flow/LevelManager.h"
@@ -75,6 +76,23 @@ protected:
 };
 
 }  // namespace
+
+// The arena is built left of the map's origin: the forest backdrop still spans it from wall
+// to wall (it once covered only the map's own columns, leaving a bare sky behind the fight).
+TEST_F(BossArena, TheBackdropSpansTheArenaBuiltLeftOfTheOrigin) {
+    eng::SceneObject* back = At("Background");
+    ASSERT_NE(back, nullptr);
+    float left = 1e9f, right = -1e9f;
+    for (eng::Transform* piece : back->transform().children()) {
+        auto* sr = piece->gameObject()->GetComponent<eng::SpriteRenderer>();
+        ASSERT_NE(sr, nullptr);
+        float x = piece->position().x;
+        left = std::min(left, x - sr->size.x / 2);
+        right = std::max(right, x + sr->size.x / 2);
+    }
+    EXPECT_LE(left, -29.5f);  // the camera's left boundary
+    EXPECT_GE(right, -6.5f);  // and its right one
+}
 
 // Rolling right does nothing from 0.25 s after the start until the frog has scaled in.
 TEST_F(BossArena, BallHeldFromTheQuarterSecondUntilTheBossHasScaledIn) {

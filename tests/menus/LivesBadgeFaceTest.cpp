@@ -4,6 +4,7 @@
 #include "core/StoreKeys.h"
 #include "engine/ui/Image.h"
 #include "flow/LivesBadgeFace.h"
+#include "menus/BallsShop.h"
 
 namespace {
 
@@ -40,6 +41,17 @@ TEST_F(LivesBadge, MenuAndHudShowTheSelectedSkin) {
         EXPECT_EQ(Sprite("PlayerHud/HealthStats/Face/Body"), c.body);
         EXPECT_EQ(Sprite("PlayerHud/HealthStats/Face/Detail"), c.detail);
     }
+}
+
+// Choosing a skin in the shop swaps the menu's ball and the badge's face together.
+TEST_F(LivesBadge, ASkinChosenInTheShopShowsOnTheBadgeAtOnce) {
+    eng::Store::Get().SetInt(keys::selectedball, 0);
+    Load(0);
+    auto* shop = eng::FindObjectOfType<BallsShop>();
+    ASSERT_NE(shop, nullptr);
+    shop->MarkSelected(size_t(shop->IndexOf(1)));
+    EXPECT_EQ(Sprite("Canvas/HealthCounter/Face/Body"), "art/balls/tennis/tennis_body.svg");
+    EXPECT_EQ(Sprite("Canvas/HealthCounter/Face/Detail"), "art/balls/tennis/tennis_detail.svg");
 }
 
 TEST_F(LivesBadge, AMissingTemplateLeavesTheFaceAsItWas) {

@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
 # Writes the arenas of the second and third bosses:
-#   assets/levels/level27.tmj  the spider's temple cave: mossy stone floor and walls in a cool
-#                              violet light, the cave backdrop, two hedgehog holes
+#   assets/levels/level27.tmj  the spider's temple cave, in the temple tiles and backdrop:
+#                              a carved floor between stone walls, two hedgehog holes
 #   assets/levels/level40.tmj  the digger's mountain pass: earth in a dry, sun-bleached tint,
 #                              the mountain backdrop, two mushroom holes, two hidden centipedes
-# Both are built from the forest tileset (the cave and mountain tile sheets do not exist yet):
-# the look comes from the layers' tints, the choice of tiles and the backdrops drawn by
-# tools/gen/boss_art.py.  Each arena is a floor between two walls with the exit door at the
+# The mountain's tile sheet does not exist yet: level 40 is built from the forest tiles, its
+# look from the layers' tints, the choice of tiles and the backdrop drawn by tools/gen/boss_art.py.  Each arena is a floor between two walls with the exit door at the
 # right; the boss level's pieces (manager with the power-up panel and health bar, entrance
 # effect, coin reward, the exit door the manager opens) are level 14's templates.
 #   python3 tools/gen/boss_arenas.py [--check]
@@ -17,7 +16,10 @@ from generated import emit, script_name
 W, H = 34, 14
 TOP = 4             # world y of the floor's top
 WALL = 2            # wall thickness in columns at either side
-HOLE_X = 3.1        # the spawn holes, this far from the map's edges (just off the walls)
+HOLE_X = 3.1        # the spider's holes, this far from the map's edges (just off the walls)
+# The digger's: it waits for its mushrooms with its back to a wall, covering the floor up to
+# about 5 from the map's edge, so its holes lie beyond, where a called mushroom can be reached.
+DIGGER_HOLE_X = 6.5
 BOSS_X = 19         # where the boss waits for the fight
 
 # forest tiles (gid = index + 1)
@@ -94,7 +96,7 @@ def tile_layer(lid, name, data, props, tint=None):
     return layer
 
 
-def arena(level, music, background, layers, objects):
+def arena(level, music, background, layers, objects, tileset="forest"):
     m = {"compressionlevel": -1, "width": W, "height": H, "infinite": False, "orientation": "orthogonal",
          "renderorder": "right-down", "tiledversion": "1.8.2", "version": "1.8", "type": "map",
          "tilewidth": 64, "tileheight": 64, "nextlayerid": len(layers) + 2, "nextobjectid": objects.next,
@@ -102,7 +104,7 @@ def arena(level, music, background, layers, objects):
                         prop("LeftBoundary", "float", 0), prop("RightBoundary", "float", W),
                         prop("BottomBoundary", "float", 0), prop("TopBoundary", "float", H),
                         prop("music", "string", music), prop("background", "string", background)],
-         "tilesets": [{"firstgid": 1, "source": "tilesets/forest.tsj"}],
+         "tilesets": [{"firstgid": 1, "source": f"tilesets/{tileset}.tsj"}],
          "layers": layers + [{"id": len(layers) + 1, "name": "Objects", "type": "objectgroup", "draworder": "topdown",
                               "x": 0, "y": 0, "opacity": 1, "visible": True, "objects": objects.items}]}
     return json.dumps(m, indent=1) + "\n"
@@ -122,18 +124,19 @@ def level27():
     holes = [o.add("SpawnHole", HOLE_X, TOP + 0.05, "HoleLeft"), o.add("SpawnHole", W - HOLE_X, TOP + 0.05, "HoleRight")]
     boss_level(o, "SpiderLevelManager", "SpiderBoss", BOSS_X, TOP + 1.15 * 0.95 + 0.05, [prop("EnemySpawnTransform", "string", refs(holes))] + RAIN)
     layers = [
-        tile_layer(1, "Zemin", ground(MOSSY, STONE, STONE), GROUND_PROPS, "#ffc4bce8"),
+        tile_layer(1, "Zemin", ground(GRASS, DIRT, STONE), GROUND_PROPS),
         tile_layer(2, "Decor", decor([(3, ROCK), (8, MUSHROOM), (12, TUFT), (15, ROCK), (22, MUSHROOM),
-                                      (25, TUFT), (27, ROCK)]), DECOR_PROPS, "#ffb8b0e0"),
+                                      (25, TUFT), (27, ROCK)]), DECOR_PROPS),
     ]
-    return arena(27, "audio/music_level.wav", "cave", layers, o)
+    return arena(27, "audio/music_level.wav", "temple", layers, o, tileset="temple")
 
 
 def level40():
     o = Objects()
     o.add("StartPosition", 5, TOP + 0.6)
     o.add("FinishPosition", W - WALL - 1.2, TOP + 0.6)
-    holes = [o.add("SpawnHole", HOLE_X, TOP + 0.05, "HoleLeft"), o.add("SpawnHole", W - HOLE_X, TOP + 0.05, "HoleRight")]
+    holes = [o.add("SpawnHole", DIGGER_HOLE_X, TOP + 0.05, "HoleLeft"),
+             o.add("SpawnHole", W - DIGGER_HOLE_X, TOP + 0.05, "HoleRight")]
     # The centipedes wait hidden in the floor until the digger releases them.
     legs = [o.add("CentipedeEnemy", 11, TOP, "CentipedeLeft", [prop("attackDikey", "bool", True)], visible=False),
             o.add("CentipedeEnemy", 23, TOP, "CentipedeRight", [prop("attackDikey", "bool", True)], visible=False)]

@@ -4,7 +4,7 @@
 #   enemies/digger/  the digger of the mountain (body, helmet, snout, eyes, claws, mound)
 #   enemies/bosses/  shared boss pieces: dizzy stars, the web shot, the falling web, the
 #                    thrown stone, the spawn hole
-#   backgrounds/cave/, backgrounds/mountain/  the two arenas' backdrops (tileable layers)
+#   backgrounds/mountain/  the digger's arena's backdrop (tileable layers)
 # Every figure faces right; pieces are cut as docs/art.md section 4 describes (pivot = centre,
 # hinged parts padded so the hinge is the centre). Run it from anywhere; --check compares.
 import math
@@ -245,26 +245,6 @@ def ridge(base, parts, w=1024, step=16):
 
 def backgrounds():
     W, H = 1024, 512
-    # The temple cave: a dark violet vault, far rock columns, near temple pillars and crystals.
-    put("backgrounds/cave/sky.svg", svg(W, H, '  <rect x="0" y="0" width="1024" height="512" fill="url(#s)"/>\n',
-                                       lin3("s", "#1E1A30", "#3A3058", "#5A4A78", 0, 0, 0, 512)))
-    top = ridge(70, [(22, 4, 0.3), (12, 9, 1.1), (6, 16, 2.0)])
-    bottom = ridge(380, [(26, 3, 1.4), (10, 8, 0.2), (5, 20, 0.9)])
-    far = ('  <path d="M 0 0 L ' + " L ".join(top) + ' L 1024 0 Z" fill="#4A4268" stroke="#3A3458" stroke-width="3"/>\n'
-           '  <path d="M 0 512 L ' + " L ".join(bottom) + ' L 1024 512 Z" fill="#4A4268" stroke="#3A3458" stroke-width="3"/>\n')
-    for x in range(32, 1024, 128):  # stalactites, repeated every 128 so the seam matches
-        far += f'  <path d="M {x - 14} 60 L {x} {140 + (x * 7) % 50} L {x + 14} 60 Z" fill="#524A74" stroke="#3A3458" stroke-width="3" stroke-linejoin="round"/>\n'
-    put("backgrounds/cave/hills_far.svg", svg(W, H, far))
-    near = ""
-    for x in (128, 640):  # two temple pillars, one width apart in the tiling
-        near += (f'  <rect x="{x - 34}" y="120" width="68" height="392" fill="url(#p)" stroke="#2E2A44" stroke-width="4"/>\n'
-                 f'  <rect x="{x - 48}" y="100" width="96" height="28" rx="6" fill="#7A7496" stroke="#2E2A44" stroke-width="4"/>\n'
-                 f'  <path d="M {x - 18} 140 L {x - 18} 500 M {x + 2} 140 L {x + 2} 500" stroke="#3A3656" stroke-width="4" opacity="0.6"/>\n'
-                 f'  <path d="M {x - 34} 260 Q {x} 290 {x + 34} 250" fill="none" stroke="#5EA84A" stroke-width="8" stroke-linecap="round"/>\n')
-    for x, h in ((300, 70), (356, 46), (860, 80), (910, 52), (476, 40)):  # crystal clusters
-        near += (f'  <path d="M {x - 16} 512 L {x - 8} {512 - h} L {x + 2} 512 Z" fill="#B07BFF" stroke="#5A2E9A" stroke-width="3" stroke-linejoin="round"/>\n'
-                 f'  <path d="M {x - 2} 512 L {x + 10} {512 - h * 0.7:.0f} L {x + 20} 512 Z" fill="#D0A8FF" stroke="#5A2E9A" stroke-width="3" stroke-linejoin="round"/>\n')
-    put("backgrounds/cave/hills_near.svg", svg(W, H, near, lin("p", "#8A84A8", "#5A547A", 0, 100, 0, 512)))
     # The mountain: a cold clear sky, far snowy peaks, a near rocky ridge with pines.
     put("backgrounds/mountain/sky.svg", svg(W, H, '  <rect x="0" y="0" width="1024" height="512" fill="url(#s)"/>\n',
                                             lin3("s", "#5E9FD8", "#A8CFEE", "#F4E4D0", 0, 0, 0, 512)))

@@ -46,6 +46,7 @@ def intro(x):
 def high_head(x):
     """A head under the lip of a hanging wall fires over the floor: roll under its shots."""
     hanging_wall(x + 10, x + 14, 7)
+    L.obj("TempleTorch", x + 12, 9.6)
     head(x + 9.6, HEAD_HIGH, "HighHead")
     L.coin_line(x + 1, x + 16, 4.6)
     for c, t in [(x + 3, TORCH), (x + 17, TEAL_CRYSTAL)]:
@@ -79,6 +80,7 @@ def lever_door(x, name):
     opened = L.obj("Marker", x + 5.5, 7.3)
     L.obj("PhysicsDoor", x + 0.6, 4.85, name + "DoorArea", PhysicsDoors=Ref(door), UpDownLimits=[opened, shut])
     hanging_wall(x + 5, x + 6, 6)
+    L.obj("GlowCrystal", x + 5.5, 8.8)
     L.coin_line(x - 4, x - 1, 4.6)
     L.deco(x - 2, TORCH)
     L.deco(x + 3, TORCH)

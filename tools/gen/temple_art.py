@@ -3,7 +3,8 @@
 # forest's 32 indices drawn in carved stone), its tileset (levels/tilesets/temple.tsj, the
 # forest's collision shapes under the temple's image and names), the four background layers
 # (art/backgrounds/temple/: cave dark, hanging rock, far temple ruins, near rocks with
-# crystals) and the torch and crystal props (art/props/temple/).
+# crystals) and the torch and crystal props (art/props/temple/) with their templates
+# (prefabs/props/TempleTorch.json, GlowCrystal.json: sprites only, nothing to collide with).
 #   python3 tools/gen/temple_art.py [--check]   (--check: fail if a committed file differs)
 import json
 import math
@@ -455,6 +456,12 @@ def prop_crystal():
     return svg(64, 64, parts)
 
 
+def prop_template(name, sprite, size, order):
+    t = {"name": name, "components": [{"type": "SpriteRenderer", "sprite": sprite, "size": size,
+                                        "sortingLayerName": "Default", "sortingOrder": order}]}
+    return json.dumps(t, indent=1) + "\n"
+
+
 if __name__ == "__main__":
     script = __file__
     emit("assets/art/tiles/temple/temple_tiles.svg", sheet(), script)
@@ -465,3 +472,6 @@ if __name__ == "__main__":
     emit("assets/art/backgrounds/temple/hills_near.svg", bg_near(), script)
     emit("assets/art/props/temple/torch.svg", prop_torch(), script)
     emit("assets/art/props/temple/crystal.svg", prop_crystal(), script)
+    # in front of the rock they hang on (ground draws at order 0), behind the ball and enemies
+    emit("assets/prefabs/props/TempleTorch.json", prop_template("TempleTorch", "art/props/temple/torch.svg", [2.0, 3.0], 4), script)
+    emit("assets/prefabs/props/GlowCrystal.json", prop_template("GlowCrystal", "art/props/temple/crystal.svg", [1.5, 1.5], 4), script)

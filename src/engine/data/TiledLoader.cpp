@@ -182,10 +182,12 @@ private:
         std::string dir = "art/backgrounds/" + name + "/";
         static const char* layers[] = {"sky", "clouds", "hills_far", "hills_near"};
         constexpr float kArtW = 1024 / 64.0f, kArtH = 512 / 64.0f;
-        float mapW = float(mapW_), mapH = float(mapH_);
+        auto [left, right] = DrawnColumns();
+        float mapW = right - left, mapH = float(mapH_);
         float scale = std::max(1.0f, mapH / kArtH);
         float w = kArtW * scale, h = kArtH * scale;
         auto root = std::make_unique<SceneObject>("Background");
+        root->transform().setLocalPosition({left, 0, 0});
         int order = 0, found = 0;
         for (const char* layer : layers) {
             std::string file = dir + layer + ".svg";
@@ -205,6 +207,22 @@ private:
         }
         if (!found) Fail(path_, "map property 'background': no art in " + dir);
         scene_.roots.push_back(std::move(root));
+    }
+
+    // The columns the map's layers cover, in world units: the map's own width, widened by
+    // any layer shifted sideways (an arena built left of the map's origin). Offsets that are
+    // not sound numbers are left to the layer reader, which names them.
+    std::pair<float, float> DrawnColumns() const {
+        float left = 0, right = float(mapW_);
+        if (!map_.contains("layers") || !map_["layers"].is_array()) return {left, right};
+        for (const auto& layer : map_["layers"]) {
+            if (!layer.is_object() || !layer.contains("offsetx") || !layer["offsetx"].is_number()) continue;
+            double ox = layer["offsetx"].get<double>() / tileW_;
+            if (!std::isfinite(ox) || std::fabs(ox) > limits::kWorldExtent) continue;
+            left = std::min(left, float(ox));
+            right = std::max(right, float(ox) + float(mapW_));
+        }
+        return {left, right};
     }
 
     // "music": the clip the level's music player loops (kept in the scene's properties).

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Finds a solution for a level that is crossed holding right and hopping: plays the level
+headless, finds the first moment the ball is hurt or falls, tries a hop at every frame in
+the second and a half before it, and keeps the middle of the widest run of frames whose
+hop gets the ball furthest unhurt. Repeats until the level is completed.
+   python3 tools/solve_by_hops.py build/rollivan assets/levels/level28.tmj OUT.txt [--seconds 120]
+The script it writes holds right from 0.3 s and carries each hop's position as a comment
+(`# x 35.3 y 4.5`) for tools/retime_solution.py."""
+import argparse
+import concurrent.futures
+import json
+import os
+import subprocess
+import tempfile
+
+FRAME = 1 / 60
+
+
+def play(game, level, hops, seconds):
+    """(completed, stars, trouble time or None, furthest x, positions by frame, report)."""
+    with tempfile.TemporaryDirectory() as d:
+        script = os.path.join(d, "s.txt")
+        with open(script, "w") as f:
+            f.write("0.300 right down\n" + "".join("%.3f jump\n" % t for t in hops))
+        report = os.path.join(d, "r.json")
+        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+        out = subprocess.run([game, "--level", level, "--headless", "--seconds", str(seconds), "--input", script,
+                              "--trace", "Player.position,PlayerHealth.currentHealth", "--report", report,
+                              "--exit-on-complete"], capture_output=True, text=True, env=env).stdout
+        rep = json.load(open(report))
+    rows = [json.loads(line) for line in out.splitlines() if line.startswith("{")]
+    trouble, furthest, hp, pos = None, 0.0, None, {}
+    for r in rows:
+        p, h = r.get("Player.position"), r.get("PlayerHealth.currentHealth")
+        if p:
+            pos[r["frame"]] = p
+        if trouble is None:
+            if hp is not None and h is not None and h < hp:
+                trouble = r["t"]
+            elif p and p[1] < 2.5:
+                trouble = r["t"]
+            elif p:
+                furthest = max(furthest, p[0])
+        hp = h if h is not None else hp
+    return rep.get("completed"), rep.get("stars", 0), trouble, furthest, pos, rep
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("game")
+    ap.add_argument("level")
+    ap.add_argument("out")
+    ap.add_argument("--seconds", type=float, default=120)
+    ap.add_argument("--jobs", type=int, default=4)
+    a = ap.parse_args()
+    hops = []
+    for _ in range(60):
+        done, stars, trouble, furthest, pos, rep = play(a.game, a.level, hops, a.seconds)
+        print("hops %s: completed %s stars %s trouble %s furthest %.1f" % (["%.3f" % h for h in hops], done, stars, trouble, furthest))
+        if done and trouble is None:
+            break
+        if trouble is None:
+            print("not completed, nothing went wrong: the ball stopped at x %.1f" % furthest)
+            break
+        start = max(hops[-1] + 0.25 if hops else 0.3, trouble - 1.5)
+        times = [start + i * FRAME for i in range(int((trouble - 0.05 - start) / FRAME))]
+        with concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
+            results = list(pool.map(lambda t: play(a.game, a.level, hops + [t], a.seconds), times))
+        score = [(r[3] if r[2] is not None else 1e9) for r in results]
+        best = max(score)
+        if best <= furthest + 0.5:
+            print("no hop before %.2f gets further" % trouble)
+            break
+        good = [s >= best - 2.0 for s in score]   # hops that get (nearly) as far as the best
+        runs, i = [], 0
+        while i < len(good):
+            if good[i]:
+                j = i
+                while j < len(good) and good[j]:
+                    j += 1
+                runs.append((j - i, i, j))
+                i = j
+            else:
+                i += 1
+        width, i, j = max(runs)
+        pick = times[(i + j - 1) // 2]
+        print("  hop window %.3f..%.3f (%d frames), taking %.3f" % (times[i], times[j - 1], width, pick))
+        hops.append(pick)
+    done, stars, trouble, furthest, pos, rep = play(a.game, a.level, hops, a.seconds)
+    with open(a.out, "w") as f:
+        f.write("# hold right; hop over each hedgehog as it rolls down at the ball and over each pit\n")
+        f.write("# (times are seconds since the level started; the comments give where the ball is)\n")
+        f.write("0.300 right down\n")
+        for t in hops:
+            p = pos.get(round(t * 60)) or pos.get(round(t * 60) + 1) or [0, 0]
+            f.write("%.3f jump   # x %.1f y %.1f\n" % (t, p[0], p[1]))
+    print("wrote %s: completed %s, stars %s, time %.1f s, coins %s" % (a.out, done, stars, rep.get("time", 0), rep.get("coins")))
+
+
+if __name__ == "__main__":
+    main()
