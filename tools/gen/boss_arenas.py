@@ -2,10 +2,9 @@
 # Writes the arenas of the second and third bosses:
 #   assets/levels/level27.tmj  the spider's temple cave, in the temple tiles and backdrop:
 #                              a carved floor between stone walls, two hedgehog holes
-#   assets/levels/level40.tmj  the digger's mountain pass: earth in a dry, sun-bleached tint,
-#                              the mountain backdrop, two mushroom holes, two hidden centipedes
-# The mountain's tile sheet does not exist yet: level 40 is built from the forest tiles, its
-# look from the layers' tints, the choice of tiles and the backdrop drawn by tools/gen/boss_art.py.  Each arena is a floor between two walls with the exit door at the
+#   assets/levels/level40.tmj  the digger's mountain pass, in the mountain tiles and the peaks
+#                              backdrop: two mushroom holes, two hidden centipedes
+# Both take their world's tile sheet and backdrop (the same 32 tile indices as the forest's).  Each arena is a floor between two walls with the exit door at the
 # right; the boss level's pieces (manager with the power-up panel and health bar, entrance
 # effect, coin reward, the exit door the manager opens) are level 14's templates.
 #   python3 tools/gen/boss_arenas.py [--check]
@@ -144,11 +143,11 @@ def level40():
                [prop("EnemySpawnTransform", "string", refs(holes)), prop("KirkAyaks", "string", refs(legs)),
                 prop("centipedeWarningHeight", "float", TOP + 0.75)] + RAIN, boss_visible=False)
     layers = [
-        tile_layer(1, "Zemin", ground(GRASS, DIRT, STONE), GROUND_PROPS, "#ffead8b8"),
+        tile_layer(1, "Zemin", ground(GRASS, DIRT, STONE), GROUND_PROPS),
         tile_layer(2, "Decor", decor([(3, ROCK), (7, TUFT), (9, FLOWER_Y), (14, ROCK), (17, TUFT), (21, ROCK),
-                                      (26, BUSH), (28, TUFT)]), DECOR_PROPS, "#ffe8dcc0"),
+                                      (26, BUSH), (28, TUFT)]), DECOR_PROPS),
     ]
-    return arena(40, "audio/music_level.wav", "mountain", layers, o)
+    return arena(40, "audio/music_level.wav", "peaks", layers, o, tileset="mountain")
 
 
 emit("assets/levels/level27.tmj", level27(), __file__)

@@ -4,7 +4,6 @@
 #   enemies/digger/  the digger of the mountain (body, helmet, snout, eyes, claws, mound)
 #   enemies/bosses/  shared boss pieces: dizzy stars, the web shot, the falling web, the
 #                    thrown stone, the spawn hole
-#   backgrounds/mountain/  the digger's arena's backdrop (tileable layers)
 # Every figure faces right; pieces are cut as docs/art.md section 4 describes (pivot = centre,
 # hinged parts padded so the hinge is the centre). Run it from anywhere; --check compares.
 import math
@@ -232,51 +231,8 @@ def shared():
         '  <ellipse cx="30" cy="8" rx="8" ry="2.2" fill="#B07A44" opacity="0.8"/>\n')))
 
 
-# ---------------------------------------------------------------- arena backgrounds
-def ridge(base, parts, w=1024, step=16):
-    """A tileable ridge line: y = base + sum of a*sin(2 pi k x / w + phase), k whole."""
-    pts = []
-    for i in range(w // step + 1):
-        x = i * step
-        y = base + sum(a * math.sin(2 * math.pi * k * x / w + ph) for a, k, ph in parts)
-        pts.append(f"{x} {y:.1f}")
-    return pts
-
-
-def backgrounds():
-    W, H = 1024, 512
-    # The mountain: a cold clear sky, far snowy peaks, a near rocky ridge with pines.
-    put("backgrounds/mountain/sky.svg", svg(W, H, '  <rect x="0" y="0" width="1024" height="512" fill="url(#s)"/>\n',
-                                            lin3("s", "#5E9FD8", "#A8CFEE", "#F4E4D0", 0, 0, 0, 512)))
-    peaks = []
-    for i in range(0, 1025, 8):
-        x = i
-        y = 300 - 120 * abs(math.sin(math.pi * 4 * x / W)) ** 0.7 - 30 * math.sin(2 * math.pi * 3 * x / W + 0.5)
-        peaks.append(f"{x} {y:.1f}")
-    snow = []
-    for k in range(4):  # a snow cap on each of the four peaks
-        cx = (k + 0.5) * W / 4
-        ytop = 300 - 120 - 30 * math.sin(2 * math.pi * 3 * cx / W + 0.5)
-        snow.append(f'  <path d="M {cx - 40:.0f} {ytop + 52:.0f} L {cx:.0f} {ytop:.0f} L {cx + 40:.0f} {ytop + 52:.0f} '
-                    f'Q {cx + 16:.0f} {ytop + 40:.0f} {cx:.0f} {ytop + 56:.0f} Q {cx - 16:.0f} {ytop + 40:.0f} {cx - 40:.0f} {ytop + 52:.0f} Z" '
-                    'fill="#F4FAFF" stroke="#9CB4CC" stroke-width="3" stroke-linejoin="round"/>\n')
-    put("backgrounds/mountain/hills_far.svg", svg(W, H, (
-        '  <path d="M 0 512 L ' + " L ".join(peaks) + ' L 1024 512 Z" fill="#8A9AB4" stroke="#6A7A94" stroke-width="3" stroke-linejoin="round"/>\n'
-        + "".join(snow))))
-    near_ridge = ridge(400, [(30, 2, 0.7), (14, 5, 1.9), (6, 13, 0.4)])
-    pines = ""
-    for x in range(40, 1024, 96):
-        y = 400 + 30 * math.sin(2 * math.pi * 2 * x / W + 0.7) + 14 * math.sin(2 * math.pi * 5 * x / W + 1.9) + 6 * math.sin(2 * math.pi * 13 * x / W + 0.4)
-        pines += (f'  <path d="M {x - 18} {y + 4:.0f} L {x} {y - 60:.0f} L {x + 18} {y + 4:.0f} Z" fill="#2E7F5E" stroke="#1C5A40" stroke-width="3" stroke-linejoin="round"/>\n'
-                  f'  <path d="M {x - 13} {y - 24:.0f} L {x} {y - 72:.0f} L {x + 13} {y - 24:.0f} Z" fill="#3A9A70" stroke="#1C5A40" stroke-width="3" stroke-linejoin="round"/>\n')
-    put("backgrounds/mountain/hills_near.svg", svg(W, H, (
-        '  <path d="M 0 512 L ' + " L ".join(near_ridge) + ' L 1024 512 Z" fill="url(#r)" stroke="#5A4A3E" stroke-width="4" stroke-linejoin="round"/>\n'
-        + pines), lin("r", "#A8907A", "#6E5A4A", 0, 360, 0, 512)))
-
-
 spider()
 digger()
 shared()
-backgrounds()
 for path, text in OUT:
     emit(path, text, SCRIPT)

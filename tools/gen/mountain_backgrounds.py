@@ -4,7 +4,7 @@
 # (assets/art/props/mountain/: pine, rope-bridge post, mine cart, scaffold) with their
 # templates (assets/prefabs/props/).
 #   python3 tools/gen/mountain_backgrounds.py [--check]   (--check: fail if the committed files differ)
-# The folder is "peaks", not "mountain": backgrounds/mountain/ is the digger's arena backdrop.
+# The folder is "peaks"; the digger's arena (level 40) uses it too.
 # Far: two ranges of jagged snow-capped peaks, the back one paler. Near: a rocky ridge with
 # pines, transparent above. Ridges repeat every 1024 units, and every shape crossing an edge
 # is drawn again one width over.
