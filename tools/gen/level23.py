@@ -5,7 +5,8 @@
 # slot of the floor, they reach up past a rolling ball (jump them: their whole circle is
 # cleared by a jump, whatever their angle). First a high wheel over open floor, then a low one,
 # then a hall shut by a stone door whose lever lies before it, with a wheel inside and a
-# captive past it, a low wheel in a pit, and last a second hall with high and low wheels.
+# captive past it, a low wheel in a pit, a second hall with high and low wheels, and last a
+# long hall with two high wheels turning opposite ways and a low wheel waiting past its end.
 #   python3 tools/gen/level23.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change); START_X=<x> moves the start (screenshots).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
@@ -23,7 +24,7 @@ L.flat(0, 2, 11)
 L.flat(W - 2, W, 11)
 L.obj("StartPosition", float(os.environ.get("START_X", "3")), 4.65)
 WHEEL_HIGH = 6.5     # the hub of a wheel whose lowest stone (reach 1.21) passes over a rolling ball
-WHEEL_LOW = 4.6      # the hub of a wheel in the floor: its top stone reaches 5.8, a jump clears it
+WHEEL_LOW = 4.4      # the hub of a wheel in the floor: its top stone reaches 5.6, a jump clears it
 
 
 def wheel(x, y, name, seconds=4.0, clockwise=True):
@@ -69,6 +70,18 @@ def lever_door(x, name):
     L.deco(x + 3, TORCH)
 
 
+def long_hall_then_wheel(x, length, name, star):
+    """A long low hall from x to x + length with a high wheel at each third; a low wheel turns
+    8 units past its end, so the jump over it starts clear of the rock."""
+    L.block(x, x + length, H, 8)
+    for k in (1, 2):
+        wheel(x + length * k / 3, WHEEL_HIGH, name + "High%d" % k, seconds=3.0, clockwise=k == 1)
+    L.obj("TempleTorch", x + length / 2, 9.9)
+    L.coin_line(x + 1, x + length - 1, 4.6)
+    L.deco(x - 2, TORCH)
+    low_wheel(x + length + 8, name + "Wheel", star)
+
+
 def intro(x):
     for c, t in [(x + 5, TORCH), (x + 9, VIOLET_CRYSTAL), (x + 13, TORCH), (x + 16, MOSS), (x + 19, SIGN)]:
         L.deco(c, t)
@@ -107,12 +120,11 @@ L.obj("CheckPoint", 156, 5.0, "CheckPoint3")
 lever_door(164, "Second")
 high_wheel(180, "LastHighWheel")
 low_wheel(194, "LastLowWheel")
-L.flat(207, 210, 5)             # a step up and down, the last star over it
-L.obj("StarPickup", 207.5, 7.3, "Star3")
-L.coin_arc(203.5, 207.5, 4.6, 2.3, 3)
-for c, t in [(216, TORCH), (226, VIOLET_CRYSTAL), (236, URN), (248, TORCH), (258, TEAL_CRYSTAL)]:
+L.coin_line(204, 214, 4.6, 2)
+long_hall_then_wheel(218, 14, "LastHall", "Star3")
+for c, t in [(214, VIOLET_CRYSTAL), (250, URN), (256, TORCH), (262, TEAL_CRYSTAL)]:
     L.deco(c, t)
-L.coin_line(214, 262, 4.6, 3)
+L.coin_line(247, 262, 4.6, 3)
 L.obj("ExitDoor", W - 10, 5.25, "Exit")
 
 
