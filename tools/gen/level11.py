@@ -40,7 +40,7 @@ def running_saw(x0, x1, name, leg=2.0):
 def crusher(x, name, low=4.75, high=8.0, beat=1.2):
     """A spiked stone block that pounds down to the ground and rises again."""
     L.obj("UpAndDownFixedEnemy", x, high, name, OdunUfakAgizli=False, TasDikenli_Kahverengi=True,
-          IlerlemeMesafesi=low, IlerlemeHizi=beat)
+          IlerlemeMesafesi=low - high, IlerlemeHizi=beat)  # the block's travel is local to where it hangs
 
 
 rising_saw(30, "Saw1")
