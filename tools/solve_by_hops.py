@@ -17,7 +17,21 @@ import tempfile
 FRAME = 1 / 60
 
 
-def play(game, level, hops, seconds):
+def came_to_rest(pos):
+    """The time from which the ball stays put to the end of the run, or None if it moves on."""
+    frames = sorted(pos)
+    if not frames:
+        return None
+    last = pos[frames[-1]][0]
+    rest = None
+    for f in reversed(frames):
+        if abs(pos[f][0] - last) > 0.05:
+            break
+        rest = f
+    return rest * FRAME if rest is not None and rest < frames[-1] - 30 else None
+
+
+def play(game, level, hops, seconds, low=2.5):
     """(completed, stars, trouble time or None, furthest x, positions by frame, report)."""
     with tempfile.TemporaryDirectory() as d:
         script = os.path.join(d, "s.txt")
@@ -38,7 +52,7 @@ def play(game, level, hops, seconds):
         if trouble is None:
             if hp is not None and h is not None and h < hp:
                 trouble = r["t"]
-            elif p and p[1] < 2.5:
+            elif p and p[1] < low:
                 trouble = r["t"]
             elif p:
                 furthest = max(furthest, p[0])
@@ -55,22 +69,39 @@ def main():
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--hop", type=float, action="append", default=[],
                     help="a hop to keep (onto a cage, through a star: nothing hurts the ball without it)")
+    ap.add_argument("--hops", help="hop times to start from, comma separated (a way through kept from an earlier run)")
+    ap.add_argument("--trouble-below", type=float, default=2.5,
+                    help="a ball whose centre drops below this height is in trouble (4.3 on a lake: in the water)")
+    ap.add_argument("--hop-at-rest", action="store_true",
+                    help="where the ball comes to rest (against a captive's cage), hop half a second later and go on")
     a = ap.parse_args()
-    hops = sorted(a.hop)
+    hops = sorted(a.hop + ([float(t) for t in a.hops.split(",")] if a.hops else []))
+    rested_at = set()
     for _ in range(60):
-        done, stars, trouble, furthest, pos, rep = play(a.game, a.level, hops, a.seconds)
+        done, stars, trouble, furthest, pos, rep = play(a.game, a.level, hops, a.seconds, a.trouble_below)
         print("hops %s: completed %s stars %s trouble %s furthest %.1f" % (["%.3f" % h for h in hops], done, stars, trouble, furthest))
         if done and trouble is None:
             break
         if trouble is None:
-            print("not completed, nothing went wrong: the ball stopped at x %.1f" % furthest)
-            break
+            rest = came_to_rest(pos)
+            if not a.hop_at_rest or rest is None:
+                print("not completed, nothing went wrong: the ball stopped at x %.1f" % furthest)
+                break
+            if round(furthest, 1) not in rested_at:
+                rested_at.add(round(furthest, 1))
+                print("  the ball came to rest at %.2f, hopping half a second later" % rest)
+                hops = sorted(hops + [rest + 0.5])
+                continue
+            # the hop from rest did not get it on: take out that hop and look for one on the way there
+            print("  a hop from rest at x %.1f does not get on: looking for one before it" % furthest)
+            hops.remove(rest + 0.5)
+            trouble = rest
         earlier = [h for h in hops if h < trouble]
         start = max(earlier[-1] + 0.25 if earlier else 0.3, trouble - 1.5)
         times = [start + i * FRAME for i in range(int((trouble - 0.05 - start) / FRAME))]
         with concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
-            results = list(pool.map(lambda t: play(a.game, a.level, sorted(hops + [t]), a.seconds), times))
-        score = [(r[3] if r[2] is not None else 1e9) for r in results]
+            results = list(pool.map(lambda t: play(a.game, a.level, sorted(hops + [t]), a.seconds, a.trouble_below), times))
+        score = [(r[3] if r[2] is not None or not r[0] else 1e9) for r in results]
         best = max(score)
         if best <= furthest + 0.5:
             print("no hop before %.2f gets further" % trouble)
@@ -90,7 +121,7 @@ def main():
         pick = times[(i + j - 1) // 2]
         print("  hop window %.3f..%.3f (%d frames), taking %.3f" % (times[i], times[j - 1], width, pick))
         hops = sorted(hops + [pick])
-    done, stars, trouble, furthest, pos, rep = play(a.game, a.level, hops, a.seconds)
+    done, stars, trouble, furthest, pos, rep = play(a.game, a.level, hops, a.seconds, a.trouble_below)
     with open(a.out, "w") as f:
         f.write("# hold right; hop over each hedgehog as it rolls down at the ball and over each pit\n")
         f.write("# (times are seconds since the level started; the comments give where the ball is)\n")
