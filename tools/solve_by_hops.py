@@ -3,7 +3,8 @@
 headless, finds the first moment the ball is hurt or falls, tries a hop at every frame in
 the second and a half before it, and keeps the middle of the widest run of frames whose
 hop gets the ball furthest unhurt. Repeats until the level is completed.
-   python3 tools/solve_by_hops.py build/rollivan assets/levels/level28.tmj OUT.txt [--seconds 120]
+   python3 tools/solve_by_hops.py build/rollivan assets/levels/level28.tmj OUT.txt [--seconds 120] [--hop T]...
+`--hop T` keeps a hop at T s that nothing would make it find (onto a cage, through a star).
 The script it writes holds right from 0.3 s and carries each hop's position as a comment
 (`# x 35.3 y 4.5`) for tools/retime_solution.py."""
 import argparse
@@ -66,13 +67,15 @@ def main():
     ap.add_argument("out")
     ap.add_argument("--seconds", type=float, default=120)
     ap.add_argument("--jobs", type=int, default=4)
+    ap.add_argument("--hop", type=float, action="append", default=[],
+                    help="a hop to keep (onto a cage, through a star: nothing hurts the ball without it)")
     ap.add_argument("--hops", help="hop times to start from, comma separated (a way through kept from an earlier run)")
     ap.add_argument("--trouble-below", type=float, default=2.5,
                     help="a ball whose centre drops below this height is in trouble (4.3 on a lake: in the water)")
     ap.add_argument("--hop-at-rest", action="store_true",
                     help="where the ball comes to rest (against a captive's cage), hop half a second later and go on")
     a = ap.parse_args()
-    hops = [float(t) for t in a.hops.split(",")] if a.hops else []
+    hops = sorted(a.hop + ([float(t) for t in a.hops.split(",")] if a.hops else []))
     rested_at = set()
     for _ in range(60):
         done, stars, trouble, furthest, pos, rep = play(a.game, a.level, hops, a.seconds, a.trouble_below)
@@ -87,16 +90,17 @@ def main():
             if round(furthest, 1) not in rested_at:
                 rested_at.add(round(furthest, 1))
                 print("  the ball came to rest at %.2f, hopping half a second later" % rest)
-                hops.append(rest + 0.5)
+                hops = sorted(hops + [rest + 0.5])
                 continue
             # the hop from rest did not get it on: take out that hop and look for one on the way there
             print("  a hop from rest at x %.1f does not get on: looking for one before it" % furthest)
-            hops.pop()
+            hops.remove(rest + 0.5)
             trouble = rest
-        start = max(hops[-1] + 0.25 if hops else 0.3, trouble - 1.5)
+        earlier = [h for h in hops if h < trouble]
+        start = max(earlier[-1] + 0.25 if earlier else 0.3, trouble - 1.5)
         times = [start + i * FRAME for i in range(int((trouble - 0.05 - start) / FRAME))]
         with concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
-            results = list(pool.map(lambda t: play(a.game, a.level, hops + [t], a.seconds, a.trouble_below), times))
+            results = list(pool.map(lambda t: play(a.game, a.level, sorted(hops + [t]), a.seconds, a.trouble_below), times))
         score = [(r[3] if r[2] is not None or not r[0] else 1e9) for r in results]
         best = max(score)
         if best <= furthest + 0.5:
@@ -116,7 +120,7 @@ def main():
         width, i, j = max(runs)
         pick = times[(i + j - 1) // 2]
         print("  hop window %.3f..%.3f (%d frames), taking %.3f" % (times[i], times[j - 1], width, pick))
-        hops.append(pick)
+        hops = sorted(hops + [pick])
     done, stars, trouble, furthest, pos, rep = play(a.game, a.level, hops, a.seconds, a.trouble_below)
     with open(a.out, "w") as f:
         f.write("# hold right; hop over each hedgehog as it rolls down at the ball and over each pit\n")
