@@ -8,8 +8,14 @@
 # onto three of the rafts. Three captives wait along the way; the exit opens once they are
 # freed. Held right without waiting, the way through is tight (assets/levels/solutions/
 # drafts/level18.txt wins, but not yet under the fairness check's jitters).
-#   python3 tools/gen/level18.py [--check]   (--check: fail if the committed file differs)
+# A draft: it is not shipped until a solution that waits for the rafts passes the fairness
+# check (the held-right run passes 1 of 5 jitters). Run it to bring the level back:
+#   python3 tools/gen/drafts/level18.py   (writes assets/levels/level18.tmj)
 # OUT=<path> writes elsewhere (for trying a change).
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from generated import emit
 from levelkit import SIGN
 from levelkit.lake import LakeLevel, REEDS, CATTAILS, IRIS, SHELL, ROCK, TUFT, TOP, SURFACE
