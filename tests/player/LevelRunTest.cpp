@@ -145,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenMap{"unknown_class.tmj", "object 3 'Bob' (Dragon): unknown class 'Dragon'"},
                       BrokenMap{"unknown_field.tmj", "object 3 'Flag' (CheckPoint): property 'Speed': unknown field 'Speed'"},
                       BrokenMap{"wrong_type.tmj", "object 3 'Ball' (Pellino): Player.PlayerSpeed: expected a number"},
+                      BrokenMap{"property_without_value.tmj", "object 3 'Flag' (CheckPoint): bad property"},
                       BrokenMap{"missing_ref.tmj", "reference to a missing object '#42'"},
                       BrokenMap{"missing_image.tmj", "missing tileset image"},
                       BrokenMap{"missing_tileset.tmj", "tileset tilesets/no_such.tsj:"},

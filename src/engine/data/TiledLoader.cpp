@@ -376,7 +376,10 @@ private:
 
     std::string LayerProperty(const json& layer, const std::string& key) const {
         for (auto& p : layer.value("properties", json::array()))
-            if (p.value("name", "") == key) return p["value"].is_string() ? p["value"].get<std::string>() : p["value"].dump();
+            if (p.value("name", "") == key) {
+                json v = p.value("value", json());  // a missing value reads as null, never past the end
+                return v.is_string() ? v.get<std::string>() : v.dump();
+            }
         return "";
     }
 
@@ -519,7 +522,10 @@ private:
     void ApplyProperty(SceneObject& obj, const json& p, const RefResolver& resolve, const std::string& where) {
         std::string name = p.value("name", "");
         std::string type = p.value("type", "string");
-        const json& v = p["value"];
+        // A property without a value reads as null, which every use below refuses by name
+        // (indexing a missing key of a const object would read freed memory).
+        static const json kNoValue;
+        const json& v = p.contains("value") ? p["value"] : kNoValue;
         std::string ctx = where + ": property '" + name + "'";
         if (name == "tag") { obj.tag = v.get<std::string>(); return; }
         if (name == "layer") {
