@@ -7,7 +7,7 @@ file(GLOB GENERATORS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/gen/*.py)
 foreach(script ${GENERATORS})
   get_filename_component(name ${script} NAME_WE)
   # The shared helpers the generators import write nothing themselves.
-  if(name STREQUAL "generated" OR name STREQUAL "ui_nodes" OR name STREQUAL "tiled_map")
+  if(name STREQUAL "generated" OR name STREQUAL "ui_nodes" OR name STREQUAL "tiled_map" OR name STREQUAL "biome_tiles")
     continue()
   endif()
   file(READ ${script} body)
