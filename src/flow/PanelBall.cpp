@@ -1,6 +1,5 @@
 #include "flow/PanelBall.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Affine2.h"
@@ -33,32 +32,12 @@ bool LocalToScreen(const SceneObject* o, Affine2& out) {
 
 }  // namespace
 
-void PanelBall::Adopt() {
-    pieces_.clear();
-    for (auto* r : gameObject()->GetComponentsInChildren<eng::SpriteRenderer>(true)) {
-        if (!r->enabled()) continue;  // a piece hidden on the template stays hidden
-        pieces_.emplace_back(r);
-        r->setEnabled(false);
-    }
-}
+void PanelBall::Adopt() { pieces_.Adopt(gameObject()); }
 
-// Whatever switched a piece back on (the multi-sprite renderer does when it wakes), the
-// world pass must not draw it: this runs after every update and before rendering.
-void PanelBall::LateUpdate() {
-    for (auto& p : pieces_)
-        if (p && p->enabled()) p->setEnabled(false);
-}
+void PanelBall::LateUpdate() { pieces_.KeepOutOfWorld(); }
 
 void PanelBall::DrawUI(const eng::UIDrawContext& ctx) {
-    static std::vector<eng::SpriteRenderer*> order;  // kept between frames: no allocation
-    order.clear();
-    for (auto& p : pieces_)
-        if (p && p->gameObject()->activeInHierarchy() && !p->sprite.empty() && p->color.a > 0) order.push_back(p.get());
-    std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->transform()->position().z > b->transform()->position().z;  // further back first
-    });
-    for (eng::SpriteRenderer* s : order) {
+    for (eng::SpriteRenderer* s : pieces_.DrawOrder()) {
         Affine2 m;
         if (LocalToScreen(s->gameObject(), m)) s->DrawNowAt(m, ctx.clip, ctx.alpha);
     }

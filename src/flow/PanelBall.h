@@ -8,8 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/UIDrawHook.h"
-
-namespace eng { class SpriteRenderer; }
+#include "flow/UiBallPieces.h"
 
 class PanelBall : public eng::Behaviour, public eng::UIDrawHook {
     ROLLIVAN_COMPONENT(PanelBall)
@@ -21,5 +20,5 @@ public:
     void DrawUI(const eng::UIDrawContext& ctx) override;
 
 private:
-    std::vector<eng::Ref<eng::SpriteRenderer>> pieces_;
+    UiBallPieces pieces_;
 };

@@ -7,8 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/UIDrawHook.h"
-
-namespace eng { class SpriteRenderer; }
+#include "flow/UiBallPieces.h"
 
 class ShopBallPreview : public eng::Behaviour, public eng::UIDrawHook {
     ROLLIVAN_COMPONENT(ShopBallPreview)
@@ -21,5 +20,5 @@ public:
     size_t pieceCount() const { return pieces_.size(); }
 
 private:
-    std::vector<eng::Ref<eng::SpriteRenderer>> pieces_;
+    UiBallPieces pieces_;
 };
