@@ -2,15 +2,15 @@
 # Writes assets/levels/level20.tmj, the lake's bonus level ("LEVEL BONUS"; it cannot be
 # replayed once passed, so it should feel like a gift). Its idea: a ride down the lake's
 # river. The water flows to the right and carries the ball along its coin trails with no key
-# held; mushrooms on the islands throw it high over the water through arcs of coins, piers
-# step over a lake, and a mushroom at the end of a pier throws it onto a high jetty. No
+# held; mushrooms on the islands throw it high over the water through arcs of coins (two of
+# them through stars), piers step over a lake (hop along them for the second star), and a
+# mushroom on the shore throws it onto a high bank to slide down into the next river. No
 # enemies, no pits, and the water drowns nobody here: its drowning line lies under the
 # river's bed, so a fall in the water only means a swim.
 #   python3 tools/gen/level20.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change).
-# Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
-from levelkit import Ref, SIGN
+from levelkit import Ref, SIGN, prop
 from levelkit.lake import LakeLevel, REEDS, CATTAILS, IRIS, SHELL, ROCK, TUFT, TOP, SURFACE
 
 W = 280
@@ -27,8 +27,7 @@ def river(x0, x1, name, current=CURRENT):
     L.pool(x0, x1, name, drown_line=NO_DROWNING)
     for o in L.objects:
         if o["type"] == "Water" and o["name"].startswith(name):
-            o.setdefault("properties", []).append(
-                {"name": "BuoyancyEffector.flowMagnitude", "type": "float", "value": current})
+            o.setdefault("properties", []).append(prop("BuoyancyEffector.flowMagnitude", current))
     L.coin_line(x0 + 1, x1 - 2, SURFACE + 0.3)
 
 
