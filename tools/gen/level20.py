@@ -89,12 +89,12 @@ L.obj("LilyPad", 109.5, SURFACE + 0.05)
 # ---- a mushroom on the shore throws the ball up onto a high bank, and a long slide down
 # into the next river --------------------------------------------------------------------
 L.obj("CheckPoint", 116, TOP + 1.0, "CheckPoint2")
-trampoline(122, "Mushroom2", aim=(1.0, 4.0), force=14)
-L.coins([(124.1, 8.6), (125.6, 10.9), (127.0, 12.3), (128.5, 13.2), (130.0, 13.5), (131.4, 13.2)])
-L.flat(130, 138, TOP + 6)
-L.slope(138, TOP + 6, TOP)
-L.coin_line(134, 137, TOP + 6.6)
-L.coins([(138.5 + i, TOP + 6.1 - i) for i in range(6)])
+trampoline(122, "Mushroom2", aim=(1.0, 4.0), force=12.5)
+L.coins([(123.8, 7.7), (125.3, 9.6), (126.7, 10.9), (128.2, 11.5), (129.6, 11.5), (131.1, 10.9)])
+L.flat(130, 139, TOP + 5)
+L.slope(139, TOP + 5, TOP)
+L.coin_line(134, 138, TOP + 5.6)
+L.coins([(140.3, 9.2), (141.5, 8.6), (142.7, 7.5), (143.8, 6.1)])   # where the ball flies off the top
 L.deco(133, IRIS)
 
 # ---- a long river ride and two mushrooms, the last star at the top of the second throw -----
