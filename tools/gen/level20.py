@@ -23,7 +23,11 @@ CURRENT = 8.0        # the river's push to the right, per square unit under wate
 
 def river(x0, x1, name, current=CURRENT):
     """A pool whose water flows to the right: it carries a floating ball (and anything else
-    floating) to the slope out at its right end, a coin trail along the surface."""
+    floating) to the slope out at its right end, a coin trail along the surface. Its water
+    comes in copies 8 wide: any other width would leave dry columns by the slope, where a
+    ball would sit on the floor with no way out."""
+    if (x1 - x0) % 8:
+        raise SystemExit("level20.py: river %s is %d wide, not a multiple of 8" % (name, x1 - x0))
     L.pool(x0, x1, name, drown_line=NO_DROWNING)
     for o in L.objects:
         if o["type"] == "Water" and o["name"].startswith(name):
