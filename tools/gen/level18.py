@@ -58,8 +58,10 @@ def bank(x0, x1):
 def raft_lake(x0, name, piers, rafts=(), fishes=()):
     """A pool from x0 with decks at TOP + 1 over the column ranges `piers` (from x0), the
     last one ending two columns before the pool's slope out, and a raft across each gap
-    between them (`rafts`: start at the left end?, one a gap); `fishes`: piranha offsets."""
+    between them (`rafts`: start at the left end?, one a gap); `fishes`: piranha offsets.
+    The pool's width is a multiple of 8, the width of a Water copy."""
     width = piers[-1][1] + 2
+    assert width % 8 == 0, "%s: a pool %d wide has dry columns" % (name, width)
     L.pool(x0, x0 + width, name)
     for a, b in piers:
         L.pier(x0 + a, x0 + b, TOP + 1)
@@ -95,7 +97,7 @@ x = end + 20
 bank(x - 6, x)
 L.deco(x - 2, SIGN)
 L.coin_line(x - 6, x - 0.5, TOP + 1.6)
-end = raft_lake(x, "FishLake", [(0, 5), (13, 27), (35, 44)], [True, True], fishes=(9, 31, 40))
+end = raft_lake(x, "FishLake", [(0, 5), (13, 27), (35, 46)], [True, True], fishes=(9, 31, 41))
 L.cage(x + 19, TOP + 1, "Cage2")
 star_over_post(x + 5, "Star1")
 star_over_post(x + 27, "Star2")
@@ -109,11 +111,11 @@ snake_path(x, x + 5, "Snake1")
 L.coin_arc(x - 3.5, x + 6.5, TOP + 1.2, 2.4, 6)
 L.cage(x + 12, TOP, "Cage3")
 L.coin_arc(x + 8.5, x + 15.5, TOP + 0.6, 2.6, 5)
-L.deco(x + 18, ROCK)
-L.obj("CheckPoint", x + 20, TOP + 1.0, "CheckPoint3")
+L.deco(x + 16, ROCK)
+L.obj("CheckPoint", x + 18, TOP + 1.0, "CheckPoint3")
 
 # ---- the last lake: two rafts over piranhas ---------------------------------------------
-x = x + 28
+x = x + 26
 bank(x - 6, x)
 L.deco(x - 2, SIGN)
 L.coin_line(x - 6, x - 0.5, TOP + 1.6)
