@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 # Writes assets/levels/level26.tmj, the last level of the temple caves before the spider's
 # lair. Its idea: the temple falls in. Its floor crumbles (a cracked stone drops away the
-# moment the ball lands on it: land and jump again at once), spiked blocks pound down from the roof of its halls, and its roof gives way (a
-# warning mark shows where a stone will fall; the stone lies on the floor a while: hop it).
+# moment the ball lands on it: land and jump again at once), spiked blocks pound down from
+# the roof of its halls, and its roof gives way (a warning mark shows where a stone will
+# fall; the stone lies on the floor a while: hop it).
 # First a crumbling stone over a shallow dip, then over a pit, then a spiked block pounding open
 # floor, a crusher hall under a head that fires down it (roll, do not jump), a captive, a
 # gallery whose roof falls in, a bat cave, a crumbling stone as a step up to a raised floor
-# with the second captive, and last a crusher over a pit crossed on crumbling stones.
+# with the second captive, and last a pit crossed by a crumbling stone into a crusher's hall.
 #   python3 tools/gen/level26.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change); START_X=<x> moves the start (screenshots).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
@@ -58,8 +59,9 @@ def falling_stone(x, seconds, name):
 
 
 def crumbling_stone(x, y, name):
-    """A cracked stone that drops away as soon as the ball lands on it."""
-    L.obj("DropSinglePlatform", x, y - 0.25, name)
+    """A cracked stone that drops away as soon as the ball lands on it (a falling platform in
+    the temple's stone, tools/gen/temple_crumbling_stone.py)."""
+    L.obj("DropSinglePlatform", x, y - 0.25, name, sprite="art/props/temple/crumbling_stone.svg")
 
 
 def intro(x):
@@ -183,7 +185,7 @@ L.obj("CheckPoint", 94, 5.0, "CheckPoint2")
 crusher_hall(100, 24, [("HallCrusher1", 5, 0.5), ("HallCrusher2", 19, 0.5)])
 cage(136, 4, "Captive1")
 L.obj("CheckPoint", 144, 5.0, "CheckPoint3")
-fallen_gallery(152, [(4, 24.45), (14, 26.15), (24, 27.9)])
+fallen_gallery(152, [(4, 24.6), (14, 26.35), (24, 28.05)])
 bat_cave(184, 14, "Bat")
 L.obj("CheckPoint", 202, 5.0, "CheckPoint4")
 raised_captive(208, "Star2")
