@@ -36,13 +36,14 @@ HANG = 8.0          # where a crusher hangs under its hall's roof (the roof's un
 DROP = -3.25        # the block moves this far from where it hangs down to the floor
 
 
-def crusher_near(x, name, lag):
+def crusher_near(x, name, lag, at=0.0):
     """A crusher near x where the held-right ball, `lag` units behind the flat-ground pace,
-    meets it at the top of its beat. Returns the crusher's x."""
+    meets it `at` seconds from the top of its beat (negative: while it still rises; within
+    0.4 s of the top its block stays 1.5 above a rolling ball). Returns the crusher's x."""
     best = None
     for tenth in range(int((x - 6) * 10), int((x + 6) * 10)):
         cx = tenth / 10
-        phase = ((cx + 1.95 + lag) / 5.78) % (2 * BEAT)
+        phase = ((cx + 1.95 + lag) / 5.78 - at) % (2 * BEAT)
         miss = min(phase, 2 * BEAT - phase)
         if best is None or miss < best[0] - 1e-9 or (abs(miss - best[0]) < 1e-9 and abs(cx - x) < abs(best[1] - x)):
             best = (miss, cx)
@@ -65,7 +66,7 @@ def crumbling_stone(x, y, name):
 
 
 def intro(x):
-    for c, t in [(x + 5, TORCH), (x + 9, VIOLET_CRYSTAL), (x + 13, TORCH), (x + 16, RUBBLE), (x + 19, SIGN)]:
+    for c, t in [(x + 5, TORCH), (x + 9, VIOLET_CRYSTAL), (x + 13, TORCH), (x + 16, RUBBLE), (x + 19, MOSS)]:
         L.deco(c, t)
     L.coin_line(x + 6, x + 18, 4.6)
 
@@ -107,12 +108,12 @@ def crusher_hall(x, length, crushers):
     """A hall under a low roof where spiked blocks pound the floor; a head at its far end fires
     down it over a rolling ball: roll through, do not jump."""
     L.block(x, x + length, H, 9)
-    for name, cx, lag in crushers:
-        crusher_near(x + cx, name, lag)
+    for name, cx, lag, at in crushers:
+        crusher_near(x + cx, name, lag, at)
     L.obj("TempleTorch", x + 2.5, 10.0)
     L.obj("TempleTorch", x + length - 2.5, 10.0)
-    L.block(x + length, x + length + 4, H, 7)       # the hanging wall the head sits under
-    L.obj("TempleShootingEnemy", x + length - 0.4, HEAD_HIGH, "HallHead")
+    L.block(x + length, x + length + 4, H, 7)       # the hanging wall the head hangs under
+    L.obj("TempleShootingEnemy", x + length + 0.6, HEAD_HIGH, "HallHead")
     L.coin_line(x + 1, x + length + 5, 4.6)
     L.deco(x - 2, TORCH)
     L.deco(x + length + 6, VIOLET_CRYSTAL)
@@ -180,16 +181,16 @@ crumble_dip(24, "Star1")
 L.obj("CheckPoint", 44, 5.0, "CheckPoint1")
 crumble_pit(52, 12, "PitStone")
 L.deco(70, TORCH)
-lone_crusher(82, 0.5)
+lone_crusher(82, -0.3)
 L.obj("CheckPoint", 94, 5.0, "CheckPoint2")
-crusher_hall(100, 24, [("HallCrusher1", 5, 0.5), ("HallCrusher2", 19, 0.5)])
+crusher_hall(100, 24, [("HallCrusher1", 5, -0.35, 0.0), ("HallCrusher2", 19, -0.35, -0.3)])
 cage(136, 4, "Captive1")
 L.obj("CheckPoint", 144, 5.0, "CheckPoint3")
 fallen_gallery(152, [(4, 24.6), (14, 26.35), (24, 28.05)])
 bat_cave(184, 14, "Bat")
 L.obj("CheckPoint", 202, 5.0, "CheckPoint4")
 raised_captive(208, "Star2")
-last_pit(242, "Star3", 0.9)
+last_pit(242, "Star3", -0.5)
 for c, t in [(270, TORCH), (276, TEAL_CRYSTAL), (282, URN), (288, TORCH)]:
     L.deco(c, t)
 L.coin_line(268, 290, 4.6, 2)
