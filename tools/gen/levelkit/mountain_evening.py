@@ -92,3 +92,21 @@ class EveningLevel(Level):
         door, opened, shut = gate
         self.obj("KapiKol", x, h + 0.1, name + "Lever")
         self.obj("PhysicsDoor", x + 0.6, h + 0.85, name + "DoorArea", PhysicsDoors=Ref(door), UpDownLimits=[opened, shut])
+
+    def lake(self, x0, x1, name):
+        """A mountain lake over columns [x0, x1) (a multiple of 8 wide): its floor three below
+        the ground, its last column a slope the floating ball rolls out by (it cannot jump in
+        the water), one Water copy a 8 columns, the drowning line near the floor."""
+        assert (x1 - x0) % 8 == 0, "a lake is made of 8-wide Water copies"
+        self.flat(x0, x1 - 1, GROUND - 3)
+        self.slope(x1 - 1, GROUND - 1, GROUND)
+        line = self.obj("Marker", (x0 + x1) / 2, GROUND - 2.3, name + "Line")
+        for i in range((x1 - x0) // 8):
+            self.obj("Water", x0 + 8 * i + 4, GROUND - 0.2, "%s%d" % (name, i), **{"Water2DEffects.WaterLevel": Ref(line)})
+        self.coin_line(x0 + 1, x1 - 2, GROUND + 0.1)
+
+    def crusher(self, x, name, beat=1.2):
+        """A spiked stone hung at y 8 that pounds down to the path and back, `beat` s each way,
+        keeping its beat from the start of the level (at the top at 0, 2 beat, ...)."""
+        self.obj("UpAndDownFixedEnemy", x, 8.0, name, OdunUfakAgizli=False, TasDikenli_Kahverengi=True,
+                 IlerlemeMesafesi=-3.25, IlerlemeHizi=beat)
