@@ -98,6 +98,7 @@ stone(78.3, TOP + 1, "Stone3", beat=1.41)
 
 # ---- a snake's pen under a stone hung high: the hop over the pen goes under it ----------
 x = end + 10
+L.obj("CheckPoint", x - 5, TOP + 1.0, "CheckPoint2")
 L.deco(x - 7, ROCK)
 snake_path(x, x + 5, "Snake1")
 stone(x + 3.7, TOP, "Stone4", hang=5.5, beat=1.425)
@@ -107,7 +108,7 @@ L.coin_arc(x + 4.0, x + 8.5, TOP + 1.2, 1.6, 3)
 L.cage(x + 16, TOP, "Cage2")
 L.coin_arc(x + 12.5, x + 19.5, TOP + 0.6, 2.6, 5)
 L.deco(x + 21, REEDS)
-L.obj("CheckPoint", x + 23, TOP + 1.0, "CheckPoint2")
+L.obj("CheckPoint", x + 23, TOP + 1.0, "CheckPoint3")
 
 # ---- a turtle waiting between two stones --------------------------------------------------
 x = x + 28
@@ -117,7 +118,7 @@ L.obj("TurtleEnemy", x + 9, TOP + 0.56, "Turtle1", isWait=True)
 L.coin_arc(x + 4.5, x + 12.8, TOP + 0.6, 2.4, 5)
 stone(x + 18.9, TOP, "Stone6", beat=1.548)
 L.deco(x + 15, CATTAILS)
-L.obj("CheckPoint", x + 22, TOP + 1.0, "CheckPoint3")
+L.obj("CheckPoint", x + 22, TOP + 1.0, "CheckPoint4")
 
 # ---- the last lake: a hop over a gap, two stones over the long pier, the last captive ----
 x = x + 26
