@@ -2,15 +2,15 @@
 # Writes assets/levels/level20.tmj, the lake's bonus level ("LEVEL BONUS"; it cannot be
 # replayed once passed, so it should feel like a gift). Its idea: a ride down the lake's
 # river. The water flows to the right and carries the ball along its coin trails with no key
-# held; mushrooms on the islands throw it high over the water through arcs of coins, piers
-# step over a lake, and a mushroom at the end of a pier throws it onto a high jetty. No
+# held; mushrooms on the islands throw it high over the water through arcs of coins (two of
+# them through stars), piers step over a lake (hop along them for the second star), and a
+# mushroom on the shore throws it onto a high bank to slide down into the next river. No
 # enemies, no pits, and the water drowns nobody here: its drowning line lies under the
 # river's bed, so a fall in the water only means a swim.
 #   python3 tools/gen/level20.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change).
-# Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
-from levelkit import Ref, SIGN
+from levelkit import Ref, SIGN, prop
 from levelkit.lake import LakeLevel, REEDS, CATTAILS, IRIS, SHELL, ROCK, TUFT, TOP, SURFACE
 
 W = 280
@@ -23,12 +23,15 @@ CURRENT = 8.0        # the river's push to the right, per square unit under wate
 
 def river(x0, x1, name, current=CURRENT):
     """A pool whose water flows to the right: it carries a floating ball (and anything else
-    floating) to the slope out at its right end, a coin trail along the surface."""
+    floating) to the slope out at its right end, a coin trail along the surface. Its water
+    comes in copies 8 wide: any other width would leave dry columns by the slope, where a
+    ball would sit on the floor with no way out."""
+    if (x1 - x0) % 8:
+        raise SystemExit("level20.py: river %s is %d wide, not a multiple of 8" % (name, x1 - x0))
     L.pool(x0, x1, name, drown_line=NO_DROWNING)
     for o in L.objects:
         if o["type"] == "Water" and o["name"].startswith(name):
-            o.setdefault("properties", []).append(
-                {"name": "BuoyancyEffector.flowMagnitude", "type": "float", "value": current})
+            o.setdefault("properties", []).append(prop("BuoyancyEffector.flowMagnitude", current))
     L.coin_line(x0 + 1, x1 - 2, SURFACE + 0.3)
 
 
@@ -90,12 +93,12 @@ L.obj("LilyPad", 109.5, SURFACE + 0.05)
 # ---- a mushroom on the shore throws the ball up onto a high bank, and a long slide down
 # into the next river --------------------------------------------------------------------
 L.obj("CheckPoint", 116, TOP + 1.0, "CheckPoint2")
-trampoline(122, "Mushroom2", aim=(1.0, 4.0), force=14)
-L.coins([(124.1, 8.6), (125.6, 10.9), (127.0, 12.3), (128.5, 13.2), (130.0, 13.5), (131.4, 13.2)])
-L.flat(130, 138, TOP + 6)
-L.slope(138, TOP + 6, TOP)
-L.coin_line(134, 137, TOP + 6.6)
-L.coins([(138.5 + i, TOP + 6.1 - i) for i in range(6)])
+trampoline(122, "Mushroom2", aim=(1.0, 4.0), force=12.5)
+L.coins([(123.8, 7.7), (125.3, 9.6), (126.7, 10.9), (128.2, 11.5), (129.6, 11.5), (131.1, 10.9)])
+L.flat(130, 139, TOP + 5)
+L.slope(139, TOP + 5, TOP)
+L.coin_line(134, 138, TOP + 5.6)
+L.coins([(140.3, 9.2), (141.5, 8.6), (142.7, 7.5), (143.8, 6.1)])   # where the ball flies off the top
 L.deco(133, IRIS)
 
 # ---- a long river ride and two mushrooms, the last star at the top of the second throw -----
