@@ -4,7 +4,7 @@
 # taught in its hardest forms, one after another with a checkpoint before each: a lever
 # gate with a captive behind it; a rope bridge under a crusher; a mushroom over a chasm onto
 # a shelf with two hedgehogs whose lever opens the gate at its foot; a lake straight onto a
-# bridge under a crusher; two throws up to the highest shelf, a captive and a pit; and
+# bridge under a crusher; two throws up to the highest shelf, a row of falling stones, a captive and a pit; and
 # last a long shelf over a chasm with two hedgehogs, its gate, a lake and the last captive.
 #   python3 tools/gen/level39.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change).
@@ -12,11 +12,13 @@
 from generated import emit
 from levelkit import SIGN
 from levelkit.mountain_evening import EveningLevel, GROUND, THROW_RUN, EDELWEISS, GENTIAN, BOULDER, FROSTED, ICE
+from levelkit.mountain_paths import stone_warning, emit_on_layer8
 
-W = 448
+W = 452
 L = EveningLevel(39, W)
 L.start()
 TOP = GROUND + 3
+ROLL_ON = 15              # a stone warning woken this near falls behind a ball held right (level 31)
 HOG_ON_SHELF = 21         # a hedgehog this far along a shelf meets a ball rolling again after its landing
 
 # Each crusher hangs where the solution's held-right ball passes under it at the top of its
@@ -91,17 +93,19 @@ L.obj("CheckPoint", end + 8, GROUND + 1.0, "CheckPoint3")
 end = two_throws(end + 16, "Climb", star="Star1")
 L.obj("CheckPoint", end + 5, GROUND + 1.0, "CheckPoint4")
 L.deco(end + 8, GENTIAN)
-L.cage(end + 16, GROUND, "Cage2")
-L.warned_pit(end + 28, 4, star="Star2")
-L.obj("CheckPoint", end + 40, GROUND + 1.0, "CheckPoint5")
-gate = shelf_gate(end + 48, "Gate3", [HOG_ON_SHELF, HOG_ON_SHELF + 14], star="Star3")
+for k in range(3):   # a row of falling stones that crash behind a ball that keeps rolling
+    stone_warning(L, end + 9 + 4 * k, GROUND, "Stone%d" % (k + 1), ROLL_ON)
+L.cage(end + 24, GROUND, "Cage2")
+L.warned_pit(end + 36, 4, star="Star2")
+L.obj("CheckPoint", end + 48, GROUND + 1.0, "CheckPoint5")
+gate = shelf_gate(end + 56, "Gate3", [HOG_ON_SHELF, HOG_ON_SHELF + 14], star="Star3")
 L.deco(gate + 3, SIGN)
 L.lake(gate + 6, gate + 22, "Lake2")
 L.cage(gate + 34, GROUND, "Cage3")
 L.deco(gate + 40, BOULDER)
-L.finish(gate + 44)
+L.finish(gate + 40)
 for name, (x, beat) in CRUSHERS.items():
     L.crusher(x, name, beat=beat)
     L.coins([(x, GROUND + 0.6)])
-assert gate + 44 + 26 <= W - 10, gate
-L.write_evening(__file__, emit)
+assert gate + 40 + 26 <= W - 10, gate
+L.write_evening(__file__, emit_on_layer8(emit))   # on layer 8 the stones burst on the ground
