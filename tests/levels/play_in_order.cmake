@@ -24,7 +24,8 @@ foreach(n ${LEVELS})
   string(LENGTH "0${n}" len)
   math(EXPR start "${len} - 2")
   string(SUBSTRING "0${n}" ${start} 2 nn)
-  execute_process(COMMAND ${GAME} --level ${n} --headless --window 320x180 --seconds 90 --exit-on-complete
+  # A boss fight (level 27's takes 140 s) runs longer than a level; the run ends at the finish.
+  execute_process(COMMAND ${GAME} --level ${n} --headless --window 320x180 --seconds 600 --exit-on-complete
                           --input ${SOLUTIONS}/level${nn}.txt --report ${WORK}/level${n}.json --store ${store}
                   RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
   if(NOT rc EQUAL 0)
