@@ -152,11 +152,13 @@ def fallen_gallery(x, stones):
 
 
 def bat_cave(x, length, name):
-    """Low rock with hanging walls at both ends; a bat flies under it over a rolling ball."""
+    """Low rock with hanging walls at both ends; a bat flies under it over a rolling ball. It
+    looks for walls straight ahead at its own height: at 6.2 it meets the carved end stones
+    (their undersides at 5.93) and turns; at 5.5 it would fly out under them."""
     L.block(x, x + length, H, 7)
     L.stone(x, 6)
     L.stone(x + length - 1, 6)
-    L.obj("BatEnemy", x + length / 2, 5.5, name)
+    L.obj("BatEnemy", x + length / 2, 6.2, name)
     L.obj("TempleTorch", x + length / 2, 8.9)
     L.coin_line(x + 1, x + length - 1, 4.6)
     L.deco(x - 2, TORCH)
