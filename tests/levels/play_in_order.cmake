@@ -24,7 +24,12 @@ foreach(n ${LEVELS})
   string(LENGTH "0${n}" len)
   math(EXPR start "${len} - 2")
   string(SUBSTRING "0${n}" ${start} 2 nn)
-  execute_process(COMMAND ${GAME} --level ${n} --headless --window 320x180 --seconds 90 --exit-on-complete
+  # A boss fight's solution runs longer than a level's (the spider's takes 144 s).
+  set(seconds 90)
+  if(n EQUAL 14 OR n EQUAL 27 OR n EQUAL 40)
+    set(seconds 600)
+  endif()
+  execute_process(COMMAND ${GAME} --level ${n} --headless --window 320x180 --seconds ${seconds} --exit-on-complete
                           --input ${SOLUTIONS}/level${nn}.txt --report ${WORK}/level${n}.json --store ${store}
                   RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
   if(NOT rc EQUAL 0)
