@@ -110,6 +110,7 @@ L.obj("CheckPoint", end + 8, 5.0, "CheckPoint3")
 end = step_wait(end + 16, "StepWarning2", star="Star3")
 rain(end + 6, 3, 4, "Rain2")
 pit(end + 22, 4)
+L.obj("CheckPoint", end + 30, 5.0, "CheckPoint4")
 end = hedgehog_hill(end + 34, 2, 14, "Hedgehog3")
 for c, t in [(end + 4, PINE_SMALL), (end + 8, ICE), (end + 13, EDELWEISS), (end + 18, BOULDER)]:
     L.deco(c, t)
