@@ -8,7 +8,8 @@
 # drop back down through the ledge's gap and pass the head in the corridor); then a low room
 # whose box can only be pushed from the far side: cross over its roof, drop down at the shut
 # door, roll back into the room, push the box into the slot at its back wall and come out
-# again; last a lever that opens the exit hall's door and shuts a stone head's window.
+# again; last a lever that opens a hall's door and, with the same throw, shuts a stone visor
+# over the face of the head at the hall's end, so the ball can jump the hall's centipede.
 #   python3 tools/gen/level24.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change); START_X=<x> moves the start (screenshots).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
@@ -20,7 +21,7 @@ from levelkit import Level, Ref
 
 TORCH, VIOLET_CRYSTAL, TEAL_CRYSTAL, GLOW_MUSHROOM, RUBBLE, MOSS, SIGN, URN = range(24, 32)
 
-W, H = 196, 16
+W, H = 200, 16
 L = Level(24, W, H)
 L.flat(0, 2, 11)
 L.flat(W - 2, W, 11)
@@ -141,6 +142,35 @@ def low_room(x):
     L.deco(x + 23, TORCH)
 
 
+def lever_hall(x):
+    """A hall under a low roof, a stone head hung at its far end. The lever before it opens the
+    hall's door and, in the same throw, drops a stone visor in front of the head's face (it
+    stands raised in the roof until then): the door that opens lets the ball in, the one that
+    shuts keeps the head's shots off the ball as it jumps the centipede in the hall. The ball
+    rolls on under the visor and the head."""
+    L.block(x + 2, x + 28, H, 8)
+    L.stone(x + 8, 6)                           # carved stones over the hall's door
+    L.stone(x + 8, 7)
+    L.obj("KapiKol", x, 4.1, "HallLever")
+    leaf = L.obj("DoorLeaf", x + 8.5, 4.97, "HallDoor")
+    shut = L.obj("Marker", x + 8.5, 4.97)
+    opened = L.obj("Marker", x + 8.5, 7.3)
+    L.obj("PhysicsDoor", x + 0.6, 4.85, "HallDoorArea", PhysicsDoors=Ref(leaf), UpDownLimits=[opened, shut])
+    visor = L.obj("DoorLeaf", x + 24.6, 9.0, "HeadVisor")
+    lowered = L.obj("Marker", x + 24.6, 6.2)
+    raised = L.obj("Marker", x + 24.6, 9.0)
+    L.obj("PhysicsDoor", x + 0.6, 4.85, "HeadVisorArea", PhysicsDoors=Ref(visor), UpDownLimits=[lowered, raised],
+          MovementTime=0.4)
+    L.obj("TempleShootingEnemy", x + 26, 4 + HEAD_HIGH, "HallHead")
+    L.obj("CentipedeEnemy", x + 19, 4, "HallCentipede", attackDikey=True, isSeePlayerAttack=True)
+    L.coin_line(x + 3, x + 7, 4.6)
+    L.coin_arc(x + 13, x + 22, 4.6, 2.0, 5)
+    L.coin_line(x + 23, x + 27, 4.6)
+    for k in (1, 2):
+        L.obj("TempleTorch", x + 2 + 26 * k / 3, 9.9)
+    L.deco(x - 1, TORCH)
+
+
 def cage(x, name):
     """A captive: land on its cage, jumping about 6 units before it."""
     L.obj("CaptiveCage", x, 4.85, name)
@@ -156,9 +186,9 @@ L.obj("CheckPoint", 92, 5.0, "CheckPoint2")
 low_room(98)
 L.obj("CheckPoint", 132, 5.0, "CheckPoint3")
 cage(142, "Captive2")
-for c, t in [(150, TORCH), (158, VIOLET_CRYSTAL), (166, TEAL_CRYSTAL), (172, TORCH), (178, URN)]:
-    L.deco(c, t)
-L.coin_line(150, 180, 4.6, 3)
+lever_hall(155)
+L.deco(185, URN)
+L.coin_line(184, 188, 4.6, 2)
 L.obj("ExitDoor", W - 10, 5.25, "Exit")
 
 
