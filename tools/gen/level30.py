@@ -32,8 +32,22 @@ def hill(x, top, width):
     L.slope(end_up + width, top, 4)
     L.coins([(x + i + 0.5, 4.9 + i) for i in range(top - 4)])
     L.coin_line(end_up + 0.5, end_up + width - 0.5, top + 0.6)
-    L.coins([(end_up + width + i + 0.5, top - 0.1 - i) for i in range(top - 4)])
+    L.coins(flight(end_up + width, top))
     return end_up + width + top - 4
+
+
+def flight(edge, top):
+    """Coins along the flight of a ball that leaves a hill's top at full speed: it falls
+    clear of the 45-degree slope and comes down at its foot, so the trail does too."""
+    pts, u = [], 0.5
+    while True:
+        t = u / 5.78
+        y = top + 0.5 - 0.5 * 9.81 * t * t
+        if y < 4.6 or y < top - u + 0.6:
+            break
+        pts.append((edge + u, round(y, 2)))
+        u += 1.0
+    return pts
 
 
 def trampoline(x, name, aim=(1.5, 4.0)):
@@ -62,7 +76,7 @@ def lift_to_summit(x, summit_end):
     bottom = L.obj("Marker", x + 1.5, 3.72, "LiftBottom")
     top = L.obj("Marker", x + 1.5, 7.72, "LiftTop")
     L.obj("MovingPlatform", x + 1.5, 3.72, "Lift", points=[bottom, top], moveSpeed=3.0)
-    L.coins([(x + 1.5, 5.4), (x + 1.5, 6.6), (x + 1.5, 7.8)])
+    L.coins([(x + 2.4, 5.4), (x + 2.4, 6.6), (x + 2.4, 7.8)])   # where the ball rides, against the ledge
     L.coin_line(x + 4, x + 10, 8.6)
     L.obj("StarPickup", x + 11.5, 9.0, "Star2")
     s0 = L.slope(x + 14, 8, 11)
