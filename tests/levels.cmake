@@ -114,3 +114,17 @@ add_test(NAME sandbox_water_played_through
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/sandbox_water_run.cmake)
 set_tests_properties(sandbox_water_played_through PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+
+# The playtest table scores a shipped level: the bonus level is won by every careless run,
+# its idea comes from docs/levels.md and its time and coins from the solution's run.
+add_test(NAME playtest_table_scores_the_bonus_level
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/playtest_table.py $<TARGET_FILE:rollivan>
+                 --levels 10 --runs 2 --jobs 2 --work ${CMAKE_BINARY_DIR}/level_runs/playtest)
+set_tests_properties(playtest_table_scores_the_bonus_level PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300
+                     PASS_REGULAR_EXPRESSION "\\| 10 \\(bonus\\) \\| the bonus level \\(\"LEVEL BONUS\"\\) \\| [0-9]+\\.[0-9] s \\| [1-9][0-9,]* \\| 2 of 2 \\| 0 \\| 0 \\|")
+
+# Each shipped level plays its world's music loop (boss arenas too), so the loop goes on
+# from one level of a world into the next instead of switching worlds for a moment.
+add_test(NAME levels_play_their_worlds_music
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/levels/world_music.py ${CMAKE_SOURCE_DIR}/assets)

@@ -55,8 +55,9 @@ def jittered(events, seed, frames):
     return [(max(0.0, t + rng.uniform(-reach, reach)), action) for t, action in events]
 
 
-def play(game, level, events, work, name):
-    """Plays one jittered script on a fresh store; the report, or None when the game failed."""
+def play(game, level, events, work, name, seconds=90):
+    """Plays one jittered script on a fresh store for at most SECONDS; the report, or None
+    when the game failed."""
     script = os.path.join(work, name + ".txt")
     with open(script, "w") as f:
         for t, action in events:
@@ -66,7 +67,7 @@ def play(game, level, events, work, name):
     for old in (report, store):
         if os.path.exists(old):
             os.remove(old)
-    cmd = [game, "--level", str(level), "--headless", "--window", "320x180", "--seconds", "90",
+    cmd = [game, "--level", str(level), "--headless", "--window", "320x180", "--seconds", str(seconds),
            "--exit-on-complete", "--input", script, "--store", store, "--report", report]
     done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     if done.returncode != 0 or not os.path.exists(report):

@@ -18,6 +18,10 @@ struct RunReport {
     // The completion panel has put the level's coins in the store (it raises this once
     // its tally is credited, however it paces the flying icons).
     bool coinsCredited = false;
+    // How the run went for the ball: the hits it took and the lives it lost (by the last hit,
+    // a fall or drowning), so a scripted careless run can be scored.
+    int hits = 0;
+    int livesLost = 0;
     std::vector<std::string> errors;
     std::vector<VideoEvent> videos;
 

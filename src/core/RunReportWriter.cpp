@@ -140,6 +140,8 @@ bool WriteReport(const std::string& path, const std::string& exitReason) {
     r["starsInLevel"] = FieldOf("LevelManager", "CollectStarsValue");
     r["captivesLeft"] = FieldOf("LevelManager", "captiveBallCount");
     r["player"] = PlayerState();
+    r["hits"] = RunReport::Get().hits;
+    r["livesLost"] = RunReport::Get().livesLost;
     r["store"] = StoreEntries();
     r["errors"] = RunReport::Get().errors;
     r["videos"] = VideoEvents();

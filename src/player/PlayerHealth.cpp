@@ -6,6 +6,7 @@
 #include "core/Boss.h"
 #include "core/CompletionScreen.h"
 #include "core/LevelHost.h"
+#include "core/RunReport.h"
 #include "core/StoredValues.h"
 #include "core/StoreKeys.h"
 #include "engine/camera/CameraRig.h"
@@ -125,14 +126,12 @@ void PlayerHealth::OnDestroy() {
 
 void PlayerHealth::Update() {
     if (isDead && currentHealth == 0 && !isDrown && !isDeadDownMeter) {
-        HealthAzalt(1);
-        ShowLives();
+        LoseLife();
         currentHealth = 3;
         StartRoutine(PlayerDeath());
     } else if (isDrownValue == 1 && isDrown) {
         isDrownValue = 0;
-        HealthAzalt(1);
-        ShowLives();
+        LoseLife();
         StartRoutine(PlayerDrown());
     }
     if (isDead && Rb) Rb->setVelocity({0, 0});
@@ -157,6 +156,7 @@ void PlayerHealth::HealthDamage() {
     if (CameraRig* rig = CameraRig::Main()) rig->Shake(0);
     Vibrate();
     currentHealth -= 1;
+    RunReport::Get().hits += 1;
     // With double health only every second hit takes a heart.
     if (BossInScene() && isDoubleHealth && currentHealth % 2 == 1) {
         isDamage = false;
@@ -191,6 +191,12 @@ void PlayerHealth::HealthEkle(int deger) {
     ShowLives();
 }
 
+void PlayerHealth::LoseLife() {
+    RunReport::Get().livesLost += 1;
+    HealthAzalt(1);
+    ShowLives();
+}
+
 void PlayerHealth::HealthAzalt(int deger) {
     HealthCount = Store::Get().AddInt(keys::HealthCount, deger == INT_MIN ? INT_MAX : -deger, 0);
 }
@@ -221,8 +227,7 @@ Routine PlayerHealth::PlayerDeathisMeterDown() {
         Player::player->PlayerColliderKapatAc(false);
         Player::player->PlayerRigibodyAcKapat(false);
     }
-    HealthAzalt(1);
-    ShowLives();
+    LoseLife();
     co_await HideHeartsOnePerFrame();
     if (Player::player) Player::player->setEnabled(false);
     SetBallVisible(false);

@@ -50,6 +50,7 @@ public:
     void HealthDamage();
     void HealthEkle(int deger);
     void HealthAzalt(int deger);
+    void LoseLife();  // one life less, counted in the run report
     void DoubleHealthActive();
     eng::Routine PlayerDeathisMeterDown();
     eng::Routine PlayerRevive();

@@ -38,6 +38,8 @@ TEST_F(LevelRun, RollingThroughTheLevelCollectsEverythingAndCompletesIt) {
     EXPECT_EQ(r["stars"], 2);
     EXPECT_EQ(r["starsInLevel"], 2);
     EXPECT_EQ(r["captivesLeft"], 0);
+    EXPECT_EQ(r["hits"], 0);
+    EXPECT_EQ(r["livesLost"], 0);
     // Fourteen coins of 50 and one of 30: the credit is whole packs of 50 only.
     EXPECT_EQ(r["coins"], 730);
     EXPECT_EQ(r["store"]["Coins"], 700);
@@ -51,6 +53,7 @@ TEST_F(LevelRun, FallingWithNoLivesLeftEndsOnTheFailurePanel) {
     ASSERT_FALSE(r.is_discarded());
     EXPECT_EQ(r["failedPanel"], true);
     EXPECT_EQ(r["completed"], false);
+    EXPECT_EQ(r["livesLost"], 1) << "the fall took the only life";
     EXPECT_EQ(r["store"].value("Coins", 0), 0);
     EXPECT_EQ(r["store"].value("currentLevel", 1), 1);
 }

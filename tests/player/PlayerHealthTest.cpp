@@ -60,6 +60,7 @@ TEST_P(HitTiming, InvulnerabilityDecidesWhichHitsCount) {
     for (double t : c.hits) HitAt(t);
     Frames(2);
     EXPECT_EQ(health().currentHealth, c.health) << c.name;
+    EXPECT_EQ(RunReport::Get().hits, 3 - c.health) << c.name << ": the run report counts the hits that counted";
     EXPECT_FALSE(health().isDamage) << "isDamage stays true only on the boss power-up screen";
 }
 
@@ -89,6 +90,7 @@ TEST_F(Health, ThreeSpacedHitsHideTheHeartsAndKillAfterAHalfSecond) {
     EXPECT_TRUE(health().isDead);
     EXPECT_EQ(StoredLives(), 2);
     EXPECT_EQ(health().HealthCount, 2);
+    EXPECT_EQ(RunReport::Get().livesLost, 1);
     EXPECT_EQ(health().currentHealth, 3);
     EXPECT_FALSE(ball().enabled());
     // With a life left the ball revives by itself.
@@ -105,6 +107,8 @@ TEST_F(Health, LastLifeLostGivesUpTheCameraForTheRevivePanel) {
     FallOutHere();
     Frames(1);
     EXPECT_EQ(StoredLives(), 0);
+    EXPECT_EQ(RunReport::Get().livesLost, 1);
+    EXPECT_EQ(RunReport::Get().hits, 0) << "a fall takes the life without a hit";
     Until(Time::time() + 1.2);
     EXPECT_TRUE(rig->CameraTargets().empty());
     EXPECT_FLOAT_EQ(rig->OffsetY, 0.04f);

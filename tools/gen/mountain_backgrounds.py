@@ -214,6 +214,56 @@ def prop_template(name, sprite, size, order):
     return json.dumps(t, indent=1) + "\n"
 
 
+# ---- the evening backdrop (levels 36-39): peaks_evening ------------------------------------
+# The same peaks at sunset: a sky from night-blue through violet and rose to a gold horizon
+# with a low sun half behind the far range; clouds lit peach from below; the far ranges
+# mauve with rose snow; the near ridge and its pines sunk in violet shadow.
+EVENING_CLOUDS = {"#FFFFFF": "#FFD9C4", "#9CC4E4": "#C7768E", "#DCEAF8": "#F4A59A"}
+FAR_SHADE, FAR_LIGHT = (0.62, 0.50, 0.78), (0.92, 0.72, 0.74)
+NEAR_SHADE, NEAR_LIGHT = (0.50, 0.40, 0.62), (0.90, 0.70, 0.64)
+
+
+def evening_sky():
+    glow = [f'<circle cx="440" cy="186" r="{r}" fill="#FFE2A0" opacity="{o}"/>'
+            for r, o in ((150, 0.12), (110, 0.18), (80, 0.28))]
+    return doc(
+        '<defs><linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="512">'
+        '<stop offset="0" stop-color="#2E2C6E"/><stop offset="0.3" stop-color="#6A4292"/>'
+        '<stop offset="0.55" stop-color="#C85E84"/><stop offset="0.75" stop-color="#F28E62"/>'
+        '<stop offset="1" stop-color="#FFD27E"/></linearGradient></defs>',
+        '<rect x="0" y="0" width="1024" height="512" fill="url(#sky)"/>',
+        *[f'<circle cx="{x}" cy="{y}" r="{r}" fill="#FFF6E0" opacity="0.8"/>'
+          for x, y, r in ((80, 40, 2), (210, 70, 1.5), (380, 28, 2.2), (520, 60, 1.4), (840, 36, 2), (950, 84, 1.6))],
+        *glow,
+        '<circle cx="440" cy="186" r="52" fill="#FFE98A" stroke="#F6A04A" stroke-width="4"/>',
+        '<ellipse cx="422" cy="168" rx="18" ry="10" fill="#FFFFFF" opacity="0.6"/>')
+
+
+def evening_clouds():
+    from biome_tiles import recolour
+    return recolour(clouds(), EVENING_CLOUDS)
+
+
+def evening_layer(day, shade, light):
+    from biome_tiles import recolour
+    from mountain_tiles import dusk_map
+    return recolour(day, dusk_map(day, shade=shade, light=light))
+
+
+EVENING = (("sky", evening_sky), ("clouds", evening_clouds),
+           ("hills_far", lambda: evening_layer(hills_far(), FAR_SHADE, FAR_LIGHT)),
+           ("hills_near", lambda: evening_layer(hills_near(), NEAR_SHADE, NEAR_LIGHT)))
+
+
+def evening_prop(make):
+    """A prop as the evening light shows it (the tiles' dusk: levels 36-39 place the
+    `...Evening` templates)."""
+    from biome_tiles import recolour
+    from mountain_tiles import dusk_map
+    day = make()
+    return recolour(day, dusk_map(day))
+
+
 PROPS = (("Pine", "pine", pine_prop, [2.0, 3.0], -2), ("BridgePost", "bridge_post", bridge_post, [1.0, 2.0], -1),
          ("MineCart", "mine_cart", mine_cart, [2.0, 1.5], -1), ("Scaffold", "scaffold", scaffold, [2.0, 2.0], -3))
 
@@ -223,3 +273,9 @@ if __name__ == "__main__":
     for cls, file, make, size, order in PROPS:
         emit(f"assets/art/props/mountain/{file}.svg", make(), __file__)
         emit(f"assets/prefabs/props/{cls}.json", prop_template(cls, f"art/props/mountain/{file}.svg", size, order), __file__)
+    for layer, make in EVENING:
+        emit(f"assets/art/backgrounds/peaks_evening/{layer}.svg", make(), __file__)
+    for cls, file, make, size, order in PROPS:
+        emit(f"assets/art/props/mountain_evening/{file}.svg", evening_prop(make), __file__)
+        emit(f"assets/prefabs/props/{cls}Evening.json",
+             prop_template(cls + "Evening", f"art/props/mountain_evening/{file}.svg", size, order), __file__)

@@ -10,6 +10,7 @@
 # edelweiss, a blue gentian, an ice crystal, a boulder, frosted grass, the arrow sign and a
 # rope railing for the ends of rope bridges.
 import math
+import re
 
 from biome_tiles import forest_tiles, recolour, sheet_svg, tileset_json
 from generated import emit
@@ -125,6 +126,38 @@ def tileset():
     return tileset_json("mountain", NAMES)
 
 
+# ---- the evening look (levels 36-39) ------------------------------------------------------
+# The same sheet at dusk: every colour lit by a low warm sun, so snow glows peach, while its
+# shadows sink towards violet; dark colours take more of the violet, light ones more of the
+# warm light, so the drawings keep their shading and outlines.
+DUSK_SHADE = (0.70, 0.56, 0.84)   # what the darkest colours are multiplied by
+DUSK_LIGHT = (1.00, 0.83, 0.71)   # what the lightest are multiplied by
+
+
+def dusk(colour, shade=DUSK_SHADE, light=DUSK_LIGHT):
+    """`colour` (#rrggbb) as the evening light shows it."""
+    r, g, b = (int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    lum = 0.3 * r + 0.59 * g + 0.11 * b
+    out = [c * (s + (l - s) * lum) for c, s, l in zip((r, g, b), shade, light)]
+    return "#%02X%02X%02X" % tuple(round(min(1.0, max(0.0, c)) * 255) for c in out)
+
+
+def dusk_map(text, **kw):
+    """Every colour of `text` to its evening colour, for biome_tiles.recolour."""
+    return {c.upper(): dusk(c.upper(), **kw) for c in set(re.findall(r"#[0-9A-Fa-f]{6}", text))}
+
+
+def evening_sheet():
+    day = sheet()
+    return recolour(day, dusk_map(day))
+
+
+def evening_tileset():
+    return tileset_json("mountain_evening", NAMES)
+
+
 if __name__ == "__main__":
     emit("assets/art/tiles/mountain/mountain_tiles.svg", sheet(), __file__)
     emit("assets/levels/tilesets/mountain.tsj", tileset(), __file__)
+    emit("assets/art/tiles/mountain_evening/mountain_evening_tiles.svg", evening_sheet(), __file__)
+    emit("assets/levels/tilesets/mountain_evening.tsj", evening_tileset(), __file__)

@@ -370,11 +370,20 @@ void PhysicsWorld::WriteBack(Rigidbody& rb) {
     b2Body* b = s.body;
     if (!b) return;
     if (s.drivenVelocity) {
-        // Land exactly on the pose the transform asked for, then drop the sweep velocity.
+        // Land exactly on the pose the transform or MovePosition/MoveRotation asked for,
+        // then drop the sweep velocity. A pose asked for through the body is written to the
+        // transform too, so what the body carries (its sprite, its children) turns with it.
         b->SetTransform(ToB2(s.targetPosition), s.targetRotation * kDeg2Rad);
         b->SetLinearVelocity(ToB2(s.userVelocity));
         b->SetAngularVelocity(s.userAngularVelocity);
         s.drivenVelocity = false;
+        Transform& t = *rb.transform();
+        Vec2 cur = t.position().xy();
+        bool moved = cur.x != s.targetPosition.x || cur.y != s.targetPosition.y;
+        bool turned = std::fabs(DeltaAngle(t.rotation(), s.targetRotation)) > 1e-4f;
+        if (moved) t.setPosition(s.targetPosition);
+        if (turned) t.setRotation(s.targetRotation);
+        if (moved || turned) MarkSynced(s, t);
         return;
     }
     if (s.carried) {
