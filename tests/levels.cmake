@@ -105,6 +105,22 @@ add_test(NAME level05_ball_in_the_lift_shaft_jumps_out
 set_tests_properties(level05_ball_in_the_lift_shaft_jumps_out PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 
+# Level 6: a falling platform or a trap plank never comes back, so each spans a dip
+# with a slope out, not a bottomless pit. A ball that rides a falling platform down instead
+# of jumping off it climbs out on the far side and still finishes with every star (over a
+# pit it was revived at the checkpoint before it with the platform gone, and shut out).
+foreach(fall level06_falls_into_the_second_dip)
+  string(SUBSTRING ${fall} 5 2 nn)
+  math(EXPR n "${nn}")
+  add_test(NAME ${fall}_and_climbs_out
+           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=${n}
+                   -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/${fall}.txt
+                   -DWORK=${CMAKE_BINARY_DIR}/level_runs/${fall}
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
+  set_tests_properties(${fall}_and_climbs_out PROPERTIES
+                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+endforeach()
+
 # Level 31's rock step: a ball that hops up soon after it stops meets a falling stone; the
 # solution, waiting two seconds for both crashes, is past the step unhurt.
 foreach(road hasty patient)
