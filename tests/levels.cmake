@@ -105,11 +105,11 @@ add_test(NAME level05_ball_in_the_lift_shaft_jumps_out
 set_tests_properties(level05_ball_in_the_lift_shaft_jumps_out PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 
-# Level 6: a falling platform or a trap plank never comes back, so each spans a dip
+# Levels 6 and 13: a falling platform or a trap plank never comes back, so each spans a dip
 # with a slope out, not a bottomless pit. A ball that rides a falling platform down instead
 # of jumping off it climbs out on the far side and still finishes with every star (over a
 # pit it was revived at the checkpoint before it with the platform gone, and shut out).
-foreach(fall level06_falls_into_the_second_dip)
+foreach(fall level06_falls_into_the_second_dip level13_falls_into_the_dip)
   string(SUBSTRING ${fall} 5 2 nn)
   math(EXPR n "${nn}")
   add_test(NAME ${fall}_and_climbs_out
