@@ -121,6 +121,16 @@ foreach(fall level06_falls_into_the_second_dip level13_falls_into_the_dip)
                        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 endforeach()
 
+# Level 19: the stone over the snake's pen stops above the snake; pounding to the floor it
+# pressed the snake down through the ground, and the pen stood empty.
+add_test(NAME level19_snake_stays_in_its_pen
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=19 -DSECONDS=20 -DCLASS=SnakeEnemy -DMINY=4.3
+                 -DSCRIPT=${CMAKE_SOURCE_DIR}/assets/levels/solutions/level19.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/snake19
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/enemies_stay_on_their_ground.cmake)
+set_tests_properties(level19_snake_stays_in_its_pen PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+
 # Level 31's rock step: a ball that hops up soon after it stops meets a falling stone; the
 # solution, waiting two seconds for both crashes, is past the step unhurt.
 foreach(road hasty patient)
