@@ -85,7 +85,8 @@ L.flat(2, 24, TOP + 1)
 L.obj("StartPosition", 3, TOP + 1.65)
 for c, t in [(5, IRIS), (9, TUFT), (13, CATTAILS), (18, SIGN)]:
     L.deco(c, t)
-L.coin_line(6, 23, TOP + 1.6)
+L.coin_line(6, 16, TOP + 1.6)      # the coins stop short of the sign
+L.coin_line(20, 23, TOP + 1.6)
 end = raft_lake(24, "FirstPool", [(0, 5), (13, 22)], [True])
 L.coin_line(end + 1, end + 6, TOP + 0.6)
 L.cage(end + 8, TOP, "Cage1")

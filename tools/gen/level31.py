@@ -2,9 +2,9 @@
 # Writes assets/levels/level31.tmj, the fourth mountain level. Its idea: falling stones with
 # warnings on the mountain paths. A yellow warning sign wakes over the path as the ball comes
 # near; some four seconds later a stone crashes down through it and bursts on the ground.
-# First one far ahead, where the ball only watches it fall; then one beyond a rock step, where
-# a ball that hops on at once meets the stone and one that waits for the crash goes safely;
-# then rows of warnings that fall behind a ball that keeps rolling, over flat ground, up a
+# First one far ahead, where the ball only watches it fall; then two beyond a rock step, where
+# a ball that hops up soon after it stops meets a stone and one that waits for both crashes
+# goes safely; then rows of warnings that fall behind a ball that keeps rolling, over flat ground, up a
 # climb with a hedgehog on top, and before a chasm; a captive waits in a cage.
 #   python3 tools/gen/level31.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change).
@@ -17,10 +17,14 @@ from levelkit.mountain_paths import stone_warning, emit_on_layer8
 PINE_SMALL, EDELWEISS, GENTIAN, ICE, BOULDER, FROSTED = BUSH, RED_FLOWER, YELLOW_FLOWER, MUSHROOM, ROCK, TUFT
 
 # How near the ball must come for a warning to wake: within ROLL_ON the stone falls well
-# behind a ball that keeps rolling; WAIT is tuned so the stone beyond a step falls where a
-# ball that hops on at once would be, a second after it came to rest against the step.
+# behind a ball that keeps rolling. Beyond each rock step two warnings crash one after the
+# other; their reaches are tuned (on the solution's run, the wake being checked every 20
+# frames) so that a ball hopping up the step from 0.6 to 1.2 s after coming to rest against
+# the first step, or 0.8 to 1.4 s at the second, meets a stone, and one that waits 1.5 s or
+# more (the solution waits 2) goes safely.
 ROLL_ON = 15
-WAIT = 19
+STEP1_REACH = (18.3, 16.4)
+STEP2_REACH = (15.0, 13.1)
 
 W = 350
 L = Level(31, W)
@@ -46,12 +50,14 @@ def first_stone(x):
     L.deco(x + 3, BOULDER)
 
 
-def step_wait(x, name, star=None):
-    """A rock step one high that stops the rolling ball; a warning just beyond it. Hop up
-    once the stone has burst. Returns the step's right end."""
+def step_wait(x, name, reaches, star=None):
+    """A rock step one high that stops the rolling ball; two warnings just beyond it, 2 and
+    4 units on, that crash one after the other. Hop up once both stones have burst.
+    Returns the step's right end."""
     L.flat(x, x + 12, 5)
     L.slope(x + 12, 5, 4)
-    stone_warning(L, x + 2.5, 5, name, WAIT)
+    stone_warning(L, x + 2.5, 5, name + "A", reaches[0])
+    stone_warning(L, x + 4.5, 5, name + "B", reaches[1])
     L.coins([(x - 1.5, 4.6), (x - 0.5, 5.6), (x + 0.5, 6.2)])
     L.coin_line(x + 4, x + 10, 5.6)
     if star:
@@ -95,7 +101,7 @@ def cage(x, name):
 
 
 first_stone(34)
-end = step_wait(52, "StepWarning1", star="Star1")
+end = step_wait(52, "StepWarning1", STEP1_REACH, star="Star1")
 L.obj("CheckPoint", end + 8, 5.0, "CheckPoint1")
 L.deco(end + 12, SIGN)
 rain(end + 18, 4, 4, "Rain1")
@@ -107,7 +113,7 @@ cage(end + 34, "Captive1")
 L.obj("MineCart", end + 42, 4.75, "Cart")
 end = hedgehog_hill(end + 50, 3, 20, "Hedgehog2", warnings=3)
 L.obj("CheckPoint", end + 8, 5.0, "CheckPoint3")
-end = step_wait(end + 16, "StepWarning2", star="Star3")
+end = step_wait(end + 16, "StepWarning2", STEP2_REACH, star="Star3")
 rain(end + 6, 3, 4, "Rain2")
 pit(end + 22, 4)
 L.obj("CheckPoint", end + 30, 5.0, "CheckPoint4")

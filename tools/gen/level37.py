@@ -12,7 +12,7 @@
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
 from levelkit import SIGN
-from levelkit.mountain_evening import EveningLevel, GROUND, THROW_RUN, EDELWEISS, GENTIAN, BOULDER, FROSTED, ICE
+from levelkit.mountain_evening import EveningLevel, GROUND, THROW_RUN, EDELWEISS, GENTIAN, BOULDER, FROSTED
 
 W = 364
 L = EveningLevel(37, W)

@@ -11,7 +11,7 @@
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
 from levelkit import SIGN
-from levelkit.mountain_evening import EveningLevel, GROUND, THROW_RUN, EDELWEISS, GENTIAN, BOULDER, FROSTED, ICE
+from levelkit.mountain_evening import EveningLevel, GROUND, THROW_RUN, EDELWEISS, GENTIAN, BOULDER, FROSTED
 from levelkit.mountain_paths import stone_warning, emit_on_layer8
 
 W = 452

@@ -1,8 +1,8 @@
 """What the mountain's evening levels (36-39) share: the evening look (tileset, backdrop and
 the mountain's music), the mountain's decoration names, and the parts they are built of:
 hedgehogs waiting on a rise, mushrooms in notches that throw the ball up onto shelves, pits
-with a sign and a coin arc, rope bridges of trap planks, crushers on a beat, captives' cages
-and checkpoints. Every part is laid out from its own left edge, in world units."""
+with a sign and a coin arc, rope bridges of trap planks, crushers on a beat, mountain lakes,
+rock gates with their levers, captives' cages and checkpoints. Every part is laid out from its own left edge, in world units."""
 from . import Level, Ref, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM
 
 # The mountain sheet keeps the forest's indices: the forest's names stand for these.
