@@ -105,6 +105,24 @@ add_test(NAME level05_ball_in_the_lift_shaft_jumps_out
 set_tests_properties(level05_ball_in_the_lift_shaft_jumps_out PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 
+# Level 31's rock step: a ball that hops up soon after it stops meets a falling stone; the
+# solution, waiting two seconds for both crashes, is past the step unhurt.
+foreach(road hasty patient)
+  if(road STREQUAL "hasty")
+    set(script ${CMAKE_CURRENT_SOURCE_DIR}/levels/level31_hasty_hop_up_the_step.txt)
+    set(hearts 2)
+  else()
+    set(script ${CMAKE_SOURCE_DIR}/assets/levels/solutions/level31.txt)
+    set(hearts 3)
+  endif()
+  add_test(NAME level31_${road}_hop_up_the_first_step
+           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=31 -DSECONDS=14 -DHEALTH=${hearts} -DMINX=60
+                   -DSCRIPT=${script} -DWORK=${CMAKE_BINARY_DIR}/level_runs/step31_${road}
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/ball_health_after.cmake)
+  set_tests_properties(level31_${road}_hop_up_the_first_step PROPERTIES
+                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+endforeach()
+
 # The water sandbox: the ball swims both pools, passes the centipedes, the bat and the
 # snake, breaks both cages, rolls the crusher box off its ledge and leaves by the exit door alive.
 add_test(NAME sandbox_water_played_through
@@ -123,3 +141,8 @@ add_test(NAME playtest_table_scores_the_bonus_level
 set_tests_properties(playtest_table_scores_the_bonus_level PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300
                      PASS_REGULAR_EXPRESSION "\\| 10 \\(bonus\\) \\| the bonus level \\(\"LEVEL BONUS\"\\) \\| [0-9]+\\.[0-9] s \\| [1-9][0-9,]* \\| 2 of 2 \\| 0 \\| 0 \\|")
+
+# Each shipped level plays its world's music loop (boss arenas too), so the loop goes on
+# from one level of a world into the next instead of switching worlds for a moment.
+add_test(NAME levels_play_their_worlds_music
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/levels/world_music.py ${CMAKE_SOURCE_DIR}/assets)

@@ -24,7 +24,9 @@ foreach(n ${LEVELS})
   string(LENGTH "0${n}" len)
   math(EXPR start "${len} - 2")
   string(SUBSTRING "0${n}" ${start} 2 nn)
-  execute_process(COMMAND ${GAME} --level ${n} --headless --window 320x180 --seconds 90 --exit-on-complete
+  # A boss fight can outlast a level by minutes (the spider's takes 144 s); every run ends
+  # at its finish, so the limit only bounds a run that goes wrong.
+  execute_process(COMMAND ${GAME} --level ${n} --headless --window 320x180 --seconds 600 --exit-on-complete
                           --input ${SOLUTIONS}/level${nn}.txt --report ${WORK}/level${n}.json --store ${store}
                   RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
   if(NOT rc EQUAL 0)

@@ -127,7 +127,7 @@ def level27():
         tile_layer(2, "Decor", decor([(3, ROCK), (8, MUSHROOM), (12, TUFT), (15, ROCK), (22, MUSHROOM),
                                       (25, TUFT), (27, ROCK)]), DECOR_PROPS),
     ]
-    return arena(27, "audio/music_level.wav", "temple", layers, o, tileset="temple")
+    return arena(27, "audio/music_temple.wav", "temple", layers, o, tileset="temple")  # the caves' loop plays on from level 26
 
 
 def level40():
@@ -147,7 +147,7 @@ def level40():
         tile_layer(2, "Decor", decor([(3, ROCK), (7, TUFT), (9, FLOWER_Y), (14, ROCK), (17, TUFT), (21, ROCK),
                                       (26, BUSH), (28, TUFT)]), DECOR_PROPS),
     ]
-    return arena(40, "audio/music_level.wav", "peaks", layers, o, tileset="mountain")
+    return arena(40, "audio/music_mountain.wav", "peaks", layers, o, tileset="mountain")  # the mountain's loop plays on
 
 
 emit("assets/levels/level27.tmj", level27(), __file__)

@@ -44,8 +44,9 @@ def intro(x):
 
 
 def high_head(x):
-    """A head under the lip of a hanging wall fires over the floor: roll under its shots."""
-    hanging_wall(x + 10, x + 14, 7)
+    """A head under the lip of a hanging wall fires over the floor: roll under its shots. The
+    wall reaches over the head, which hangs from it rather than beside it."""
+    hanging_wall(x + 9, x + 14, 7)
     L.obj("TempleTorch", x + 12, 9.6)
     head(x + 9.6, HEAD_HIGH, "HighHead")
     L.coin_line(x + 1, x + 16, 4.6)

@@ -29,7 +29,7 @@ def bat_cave(x, length, name, star=None):
     L.block(x, x + length, H, CEILING)
     L.stone(x, 6)                       # carved stones close the cave's ends down to y 6:
     L.stone(x + length - 1, 6)          # the bat turns at them, the ball rolls under
-    L.obj("BatEnemy", x + length / 2, 5.5, name)
+    L.obj("BatEnemy", x + length / 2, 6.2, name)   # at its height its wall ray meets the end stones
     for k in range(1, length // 7 + 1):     # torches on the roof's rock, one every 7 units
         L.obj("TempleTorch", x + length * k / (length // 7 + 1), 8.9)
     L.coin_line(x + 1, x + length - 1, 4.6)

@@ -255,6 +255,15 @@ EVENING = (("sky", evening_sky), ("clouds", evening_clouds),
            ("hills_near", lambda: evening_layer(hills_near(), NEAR_SHADE, NEAR_LIGHT)))
 
 
+def evening_prop(make):
+    """A prop as the evening light shows it (the tiles' dusk: levels 36-39 place the
+    `...Evening` templates)."""
+    from biome_tiles import recolour
+    from mountain_tiles import dusk_map
+    day = make()
+    return recolour(day, dusk_map(day))
+
+
 PROPS = (("Pine", "pine", pine_prop, [2.0, 3.0], -2), ("BridgePost", "bridge_post", bridge_post, [1.0, 2.0], -1),
          ("MineCart", "mine_cart", mine_cart, [2.0, 1.5], -1), ("Scaffold", "scaffold", scaffold, [2.0, 2.0], -3))
 
@@ -266,3 +275,7 @@ if __name__ == "__main__":
         emit(f"assets/prefabs/props/{cls}.json", prop_template(cls, f"art/props/mountain/{file}.svg", size, order), __file__)
     for layer, make in EVENING:
         emit(f"assets/art/backgrounds/peaks_evening/{layer}.svg", make(), __file__)
+    for cls, file, make, size, order in PROPS:
+        emit(f"assets/art/props/mountain_evening/{file}.svg", evening_prop(make), __file__)
+        emit(f"assets/prefabs/props/{cls}Evening.json",
+             prop_template(cls + "Evening", f"art/props/mountain_evening/{file}.svg", size, order), __file__)

@@ -76,6 +76,10 @@ public:
     // Behaviours answer from one table of the names their data uses (BoundMethods.h).
     virtual bool InvokeMethod(const std::string& name) { return false; }
 
+    // Grows whenever a component or object is added, started, idled or freed anywhere:
+    // a lookup remembered at the same count still holds.
+    static unsigned long long listsVersion() { return listsVersion_; }
+
 private:
     friend class SceneObject;
     friend class Scene;

@@ -15,6 +15,25 @@ namespace eng {
 
 class Scene;
 
+// A scene object's layer (0..31): reads and writes as an int, and counts the writes that
+// change a value anywhere, so physics can tell at a glance that no layer has changed.
+class LayerIndex {
+public:
+    LayerIndex(int value = 0) : value_(value) {}
+    LayerIndex(const LayerIndex& o) : value_(o.value_) {}
+    LayerIndex& operator=(int value) {
+        if (value != value_) value_ = value, ++changes_;
+        return *this;
+    }
+    LayerIndex& operator=(const LayerIndex& o) { return *this = o.value_; }
+    operator int() const { return value_; }
+    static unsigned long long changesAnywhere() { return changes_; }
+
+private:
+    int value_;
+    static inline unsigned long long changes_ = 0;
+};
+
 class SceneObject : public Object {
 public:
     explicit SceneObject(std::string name = "Object");
@@ -23,7 +42,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    LayerIndex layer = 0;
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }

@@ -51,11 +51,44 @@ bool Transform::IsChildOf(const Transform* other) const {
     return false;
 }
 
+std::vector<Transform*>& Transform::Moved() {
+    static auto* list = new std::vector<Transform*>;
+    return *list;
+}
+
+Transform::~Transform() {
+    if (movedSlot_ >= 0) Moved()[movedSlot_] = nullptr;
+}
+
+void Transform::QueueMoved() {
+    movedSlot_ = int(Moved().size());
+    Moved().push_back(this);
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& out) {
+    out.clear();
+    for (Transform* t : Moved())
+        if (t) t->movedSlot_ = -1, out.push_back(t);
+    Moved().clear();
+}
+
+void Transform::Watch(int delta) {
+    watchedHere_ += delta;
+    watchedBelow_ += delta;
+    AddWatchersUp(delta);
+}
+
+void Transform::AddWatchersUp(int delta) {
+    for (Transform* t = parent_; t; t = t->parent_) t->watchedBelow_ += delta;
+}
+
 void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    if (watchedBelow_) AddWatchersUp(-watchedBelow_);
     parent_ = nullptr;
+    ++parentChanges_;
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
@@ -68,6 +101,8 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     DetachFromParent();
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    if (watchedBelow_) AddWatchersUp(watchedBelow_);
+    ++parentChanges_;
     if (keepWorld) {
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
         localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0, worldScale.z};

@@ -12,6 +12,9 @@ class SceneObject;
 class Transform {
 public:
     explicit Transform(SceneObject* owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+    ~Transform();
 
     SceneObject* gameObject() const { return owner_; }
     Transform* parent() const { return parent_; }
@@ -67,12 +70,30 @@ public:
     // Grows whenever any transform anywhere moves, turns, scales or is re-parented: a
     // reader that saw the same count has nothing new to look at.
     static unsigned long long changesAnywhere() { return changesAnywhere_; }
+    // Grows whenever any transform is re-parented or detached.
+    static unsigned long long parentChanges() { return parentChanges_; }
+
+    // Watching (physics watches the objects of its colliders): a watched transform, or
+    // a parent of one, that moves, turns, scales or is re-parented is put on the moved
+    // list once until the list is taken, so the watcher looks only at what moved instead
+    // of at everything it watches. `Watch(+1)` and `Watch(-1)` pair up per watcher.
+    void Watch(int delta);
+    int watchersHere() const { return watchedHere_; }
+    int watchersBelow() const { return watchedBelow_; }  // this transform's and its subtree's
+    // Hands over the transforms that moved since the last call (each once; never one
+    // destroyed since) and empties the list.
+    static void TakeMoved(std::vector<Transform*>& out);
 
 private:
     friend class SceneObject;
     friend class Scene;
-    void Touch() { ++changes_, ++changesAnywhere_; }
+    void Touch() {
+        ++changes_, ++changesAnywhere_;
+        if (watchedBelow_ > 0 && movedSlot_ < 0) QueueMoved();
+    }
+    void QueueMoved();
     void DetachFromParent();
+    void AddWatchersUp(int delta);  // to every parent's subtree count
 
     SceneObject* owner_;
     Transform* parent_ = nullptr;
@@ -82,6 +103,10 @@ private:
     Vec3 localScale_{1, 1, 1};
     unsigned changes_ = 0;
     static inline unsigned long long changesAnywhere_ = 0;
+    static inline unsigned long long parentChanges_ = 0;
+    int watchedHere_ = 0, watchedBelow_ = 0;
+    int movedSlot_ = -1;  // place in the moved list, -1: not on it
+    static std::vector<Transform*>& Moved();  // never freed: transforms outlive statics
     Vec2 drawOffset_{0, 0};
     float drawOffsetRotation_ = 0;
     unsigned drawOffsetStamp_ = 0;  // changeCount() + 1 when the offset was set; 0: none

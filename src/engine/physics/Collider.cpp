@@ -37,6 +37,11 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() { PhysicsWorld::Get().Remove(this); }
 
+void Collider::ShapeChanged() {
+    state->dirty = true;
+    if (state->registered) PhysicsWorld::Get().QueueSync(*this);
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* t = transform(); t; t = t->parent())
         if (auto* rb = t->gameObject()->GetComponent<Rigidbody>()) return rb;

@@ -59,8 +59,7 @@ public:
     void setSharedMaterial(const AssetPath& m) { Set(sharedMaterial, m); }
     void setDensity(float d) { Set(density, d); }
     // The shapes are rebuilt before the next step.
-    void ShapeChanged() { state->dirty = true, ++shapeChanges; }
-    static inline unsigned long long shapeChanges = 0;  // grows with every collider's ShapeChanged
+    void ShapeChanged();
     void FieldWritten() override { ShapeChanged(); }
 
     // The collider's shapes in its object's local space, offset applied.
@@ -76,6 +75,9 @@ public:
     struct State {
         bool registered = false;
         bool dirty = true;
+        unsigned long long order = 0;  // registration order: colliders sync in it
+        int syncSlot = -1;             // place on the world's to-sync list, -1: not on it
+        Transform* watched = nullptr;  // the transform watched for moves while registered
         std::vector<b2Fixture*> fixtures;
         b2Body* body = nullptr;        // the body the fixtures hang on
         Rigidbody* rigidbody = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/physics/HingeJoint.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/internal/PhysicsWorld.h"
@@ -68,7 +69,11 @@ void PhysicsWorld::SayGoodbye(b2Joint* joint) {
 }
 
 void PhysicsWorld::SyncJoint(HingeJoint& j) {
-    auto* own = j.GetComponent<Rigidbody>();
+    if (j.state->ownBodyKey != Component::listsVersion()) {
+        j.state->ownBody = j.GetComponent<Rigidbody>();
+        j.state->ownBodyKey = Component::listsVersion();
+    }
+    Rigidbody* own = j.state->ownBody;
     b2Body* bodyB = own && own->state->registered ? own->state->body : nullptr;
     Rigidbody* other = j.connectedBody.get();
     b2Body* bodyA = other ? (other->state->registered ? other->state->body : nullptr) : GroundBody();
@@ -92,6 +97,16 @@ void PhysicsWorld::SyncJoint(HingeJoint& j) {
         jd.collideConnected = j.enableCollision;
         jd.userData.pointer = reinterpret_cast<uintptr_t>(&j);
         j.state->joint = world_->CreateJoint(&jd);
+        j.state->appliedBytesValid = false;  // a new joint starts from Box2D's defaults
+    }
+    // Motor and limit fields unchanged since they were last applied: nothing to do (the
+    // world syncs at every query, and most joints never change).
+    const auto* fields = reinterpret_cast<const unsigned char*>(&j.useMotor);
+    size_t fieldBytes = std::min(size_t(reinterpret_cast<const unsigned char*>(&j.upperAngle + 1) - fields),
+                                 sizeof(j.state->appliedBytes));
+    if (j.state->appliedBytesValid && std::memcmp(fields, j.state->appliedBytes, fieldBytes) == 0) {
+        j.state->dirty = false;
+        return;
     }
     auto* rev = static_cast<b2RevoluteJoint*>(j.state->joint);
     if (rev->IsMotorEnabled() != j.useMotor) rev->EnableMotor(j.useMotor);
@@ -100,6 +115,8 @@ void PhysicsWorld::SyncJoint(HingeJoint& j) {
     if (rev->IsLimitEnabled() != j.useLimits) rev->EnableLimit(j.useLimits);
     float lo = std::min(j.lowerAngle, j.upperAngle) * kDeg2Rad, hi = std::max(j.lowerAngle, j.upperAngle) * kDeg2Rad;
     if (rev->GetLowerLimit() != lo || rev->GetUpperLimit() != hi) rev->SetLimits(lo, hi);
+    std::memcpy(j.state->appliedBytes, fields, fieldBytes);
+    j.state->appliedBytesValid = true;
     j.state->dirty = false;
 }
 

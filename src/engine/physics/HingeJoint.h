@@ -39,6 +39,10 @@ public:
         b2Joint* joint = nullptr;
         bool registered = false;
         bool dirty = true;
+        Rigidbody* ownBody = nullptr;                 // the object's Rigidbody, looked up
+        unsigned long long ownBodyKey = ~0ull;        // at this Component::listsVersion()
+        unsigned char appliedBytes[32] = {};          // motor and limit fields as last applied
+        bool appliedBytesValid = false;
     };
     Fresh<State> state;
 };

@@ -83,6 +83,8 @@ public:
         bool appliedSimulated = true;
         float appliedMass = 1, appliedGravity = 1, appliedLinearDrag = 0, appliedAngularDrag = 0;
         bool appliedAutoMass = false, appliedFreeze = false, appliedContinuous = false;
+        unsigned char appliedBytes[48] = {};  // the fields' bytes as last applied (PhysicsWorld)
+        bool appliedBytesValid = false;
         unsigned syncedChanges = 0;  // transform change count after the last write-back
         unsigned syncedOwnChanges = 0;  // the part of it made on this transform itself
         bool carried = false;        // moving with a swept kinematic parent this step

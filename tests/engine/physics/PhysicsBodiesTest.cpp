@@ -214,3 +214,29 @@ TEST_F(PhysicsTest, LightBoxFloatsHalfSubmergedAndFollowsAMovingSurface) {
     Steps(100);
     EXPECT_LT(stone->transform().position().y, -3);
 }
+
+// A trap turned through its body (MoveRotation) sweeps its colliders and its transform
+// with it: the sprite drawn from the transform shows the angle the colliders are at.
+TEST_F(PhysicsTest, KinematicBodyTurnedByMoveRotationTurnsItsTransformAndCollidersAlike) {
+    Physics::gravity = {0, 0};
+    BodyType kin = BodyType::Kinematic;
+    SceneObject* bar = Box("Bar", {0, 0}, {3, 0.5f}, &kin);
+    auto* rb = bar->GetComponent<Rigidbody>();
+    Steps(1);
+    for (int i = 1; i <= 30; ++i) {  // a quarter turn over 30 steps, as a tween drives it
+        rb->MoveRotation(3.0f * i);
+        Steps(1);
+    }
+    EXPECT_NEAR(rb->rotation(), 90, 1e-3);
+    EXPECT_NEAR(bar->transform().rotation(), 90, 1e-3);
+    // Standing upright, the bar now blocks a ray straight up beside its old flat ends' reach.
+    EXPECT_TRUE(Physics::Raycast({0, -3}, {0, 1}, 2.5f));
+    EXPECT_FALSE(Physics::Raycast({1.2f, -3}, {0, 1}, 6));
+    // The transform stays put once the turns stop; a transform move still moves the body.
+    Steps(5);
+    EXPECT_NEAR(bar->transform().rotation(), 90, 1e-3);
+    bar->transform().setPosition(Vec2{0.5f, 0});
+    Steps(1);
+    EXPECT_NEAR(rb->position().x, 0.5f, 1e-4);
+    EXPECT_NEAR(rb->rotation(), 90, 1e-3);
+}

@@ -1,8 +1,8 @@
 """What the mountain's evening levels (36-39) share: the evening look (tileset, backdrop and
 the mountain's music), the mountain's decoration names, and the parts they are built of:
 hedgehogs waiting on a rise, mushrooms in notches that throw the ball up onto shelves, pits
-with a sign and a coin arc, rope bridges of trap planks, crushers on a beat, captives' cages
-and checkpoints. Every part is laid out from its own left edge, in world units."""
+with a sign and a coin arc, rope bridges of trap planks, crushers on a beat, mountain lakes,
+rock gates with their levers, captives' cages and checkpoints. Every part is laid out from its own left edge, in world units."""
 from . import Level, Ref, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM
 
 # The mountain sheet keeps the forest's indices: the forest's names stand for these.
@@ -14,7 +14,13 @@ GROUND = 4
 THROW_APEX, THROW_RUN = 6.0, 6.8
 
 
+EVENING_PROPS = ("Pine", "BridgePost", "MineCart", "Scaffold")   # placed as their ...Evening templates
+
+
 class EveningLevel(Level):
+    def obj(self, cls, *args, **props):
+        return super().obj(cls + "Evening" if cls in EVENING_PROPS else cls, *args, **props)
+
     def start(self, coins_to=18):
         """The map's walls, the start and its first coins."""
         self.flat(0, 2, 12)
@@ -69,3 +75,38 @@ class EveningLevel(Level):
     def write_evening(self, script_file, emit):
         self.write(script_file, emit, music="audio/music_mountain.wav", background="peaks_evening",
                    tileset="mountain_evening")
+
+    def rock_gate(self, x, name, h=GROUND):
+        """A door leaf closing the gap under an overhang of rock (three columns about x, from
+        the sky down to 2 above the ground); it slides up into the rock when its lever is thrown. Returns the
+        leaf's object id and its open and shut markers."""
+        self.block(x - 1, x + 2, self.H, h + 2)
+        door = self.obj("DoorLeaf", x + 0.5, h + 0.97, name + "Door")
+        shut = self.obj("Marker", x + 0.5, h + 0.97, name + "Shut")
+        opened = self.obj("Marker", x + 0.5, h + 3.3, name + "Open")
+        return door, opened, shut
+
+    def lever(self, x, gate, name, h=GROUND):
+        """A lever on ground of height h at x that the rolling ball knocks over: its arm comes
+        to rest in the area that opens `gate` (from rock_gate)."""
+        door, opened, shut = gate
+        self.obj("KapiKol", x, h + 0.1, name + "Lever")
+        self.obj("PhysicsDoor", x + 0.6, h + 0.85, name + "DoorArea", PhysicsDoors=Ref(door), UpDownLimits=[opened, shut])
+
+    def lake(self, x0, x1, name):
+        """A mountain lake over columns [x0, x1) (a multiple of 8 wide): its floor three below
+        the ground, its last column a slope the floating ball rolls out by (it cannot jump in
+        the water), one Water copy a 8 columns, the drowning line near the floor."""
+        assert (x1 - x0) % 8 == 0, "a lake is made of 8-wide Water copies"
+        self.flat(x0, x1 - 1, GROUND - 3)
+        self.slope(x1 - 1, GROUND - 1, GROUND)
+        line = self.obj("Marker", (x0 + x1) / 2, GROUND - 2.3, name + "Line")
+        for i in range((x1 - x0) // 8):
+            self.obj("Water", x0 + 8 * i + 4, GROUND - 0.2, "%s%d" % (name, i), **{"Water2DEffects.WaterLevel": Ref(line)})
+        self.coin_line(x0 + 1, x1 - 2, GROUND + 0.1)
+
+    def crusher(self, x, name, beat=1.2):
+        """A spiked stone hung at y 8 that pounds down to the path and back, `beat` s each way,
+        keeping its beat from the start of the level (at the top at 0, 2 beat, ...)."""
+        self.obj("UpAndDownFixedEnemy", x, 8.0, name, OdunUfakAgizli=False, TasDikenli_Kahverengi=True,
+                 IlerlemeMesafesi=-3.25, IlerlemeHizi=beat)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/BuoyancyEffector.h"
 #include "engine/core/Log.h"
@@ -77,7 +78,6 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() { NewWorld(); }
 
 void PhysicsWorld::NewWorld() {
-    collidersSettled_ = false;
     world_ = std::make_unique<b2World>(b2Vec2(Physics::gravity.x, Physics::gravity.y));
     world_->SetContactListener(this);
     world_->SetContactFilter(this);
@@ -100,7 +100,6 @@ void PhysicsWorld::ResetIfEmpty() {
 // ---- registration -------------------------------------------------------------------
 
 void PhysicsWorld::Add(Rigidbody* rb) {
-    collidersSettled_ = false;
     if (rb->state->registered) return;
     rb->state->registered = true;
     bodies_.push_back(rb);
@@ -109,7 +108,6 @@ void PhysicsWorld::Add(Rigidbody* rb) {
 }
 
 void PhysicsWorld::Remove(Rigidbody* rb) {
-    collidersSettled_ = false;
     if (!rb->state->registered) return;
     rb->state->registered = false;
     EraseOne(bodies_, rb);
@@ -117,26 +115,49 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
     if (rb->gameObject()) MarkSubtreeColliders(rb->gameObject());
     if (!stepping_) Flush();
     for (Collider* c : colliders_)
-        if (c->state->rigidbody == rb) c->state->rigidbody = nullptr;
+        if (c->state->rigidbody == rb) c->state->rigidbody = nullptr, QueueSync(*c);
 }
 
 void PhysicsWorld::Add(Collider* c) {
-    collidersSettled_ = false;
     if (c->state->registered) return;
     c->state->registered = true;
-    c->state->dirty = true;
+    c->state->order = nextColliderOrder_++;
+    c->state->watched = c->transform();
+    c->state->watched->Watch(+1);
     colliders_.push_back(c);
+    MarkDirty(*c);
 }
 
 void PhysicsWorld::Remove(Collider* c) {
-    collidersSettled_ = false;
     if (!c->state->registered) return;
     c->state->registered = false;
+    Unqueue(*c);
+    c->state->watched->Watch(-1);
+    c->state->watched = nullptr;
     EraseOne(colliders_, c);
     DestroyFixtures(*c);
     if (!stepping_) Flush();
     c->state->rigidbody = nullptr;
     c->state->dirty = true;
+}
+
+void PhysicsWorld::MarkDirty(Collider& c) {
+    c.state->dirty = true;
+    QueueSync(c);
+}
+
+void PhysicsWorld::QueueSync(Collider& c) {
+    auto& s = c.state.value;
+    if (!s.registered || s.syncSlot >= 0) return;
+    s.syncSlot = int(toSync_.size());
+    toSync_.push_back(&c);
+}
+
+void PhysicsWorld::Unqueue(Collider& c) {
+    auto& s = c.state.value;
+    if (s.syncSlot < 0) return;
+    toSync_[s.syncSlot] = nullptr;
+    s.syncSlot = -1;
 }
 
 void PhysicsWorld::Add(HingeJoint* j) {
@@ -160,9 +181,8 @@ void PhysicsWorld::Add(BuoyancyEffector* e) {
 void PhysicsWorld::Remove(BuoyancyEffector* e) { EraseOne(effectors_, e); }
 
 void PhysicsWorld::MarkSubtreeColliders(SceneObject* root) {
-    collidersSettled_ = false;
     for (Collider* c : colliders_)
-        if (c->gameObject() && c->transform()->IsChildOf(&root->transform())) c->state->dirty = true;
+        if (c->gameObject() && c->transform()->IsChildOf(&root->transform())) MarkDirty(*c);
 }
 
 void PhysicsWorld::RefilterAll() {
@@ -173,7 +193,6 @@ void PhysicsWorld::RefilterAll() {
 // ---- bodies ---------------------------------------------------------------------------
 
 void PhysicsWorld::CreateBody(Rigidbody& rb) {
-    collidersSettled_ = false;
     auto& s = *&rb.state.value;
     Transform& t = *rb.transform();
     b2BodyDef bd;
@@ -207,16 +226,35 @@ void PhysicsWorld::CreateBody(Rigidbody& rb) {
 }
 
 void PhysicsWorld::DestroyBody(Rigidbody& rb) {
-    collidersSettled_ = false;
     auto& s = rb.state.value;
     if (!s.body) return;
     s.velocity = FromB2(s.body->GetLinearVelocity());
     s.angularVelocity = s.body->GetAngularVelocity() * kRad2Deg;
     for (Collider* c : colliders_)
-        if (c->state->body == s.body) DestroyFixtures(*c), c->state->dirty = true;
+        if (c->state->body == s.body) DestroyFixtures(*c), MarkDirty(*c);
     for (HingeJoint* j : joints_) j->state->dirty = true;
     world_->DestroyBody(s.body);  // joints on it say goodbye
     s.body = nullptr;
+}
+
+// The body's fields from bodyType to startAwake as bytes: a body whose bytes match the
+// copy taken when they were last applied needs no field-by-field look (queries sync the
+// world many times a frame, and most bodies never change a field).
+namespace {
+const unsigned char* FieldBytes(const Rigidbody& rb) { return reinterpret_cast<const unsigned char*>(&rb.bodyType); }
+size_t FieldByteCount(const Rigidbody& rb) {
+    size_t n = size_t(reinterpret_cast<const unsigned char*>(&rb.startAwake + 1) - FieldBytes(rb));
+    return std::min(n, sizeof(rb.state->appliedBytes));
+}
+}  // namespace
+
+bool PhysicsWorld::BodyFieldsApplied(const Rigidbody& rb) {
+    return rb.state->appliedBytesValid && std::memcmp(FieldBytes(rb), rb.state->appliedBytes, FieldByteCount(rb)) == 0;
+}
+
+void PhysicsWorld::RememberAppliedFields(Rigidbody& rb) {
+    std::memcpy(rb.state->appliedBytes, FieldBytes(rb), FieldByteCount(rb));
+    rb.state->appliedBytesValid = true;
 }
 
 void PhysicsWorld::ApplyBodyFields(Rigidbody& rb) {
@@ -332,11 +370,20 @@ void PhysicsWorld::WriteBack(Rigidbody& rb) {
     b2Body* b = s.body;
     if (!b) return;
     if (s.drivenVelocity) {
-        // Land exactly on the pose the transform asked for, then drop the sweep velocity.
+        // Land exactly on the pose the transform or MovePosition/MoveRotation asked for,
+        // then drop the sweep velocity. A pose asked for through the body is written to the
+        // transform too, so what the body carries (its sprite, its children) turns with it.
         b->SetTransform(ToB2(s.targetPosition), s.targetRotation * kDeg2Rad);
         b->SetLinearVelocity(ToB2(s.userVelocity));
         b->SetAngularVelocity(s.userAngularVelocity);
         s.drivenVelocity = false;
+        Transform& t = *rb.transform();
+        Vec2 cur = t.position().xy();
+        bool moved = cur.x != s.targetPosition.x || cur.y != s.targetPosition.y;
+        bool turned = std::fabs(DeltaAngle(t.rotation(), s.targetRotation)) > 1e-4f;
+        if (moved) t.setPosition(s.targetPosition);
+        if (turned) t.setRotation(s.targetRotation);
+        if (moved || turned) MarkSynced(s, t);
         return;
     }
     if (s.carried) {
@@ -444,19 +491,61 @@ bool PhysicsWorld::SyncCollider(Collider& c) {
            c.gameObject()->layer == s.builtLayer;
 }
 
-// Every collider was settled at the last sync, no transform moved and no shape changed
-// since, and no layer was written: syncing them again would change nothing. Adding,
-// removing or rebuilding bodies and fixtures clears collidersSettled_.
-bool PhysicsWorld::CollidersUnchanged() const {
+// Colliders under the transforms that moved since the last sync join the queue.
+void PhysicsWorld::QueueMovedColliders() {
+    Transform::TakeMoved(moved_);
+    for (Transform* t : moved_) QueueWatchedBelow(*t);
+}
+
+void PhysicsWorld::QueueWatchedBelow(Transform& t) {
+    if (t.watchersBelow() <= 0) return;
+    if (t.watchersHere() > 0)
+        for (auto& comp : t.gameObject()->components())
+            if (auto* c = ComponentCast<Collider>(comp.get()); c && c->state->watched == &t) QueueSync(*c);
+    for (Transform* child : t.children()) QueueWatchedBelow(*child);
+}
+
+// Syncs the queued colliders in the order they were registered in (the order fixtures
+// are made in steers Box2D's contact order); the ones still unsettled stay queued.
+void PhysicsWorld::SyncQueuedColliders() {
+    QueueMovedColliders();
+    if (LayerIndex::changesAnywhere() != seenLayerChanges_) {
+        seenLayerChanges_ = LayerIndex::changesAnywhere();
+        for (Collider* c : colliders_)
+            if (c->gameObject()->layer != c->state->builtLayer) QueueSync(*c);
+    }
 #ifdef ROLLIVAN_CHECK_COLLIDER_SETTERS
-    return false;  // the setter check looks at every collider at every sync
+    CheckQueueComplete();
 #endif
-    if (!collidersSettled_ || settledTransforms_ != Transform::changesAnywhere() ||
-        settledShapes_ != Collider::shapeChanges)
-        return false;
-    for (const Collider* c : colliders_)
-        if (c->gameObject()->layer != c->state->builtLayer) return false;
-    return true;
+    if (toSync_.empty()) return;
+    std::erase(toSync_, nullptr);
+    std::sort(toSync_.begin(), toSync_.end(), [](Collider* a, Collider* b) { return a->state->order < b->state->order; });
+    for (size_t i = 0; i < toSync_.size(); ++i) toSync_[i]->state->syncSlot = int(i);
+    // A sync queues nothing new but may end a pair, so index rather than iterate.
+    for (size_t i = 0; i < toSync_.size(); ++i) {
+        Collider* c = toSync_[i];
+        if (c && SyncCollider(*c)) Unqueue(*c);
+    }
+    std::erase(toSync_, nullptr);
+    for (size_t i = 0; i < toSync_.size(); ++i) toSync_[i]->state->syncSlot = int(i);
+}
+
+// Builds that check the setters (the sanitizer build) also check the queue: a collider
+// left off it must be settled, or a move or a change was missed and never synced.
+void PhysicsWorld::CheckQueueComplete() {
+    for (Collider* c : colliders_) {
+        auto& s = c->state.value;
+        if (s.syncSlot >= 0) continue;
+        CheckSetterUsed(*c);
+        bool settled = !s.dirty && c->transform()->changeCount() == s.syncedChanges && s.body &&
+                       (!s.rigidbody || (s.rigidbody->state->registered && s.rigidbody->state->body == s.body)) &&
+                       c->gameObject()->layer == s.builtLayer;
+        if (!settled) {
+            LogError("physics: a " + c->type().name + " on '" + c->gameObject()->name +
+                     "' changed without joining the sync queue");
+            QueueSync(*c);
+        }
+    }
 }
 
 // Builds that check the setters (the sanitizer build) tell of a shape field written
@@ -473,7 +562,6 @@ void PhysicsWorld::CheckSetterUsed(Collider& c) {
 }
 
 void PhysicsWorld::DestroyFixtures(Collider& c) {
-    collidersSettled_ = false;
     auto& s = c.state.value;
     ++s.serial;
     if (!manual_.empty()) EndManualPairs(&c);
@@ -490,7 +578,6 @@ void PhysicsWorld::DestroyFixtures(Collider& c) {
 }
 
 void PhysicsWorld::BuildFixtures(Collider& c, Rigidbody* rb) {
-    collidersSettled_ = false;
     DestroyFixtures(c);
     auto& s = c.state.value;
     Transform& t = *c.transform();
@@ -602,9 +689,13 @@ void PhysicsWorld::SyncStructure(bool flush) {
         world_->SetGravity(ToB2(Physics::gravity));
         appliedGravity_ = Physics::gravity;
     }
+    // Depths change only when something is re-parented.
+    bool reparented = Transform::parentChanges() != seenParentChanges_;
+    seenParentChanges_ = Transform::parentChanges();
     for (Rigidbody* rb : bodies_) {
         if (!rb->state->body) CreateBody(*rb);
-        ApplyBodyFields(*rb);
+        if (!BodyFieldsApplied(*rb)) ApplyBodyFields(*rb), RememberAppliedFields(*rb);
+        if (!reparented && rb->state->depth >= 0) continue;
         int depth = Depth(rb->transform());
         if (depth != rb->state->depth) {
             rb->state->depth = depth;  // re-parented (a rider onto its platform)
@@ -618,13 +709,7 @@ void PhysicsWorld::SyncStructure(bool flush) {
                          [](Rigidbody* a, Rigidbody* b) { return a->state->depth < b->state->depth; });
         bodiesSorted_ = true;
     }
-    if (!CollidersUnchanged()) {
-        bool settled = true;
-        for (Collider* c : colliders_) settled = SyncCollider(*c) && settled;
-        collidersSettled_ = settled;
-        settledTransforms_ = Transform::changesAnywhere();
-        settledShapes_ = Collider::shapeChanges;
-    }
+    SyncQueuedColliders();
     for (Rigidbody* rb : bodies_)
         if (rb->state->massDirty) ApplyMass(*rb);
     for (HingeJoint* j : joints_) SyncJoint(*j);

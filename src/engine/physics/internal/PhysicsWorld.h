@@ -53,6 +53,9 @@ public:
     // Layer matrix changed: every fixture is filtered again on the next step.
     void RefilterAll();
 
+    // The collider is looked at by the next sync (a field or its place changed).
+    void QueueSync(Collider& c);
+
     // Applies a body's mass setting to its Box2D body.
     void ApplyMass(Rigidbody& rb);
 
@@ -76,13 +79,20 @@ private:
     void CreateBody(Rigidbody& rb);
     void DestroyBody(Rigidbody& rb);
     void ApplyBodyFields(Rigidbody& rb);
+    static bool BodyFieldsApplied(const Rigidbody& rb);
+    static void RememberAppliedFields(Rigidbody& rb);
     void SyncBodyIn(Rigidbody& rb, float dt);
     bool Carry(Rigidbody& rb);
     void WriteBack(Rigidbody& rb);
     static void RecordStepPose(Rigidbody& rb, bool after);
     Rigidbody* BodyFor(const Collider& c) const;
     bool SyncCollider(Collider& c);
-    bool CollidersUnchanged() const;
+    void MarkDirty(Collider& c);
+    void Unqueue(Collider& c);
+    void QueueMovedColliders();
+    void QueueWatchedBelow(Transform& t);
+    void SyncQueuedColliders();
+    void CheckQueueComplete();
     static void CheckSetterUsed(Collider& c);
     void BuildFixtures(Collider& c, Rigidbody* rb);
     void DestroyFixtures(Collider& c);
@@ -141,10 +151,14 @@ private:
     std::vector<HingeJoint*> joints_;
     std::vector<BuoyancyEffector*> effectors_;
     bool bodiesSorted_ = true;
-    // Every collider was found settled by the last sync and nothing it depends on changed
-    // since: the next sync may skip them (see CollidersUnchanged).
-    bool collidersSettled_ = false;
-    unsigned long long settledTransforms_ = 0, settledShapes_ = 0;
+    // Colliders the next sync looks at: those marked dirty, those whose transform or a
+    // parent of it moved (Transform's moved list), all of them when a layer changed.
+    // The others are settled: syncing them would change nothing.
+    std::vector<Collider*> toSync_;
+    std::vector<Transform*> moved_;  // storage reused by every sync
+    unsigned long long nextColliderOrder_ = 0;
+    unsigned long long seenLayerChanges_ = ~0ull;
+    unsigned long long seenParentChanges_ = ~0ull;
     bool structureDirty_ = true;
     std::unordered_map<PairKey, Pair, PairKeyHash> pairs_;
     std::unordered_set<uint64_t> pendingEnters_;
