@@ -54,3 +54,15 @@ class LakeLevel(Level):
         for i in range((x1 - x0) // 8):
             self.obj("Water", x0 + 8 * i + 4, SURFACE, "%s%d" % (name, i), **{"Water2DEffects.WaterLevel": Ref(line)})
 
+    def snake_path(self, x0, x1, name):
+        """A snake patrolling the shore between two one-tile stones at columns x0 and x1."""
+        for c in (x0, x1):
+            self.heights[c] = TOP + 1
+            self.stone(c, TOP)
+        self.obj("SnakeEnemy", (x0 + x1) / 2 + 0.5, TOP + 0.5, name)
+
+    def bank(self, x0, x1, h=TOP + 1):
+        """Raised ground over columns [x0, x1) at height h, a slope up to it from the shore,
+        a cliff at its right end (one tile high: the way onto a deck)."""
+        self.slope(x0 - (h - TOP), TOP, h)
+        self.flat(x0, x1, h)
