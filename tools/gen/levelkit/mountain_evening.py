@@ -110,3 +110,24 @@ class EveningLevel(Level):
         keeping its beat from the start of the level (at the top at 0, 2 beat, ...)."""
         self.obj("UpAndDownFixedEnemy", x, 8.0, name, OdunUfakAgizli=False, TasDikenli_Kahverengi=True,
                  IlerlemeMesafesi=-3.25, IlerlemeHizi=beat)
+
+    def lever_on_shelf(self, x, name, hogs, chasm=False, star=None, top=GROUND + 3):
+        """A mushroom at x throws the ball onto a shelf of height `top` (over a chasm if
+        `chasm`); past its hedgehogs (at `hogs` along it) a lever at the shelf's far end
+        opens the gate at the foot of the shelf's slope. Returns the gate's column."""
+        self.deco(x - 5, SIGN)
+        self.mushroom(x, name + "Mushroom")
+        x0 = x + 5
+        if chasm:
+            self.pit(x + 3, x0)
+        length = max(hogs) + 12
+        self.flat(x0, x0 + length, top)
+        for k, off in enumerate(hogs):
+            self.hedgehog(x0 + off, top, "%sHedgehog%d" % (name, k + 1))
+        if star:
+            self.obj("StarPickup", x + THROW_RUN, top + 3.6, star)
+        gate_x = self.slope(x0 + length, top, GROUND) + 6
+        self.lever(x0 + length - 2, self.rock_gate(gate_x, name), name, h=top)
+        self.coin_line(x0 + length - 5, x0 + length - 3, top + 0.6)
+        self.deco(x0 + 4, EDELWEISS)
+        return gate_x
