@@ -131,6 +131,17 @@ add_test(NAME level19_snake_stays_in_its_pen
 set_tests_properties(level19_snake_stays_in_its_pen PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 
+# Level 29: a ball that stops on the first rope bridge drops through it into the spiked dip
+# under it and climbs out on the far side (over a chasm it was revived at the start, the
+# planks it had touched gone, and could never cross again).
+add_test(NAME level29_ball_that_drops_through_a_bridge_climbs_out
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=29 -DSECONDS=14 -DMINX=58 -DMAXX=78 -DMINY=4
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level29_drops_through_the_first_bridge.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/bridge29
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/ball_ends_up_at.cmake)
+set_tests_properties(level29_ball_that_drops_through_a_bridge_climbs_out PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+
 # Level 31's rock step: a ball that hops up soon after it stops meets a falling stone; the
 # solution, waiting two seconds for both crashes, is past the step unhurt.
 foreach(road hasty patient)
