@@ -142,6 +142,17 @@ add_test(NAME level29_ball_that_drops_through_a_bridge_climbs_out
 set_tests_properties(level29_ball_that_drops_through_a_bridge_climbs_out PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 
+# Level 32: a ball that stops on the first rope planks drops through them into the spiked
+# dip under them and climbs out on the far side (over a chasm it was revived at the checkpoint
+# before the planks, the planks it had touched gone, and could never cross again).
+add_test(NAME level32_ball_that_drops_through_the_planks_climbs_out
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=32 -DSECONDS=24 -DMINX=112 -DMAXX=140 -DMINY=4
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level32_drops_through_the_first_planks.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/planks32
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/ball_ends_up_at.cmake)
+set_tests_properties(level32_ball_that_drops_through_the_planks_climbs_out PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+
 # Level 31's rock step: a ball that hops up soon after it stops meets a falling stone; the
 # solution, waiting two seconds for both crashes, is past the step unhurt.
 foreach(road hasty patient)

@@ -60,10 +60,25 @@ def planks(x0, x1, prefix):
     L.obj("BridgePost", x1 + 0.5, 5.0, prefix + "PostB")
 
 
+DIP_FLOOR = 2      # a spiked dip's floor: in sight below a ball on the ground at 4
+
+
+def spiked_dip(x, n, name):
+    """A dip n wide whose floor bristles with spikes on a 2 s beat, with a slope out on the
+    far side: a ball that drops in is hurt and climbs out. A plank that let go never comes
+    back, so over a bottomless chasm a ball that fell was revived at the checkpoint before
+    the bridge with no way left across."""
+    L.flat(x, x + n - 2, DIP_FLOOR)
+    L.slope(x + n - 2, DIP_FLOOR, 4)
+    for i in range(n - 2):
+        L.obj("InCikDiken", x + 0.5 + i, DIP_FLOOR + 0.15, "%s%d" % (name, i), DefaultDiken=False, KD1sn=True)
+
+
 def plank_chasm(x, n, prefix):
-    """Trap planks over a chasm: they drop behind the rolling ball; keep rolling."""
-    L.pit(x, x + n)
-    planks(x, x + n, prefix)
+    """Trap planks over a spiked dip, up to its slope out: they drop behind the rolling
+    ball; keep rolling."""
+    spiked_dip(x, n, prefix + "Spike")
+    planks(x, x + n - 2, prefix)
     L.coin_line(x + 1, x + n - 1, 4.6)
     return x + n
 
