@@ -153,6 +153,17 @@ add_test(NAME level32_ball_that_drops_through_the_planks_climbs_out
 set_tests_properties(level32_ball_that_drops_through_the_planks_climbs_out PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 
+# Level 38: a ball that stops on the first rope bridge drops through it into the spiked dip
+# under it and climbs out on the far side, on to the first shelf (over a chasm it was revived
+# at the start, the planks it had touched gone, and could never cross again).
+add_test(NAME level38_ball_that_drops_through_a_bridge_climbs_out
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=38 -DSECONDS=16 -DMINX=60 -DMAXX=100 -DMINY=4
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level38_drops_through_the_first_bridge.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/bridge38
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/ball_ends_up_at.cmake)
+set_tests_properties(level38_ball_that_drops_through_a_bridge_climbs_out PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+
 # Level 31's rock step: a ball that hops up soon after it stops meets a falling stone; the
 # solution, waiting two seconds for both crashes, is past the step unhurt.
 foreach(road hasty patient)

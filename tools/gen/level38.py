@@ -24,10 +24,9 @@ CRUSHERS = {"Crusher1": (134.0, 1.2), "Crusher2": (175.2, 1.2), "Crusher3": (259
 
 
 def bridge(x, n, prefix):
-    """Trap planks over a chasm n wide: keep rolling."""
+    """Trap planks over a spiked dip n wide with a slope out: keep rolling."""
     L.deco(x - 3, SIGN)
-    L.pit(x, x + n)
-    L.planks(x, x + n, prefix)
+    L.dip_planks(x, n, prefix)
     L.coin_line(x + 1, x + n - 1, GROUND + 0.6)
 
 

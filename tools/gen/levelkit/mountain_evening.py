@@ -122,3 +122,15 @@ class EveningLevel(Level):
         self.coin_line(x0 + length - 5, x0 + length - 3, top + 0.6)
         self.deco(x0 + 4, EDELWEISS)
         return gate_x
+
+    def dip_planks(self, x, n, prefix, h=GROUND):
+        """Trap planks over a dip n wide whose floor (h - 2) bristles with spikes on a 2 s beat,
+        up to the slope out on its far side: a ball that stops on the planks drops in, is hurt
+        and climbs out. A plank that let go never comes back, so over a bottomless chasm a ball
+        that fell was revived at the checkpoint before the bridge with no way left across."""
+        floor = h - 2
+        self.flat(x, x + n - 2, floor)
+        self.slope(x + n - 2, floor, h)
+        for i in range(n - 2):
+            self.obj("InCikDiken", x + 0.5 + i, floor + 0.15, "%sSpike%d" % (prefix, i), DefaultDiken=False, KD1sn=True)
+        self.planks(x, x + n - 2, prefix, h)
