@@ -164,6 +164,17 @@ add_test(NAME level38_ball_that_drops_through_a_bridge_climbs_out
 set_tests_properties(level38_ball_that_drops_through_a_bridge_climbs_out PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 
+# Level 39: past the crusher a ball that stops on the first rope bridge drops through it into
+# the spiked dip under it, climbs out and is thrown onto the first shelf (over a chasm it was
+# revived before the bridge, the planks it had touched gone, and could never cross again).
+add_test(NAME level39_ball_that_drops_through_a_bridge_climbs_out
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=39 -DSECONDS=20 -DMINX=85 -DMAXX=130 -DMINY=7
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level39_drops_through_the_first_bridge.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/bridge39
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/ball_ends_up_at.cmake)
+set_tests_properties(level39_ball_that_drops_through_a_bridge_climbs_out PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+
 # Level 31's rock step: a ball that hops up soon after it stops meets a falling stone; the
 # solution, waiting two seconds for both crashes, is past the step unhurt.
 foreach(road hasty patient)

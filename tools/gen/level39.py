@@ -2,7 +2,7 @@
 # Writes assets/levels/level39.tmj, the last level before the digger's arena and the hardest
 # of the mountain. Its idea: the climb to the digger's mine, everything the mountain has
 # taught in its hardest forms, one after another with a checkpoint before each: a lever
-# gate with a captive behind it; a rope bridge under a crusher; a mushroom over a chasm onto
+# gate with a captive behind it; a rope bridge (over a spiked dip, as both are) under a crusher; a mushroom over a chasm onto
 # a shelf with two hedgehogs whose lever opens the gate at its foot; a lake straight onto a
 # bridge under a crusher; two throws up to the highest shelf, a row of falling stones, a captive and a pit; and
 # last a long shelf over a chasm with two hedgehogs, its gate, a lake and the last captive.
@@ -27,10 +27,9 @@ CRUSHERS = {"Crusher1": (60.6, 1.1), "Crusher2": (178.7, 1.0)}   # x, beat
 
 
 def bridge(x, n, prefix):
-    """Trap planks over a chasm n wide: keep rolling."""
+    """Trap planks over a spiked dip n wide with a slope out: keep rolling."""
     L.deco(x - 3, SIGN)
-    L.pit(x, x + n)
-    L.planks(x, x + n, prefix)
+    L.dip_planks(x, n, prefix)
     L.coin_line(x + 1, x + n - 1, GROUND + 0.6)
     return x + n
 
