@@ -140,7 +140,7 @@ cliff = lift(x, "Lift2", up_first=False)
 L.flat(cliff, cliff + 44, CLIFF)
 L.obj("CheckPoint", cliff + 3, CLIFF + 1.0, "CheckPoint3")
 crusher(cliff + 18, CLIFF, "Crusher1")
-scaffold(cliff + 18, CLIFF, "ScaffoldC")
+scaffold(cliff + 14, CLIFF, "ScaffoldC")
 L.coin_line(cliff + 6, cliff + 21, CLIFF + 0.6)
 for c in (cliff + 24, cliff + 30):       # the snail's pen: hop it whole
     L.heights[c] = CLIFF + 1
