@@ -7,6 +7,7 @@
 #   python3 tools/gen/boss_prefabs.py [--check]
 import json
 
+from ball_skins import CATALOGUE, template_path
 from generated import emit, script_name
 
 ART = "art/enemies/frog/"
@@ -259,9 +260,11 @@ def text(s, size, color="#FFFFFF"):
 
 
 def button(name, pos, size, sprite, label, method, icon=None):
-    kids = [{"name": "Label", "components": [rect((22 if icon else 0, 4), (size[0] - 80, size[1] - 24))] + text(label, 40)}]
+    # With an icon, the label keeps to the right of it.
+    kids = [{"name": "Label", "components": [rect((28 if icon else 0, 4), (size[0] - (96 if icon else 80), size[1] - 24))]
+             + text(label, 40)}]
     if icon:
-        kids.insert(0, {"name": "Icon", "components": [rect((-size[0] / 2 + 46, 0), (48, 48)), image(icon)]})
+        kids.insert(0, {"name": "Icon", "components": [rect((-size[0] / 2 + 40, 0), (48, 48)), image(icon)]})
     return {"name": name, "components": [
         rect(pos, size), {"type": "Image", "raycastTarget": True, "sprite": sprite},
         {"type": "Button", "transition": "Scale", "pressedScale": 0.92,
@@ -270,7 +273,7 @@ def button(name, pos, size, sprite, label, method, icon=None):
 
 
 def power_card(name, x, card, icon, title, method, tick):
-    return {"name": name, "components": [rect((x, -10), (300, 360)), image(UI + card)], "children": [
+    return {"name": name, "components": [rect((x, -22), (300, 360)), image(UI + card)], "children": [
         {"name": "Icon", "components": [rect((0, 70), (150, 140)), image(UI + icon)]},
         {"name": "Title", "components": [rect((0, -30), (260, 70))] + text(title, 38)},
         button("Watch", (0, -120), (240, 86), "art/ui/button_pill_orange.svg", "WATCH", method, "art/ui/icons/icon_play.svg"),
@@ -285,7 +288,7 @@ boosters_canvas = {"name": "BoostersCanvas", "active": False, "components": [
     {"name": "BoostersScreen", "components": [rect((0, 1800), (900, 760)), image("art/ui/panel.svg", raycast=True)],
      "children": [
          {"name": "Title", "components": [rect((0, 300), (700, 100))] + text("BOSS FIGHT", 72, "#FFE866")},
-         {"name": "Subtitle", "components": [rect((0, 215), (760, 50))] + text("Power up before the frog comes!", 34)},
+         {"name": "Subtitle", "components": [rect((0, 190), (760, 40))] + text("Power up before the frog comes!", 34)},
          power_card("HealthCard", -190, "card_health.svg", "icon_heart.svg", "DOUBLE HEALTH",
                     "DoubleHealthIcinReklamGoster", "SelectIconHealth"),
          power_card("DamageCard", 190, "card_damage.svg", "icon_sword.svg", "DOUBLE DAMAGE",
@@ -322,7 +325,8 @@ manager = {
          "FastClip1": "audio/panel_in.wav", "FastClip2": "audio/panel_out.wav",
          "PositiveClip": "audio/power_up.wav",
          "FastTransation1": "audio/panel_in.wav", "FastTransation2": "audio/panel_out.wav",
-         "Balls": ["prefabs/balls/Pellino.json"]},
+         # Every skin in shop order: the completion panel shows the selected one from here.
+         "Balls": [template_path(name) for name, _, _, _ in CATALOGUE]},
     ],
     "children": [boosters_canvas, health_canvas],
 }

@@ -8,23 +8,19 @@
 # drop back down through the ledge's gap and pass the head in the corridor); then a low room
 # whose box can only be pushed from the far side: cross over its roof, drop down at the shut
 # door, roll back into the room, push the box into the slot at its back wall and come out
-# again; last a lever that opens the exit hall's door and shuts a stone head's window.
+# again; last a lever that opens a hall's door and, with the same throw, shuts a stone visor
+# over the face of the head at the hall's end, so the ball can jump the hall's centipede.
 #   python3 tools/gen/level24.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change); START_X=<x> moves the start (screenshots).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
-import json
-import os
 
 from generated import emit
 from levelkit import Level, Ref
+from levelkit.temple import TORCH, VIOLET_CRYSTAL, TEAL_CRYSTAL, GLOW_MUSHROOM, MOSS, SIGN, URN, start, finish
 
-TORCH, VIOLET_CRYSTAL, TEAL_CRYSTAL, GLOW_MUSHROOM, RUBBLE, MOSS, SIGN, URN = range(24, 32)
-
-W, H = 196, 16
+W, H = 200, 16
 L = Level(24, W, H)
-L.flat(0, 2, 11)
-L.flat(W - 2, W, 11)
-L.obj("StartPosition", float(os.environ.get("START_X", "3")), 4.65)
+start(L)
 HEAD_HIGH = 2.15           # a head this far over a floor fires over a ball rolling on it
 HEAD_LOW = 0.8             # a head standing on a floor: its shots meet the ball
 
@@ -73,7 +69,7 @@ def first_box(x):
     L.obj("TempleTorch", x + 15.5, 10.6)
     L.coin_line(x + 1, x + 3, 4.6)
     L.coin_arc(x + 6.5, x + 12, 5.1, 2.0, 4)
-    L.obj("StarPickup", x + 9.5, 7.3, "Star1")
+    L.obj("StarPickup", x + 9.8, 6.6, "Star1")   # on the jump's path, below its apex
     L.coin_line(x + 12, x + 19, 5.6)
     L.deco(x + 6, TORCH)
     L.deco(x + 18, TEAL_CRYSTAL)
@@ -96,6 +92,7 @@ def lift_and_ledge(x):
     # the ledge: from the shaft to the rock at x+26, a gap at x+11 to x+13 and the slot at its end
     L.block(x + 7, x + 11, 9, 7)
     L.block(x + 14, x + 23, 9, 7)
+    L.stone(x + 14, 9)                          # a kerb at the gap: the box is never pushed into it
     L.block(x + 23, x + 26, 7, 6)
     L.obj("CaptiveCage", x + 10, 9.85, "Captive1")
     L.obj("StarPickup", x + 11.3, 12.2, "Star2")     # in the arc of the bounce off the cage
@@ -123,22 +120,51 @@ def low_room(x):
     L.slope(x, 4, 8)
     L.flat(x + 4, x + 6, 8)                     # the room's back wall
     L.block(x + 6, x + 18, 8, 6)                # its roof, the path above
-    L.block(x + 9, x + 17, H, 11)               # the bat's rock over that path
-    L.stone(x + 9, 10)
-    L.stone(x + 16, 10)
-    L.obj("BatEnemy", x + 12.5, 9.5, "RoofBat")
-    L.obj("TempleTorch", x + 13, 12.9)
+    L.block(x + 8, x + 15, H, 11)               # the bat's rock over that path, ending short
+    L.stone(x + 8, 10)                          # of the roof's end so the jump off it is free
+    L.stone(x + 14, 10)
+    L.obj("BatEnemy", x + 11.5, 9.5, "RoofBat")
+    L.obj("TempleTorch", x + 11.5, 12.9)
     leaf, opened, shut = door(x + 28, 5, "Room", wall_bottom=7)
     button_slot(x + 6, 4, "Room", (leaf, opened, shut), far="left")
     L.obj("Boxes", x + 13, 4.5, "RoomBox")
     L.flat(x + 21, x + 32, 5)                   # raised floor: a box pushed right stops at its foot
     L.coin_line(x + 5, x + 17, 8.6)
     L.coin_arc(x + 17.5, x + 22, 8.6, 1.3, 3)
-    L.obj("StarPickup", x + 20, 10.1, "Star3")
+    L.obj("StarPickup", x + 20, 10.5, "Star3")
     L.coin_line(x + 9, x + 17, 4.6, 2)
     L.coin_line(x + 29, x + 31, 5.6)
     L.deco(x - 2, SIGN)
     L.deco(x + 23, TORCH)
+
+
+def lever_hall(x):
+    """A hall under a low roof, a stone head hung at its far end. The lever before it opens the
+    hall's door and, in the same throw, drops a stone visor in front of the head's face (it
+    stands raised in the roof until then): the door that opens lets the ball in, the one that
+    shuts keeps the head's shots off the ball as it jumps the centipede in the hall. The ball
+    rolls on under the visor and the head."""
+    L.block(x + 2, x + 28, H, 8)
+    L.stone(x + 8, 6)                           # carved stones over the hall's door
+    L.stone(x + 8, 7)
+    L.obj("KapiKol", x, 4.1, "HallLever")
+    leaf = L.obj("DoorLeaf", x + 8.5, 4.97, "HallDoor")
+    shut = L.obj("Marker", x + 8.5, 4.97)
+    opened = L.obj("Marker", x + 8.5, 7.3)
+    L.obj("PhysicsDoor", x + 0.6, 4.85, "HallDoorArea", PhysicsDoors=Ref(leaf), UpDownLimits=[opened, shut])
+    visor = L.obj("DoorLeaf", x + 24.6, 9.0, "HeadVisor")
+    lowered = L.obj("Marker", x + 24.6, 6.2)
+    raised = L.obj("Marker", x + 24.6, 9.0)
+    L.obj("PhysicsDoor", x + 0.6, 4.85, "HeadVisorArea", PhysicsDoors=Ref(visor), UpDownLimits=[lowered, raised],
+          MovementTime=0.4)
+    L.obj("TempleShootingEnemy", x + 26, 4 + HEAD_HIGH, "HallHead")
+    L.obj("CentipedeEnemy", x + 17, 4, "HallCentipede", attackDikey=True, isSeePlayerAttack=True)
+    L.coin_line(x + 3, x + 7, 4.6)
+    L.coin_arc(x + 11, x + 20, 4.6, 2.0, 5)
+    L.coin_line(x + 23, x + 27, 4.6)
+    for k in (1, 2):
+        L.obj("TempleTorch", x + 2 + 26 * k / 3, 9.9)
+    L.deco(x - 1, TORCH)
 
 
 def cage(x, name):
@@ -156,19 +182,7 @@ L.obj("CheckPoint", 92, 5.0, "CheckPoint2")
 low_room(98)
 L.obj("CheckPoint", 132, 5.0, "CheckPoint3")
 cage(142, "Captive2")
-for c, t in [(150, TORCH), (158, VIOLET_CRYSTAL), (166, TEAL_CRYSTAL), (172, TORCH), (178, URN)]:
-    L.deco(c, t)
-L.coin_line(150, 180, 4.6, 3)
-L.obj("ExitDoor", W - 10, 5.25, "Exit")
-
-
-def emit_on_layer8(relpath, text, script_file):
-    """The ground goes on physics layer 8, as in every temple level."""
-    m = json.loads(text)
-    for layer in m["layers"]:
-        if layer["name"] == "Zemin":
-            layer["properties"].append({"name": "layer", "type": "int", "value": 8})
-    emit(relpath, json.dumps(m, indent=1) + "\n", script_file)
-
-
-L.write(__file__, emit_on_layer8, music="audio/music_temple.wav", background="temple", tileset="temple")
+lever_hall(155)
+L.deco(185, URN)
+L.coin_line(184, 188, 4.6, 2)
+finish(L, __file__, emit)

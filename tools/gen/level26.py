@@ -4,26 +4,23 @@
 # moment the ball lands on it: land and jump again at once), spiked blocks pound down from
 # the roof of its halls, and its roof gives way (a warning mark shows where a stone will
 # fall; the stone lies on the floor a while: hop it).
-# First a crumbling stone over a shallow dip, then over a pit, then a spiked block pounding open
-# floor, a crusher hall under a head that fires down it (roll, do not jump), a captive, a
-# gallery whose roof falls in, a bat cave, a crumbling stone as a step up to a raised floor
-# with the second captive, and last a pit crossed by a crumbling stone into a crusher's hall.
+# First a crumbling stone over a shallow dip, then over a spiked dip too wide to jump, then
+# a spiked block pounding open floor, a crusher hall under a head that fires down it (roll,
+# do not jump), a captive, a gallery whose roof falls in, a bat cave, a pillar and a raised
+# floor with the second captive, and last a spiked dip crossed by a crumbling stone into a
+# crusher's hall. A crumbling stone does not come back, so each lies over a dip a ball that
+# misses it climbs out of, never over a pit it would be shut out by.
 #   python3 tools/gen/level26.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change); START_X=<x> moves the start (screenshots).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
-import json
-import os
 
 from generated import emit
 from levelkit import Level
-
-TORCH, VIOLET_CRYSTAL, TEAL_CRYSTAL, GLOW_MUSHROOM, RUBBLE, MOSS, SIGN, URN = range(24, 32)
+from levelkit.temple import TORCH, VIOLET_CRYSTAL, TEAL_CRYSTAL, GLOW_MUSHROOM, RUBBLE, MOSS, SIGN, URN, start, finish
 
 W, H = 304, 16
 L = Level(26, W, H)
-L.flat(0, 2, 11)
-L.flat(W - 2, W, 11)
-L.obj("StartPosition", float(os.environ.get("START_X", "3")), 4.65)
+start(L)
 HEAD_HIGH = 6.15           # a head's centre where its shots pass over a rolling ball
 
 # A crusher keeps its beat from the start of the level (down 1.2 s, up 1.2 s); a ball held
@@ -83,10 +80,23 @@ def crumble_dip(x, star):
     L.obj("StarPickup", x + 11.6, 7.1, star)
 
 
+DIP_FLOOR = 2      # a spiked dip's floor: in sight below a ball on the ground at 4
+
+
+def spiked_floor(x0, x1, name):
+    """Spikes across a dip's floor, rising and sinking on a 2 s beat: a ball that drops in is
+    hurt and rolls out up the slope, never shut in (the crumbling stone is gone)."""
+    for i in range(x1 - x0):
+        L.obj("InCikDiken", x0 + 0.5 + i, DIP_FLOOR + 0.15, "%s%d" % (name, i), DefaultDiken=False, KD1sn=True)
+
+
 def crumble_pit(x, n, name):
-    """A pit crossed by way of a crumbling stone in its middle."""
+    """A spiked dip, too wide to jump, crossed by way of a crumbling stone in its middle; a ball
+    that drops in climbs out up the slope on the far side."""
     L.deco(x - 2, SIGN)
-    L.pit(x, x + n)
+    L.flat(x, x + n - 2, DIP_FLOOR)
+    L.slope(x + n - 2, DIP_FLOOR, 4)
+    spiked_floor(x, x + n - 2, name + "Spike")
     mid = x + n * 0.65
     crumbling_stone(mid, 4.0, name)
     L.coin_arc(x - 0.7, mid - 0.5, 4.5, 2.3, 4)
@@ -137,35 +147,43 @@ def fallen_gallery(x, stones):
 
 
 def bat_cave(x, length, name):
-    """Low rock with hanging walls at both ends; a bat flies under it over a rolling ball."""
+    """Low rock with hanging walls at both ends; a bat flies under it over a rolling ball. It
+    looks for walls straight ahead at its own height: at 6.2 it meets the carved end stones
+    (their undersides at 5.93) and turns; at 5.5 it would fly out under them."""
     L.block(x, x + length, H, 7)
     L.stone(x, 6)
     L.stone(x + length - 1, 6)
-    L.obj("BatEnemy", x + length / 2, 5.5, name)
+    L.obj("BatEnemy", x + length / 2, 6.2, name)
     L.obj("TempleTorch", x + length / 2, 8.9)
     L.coin_line(x + 1, x + length - 1, 4.6)
     L.deco(x - 2, TORCH)
 
 
 def raised_captive(x, star):
-    """A crumbling stone as a step up to a raised floor (a ball that misses it rolls on under);
-    the second captive waits up there, the second star over the jump up."""
+    """A stone pillar, then a raised floor: hop onto the pillar and on up; the second captive
+    waits up there, the second star over the jump up. A ball that drops between them hops
+    onto the pillar again."""
     L.deco(x - 4, SIGN)
-    crumbling_stone(x + 3.4, 5.5, "Step")
-    L.coin_arc(x - 2.8, x + 3.0, 4.6, 2.0, 3)
-    L.block(x + 8, x + 26, 8, 6)
+    L.flat(x + 2, x + 5, 6)
+    L.flat(x + 8, x + 26, 8)
+    L.coin_arc(x - 2.8, x + 2.5, 4.6, 2.4, 3)
     L.coins([(x + 5.5, 7.6), (x + 7.0, 8.2)])
     L.obj("StarPickup", x + 6.3, 8.9, star)
     L.obj("CaptiveCage", x + 19, 8.85, "Captive2")
     L.coin_arc(x + 12.8, x + 18.5, 8.6, 2.3, 4)
-    L.coin_line(x + 6, x + 26, 4.6, 2)
+    L.coin_line(x + 21, x + 25, 8.6)
+    L.deco(x + 10, TORCH)
+    L.deco(x + 23, URN)
 
 
 def last_pit(x, star, lag):
-    """The last pit, crossed by way of a crumbling stone, lands the ball in a hall where a
-    spiked block pounds the floor; the third star rides the jump off the stone."""
+    """The last spiked dip, crossed by way of a crumbling stone, lands the ball in a hall where
+    a spiked block pounds the floor; the third star rides the jump off the stone (a jump from
+    the far side reaches it too)."""
     L.deco(x - 3, SIGN)
-    L.pit(x, x + 12)
+    L.flat(x, x + 10, DIP_FLOOR)
+    L.slope(x + 10, DIP_FLOOR, 4)
+    spiked_floor(x, x + 10, "LastSpike")
     crumbling_stone(x + 7.8, 4.0, "LastStone")
     L.coin_arc(x - 0.7, x + 7.3, 4.5, 2.3, 4)
     L.obj("StarPickup", x + 11.5, 7.2, star)
@@ -194,16 +212,4 @@ last_pit(242, "Star3", -0.5)
 for c, t in [(270, TORCH), (276, TEAL_CRYSTAL), (282, URN), (288, TORCH)]:
     L.deco(c, t)
 L.coin_line(268, 290, 4.6, 2)
-L.obj("ExitDoor", W - 10, 5.25, "Exit")
-
-
-def emit_on_layer8(relpath, text, script_file):
-    """The ground goes on physics layer 8, as in every temple level."""
-    m = json.loads(text)
-    for layer in m["layers"]:
-        if layer["name"] == "Zemin":
-            layer["properties"].append({"name": "layer", "type": "int", "value": 8})
-    emit(relpath, json.dumps(m, indent=1) + "\n", script_file)
-
-
-L.write(__file__, emit_on_layer8, music="audio/music_temple.wav", background="temple", tileset="temple")
+finish(L, __file__, emit)

@@ -11,6 +11,7 @@
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
 from levelkit import Level, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM
+from levelkit.mountain_start import start
 from levelkit.mountain_paths import stone_warning, emit_on_layer8
 
 # The mountain sheet keeps the forest's indices: the forest's names stand for these.
@@ -28,13 +29,7 @@ STEP2_REACH = (15.0, 13.1)
 
 W = 350
 L = Level(31, W)
-L.flat(0, 2, 12)
-L.flat(W - 2, W, 12)
-L.obj("StartPosition", 3, 4.65)
-for c, t in [(5, PINE_SMALL), (9, EDELWEISS), (13, FROSTED)]:
-    L.deco(c, t)
-L.coin_line(7, 18, 4.6)
-L.obj("Pine", 6.5, 5.5, "PineStart")
+start(L, [(5, PINE_SMALL), (9, EDELWEISS), (13, FROSTED)])
 
 
 def hedgehog(x, h, name):

@@ -1,191 +1,122 @@
 #!/usr/bin/env python3
-# Writes assets/levels/level35.tmj, a mountain level. Its idea: scaffolds and lifts on the
-# cliffs. A lift shuttles up a cliff face on a steady beat, from the path to the cliff top
-# and back; a post at the well's rim stops the ball, which waits there for the lift to come
-# down, hops on, rests against the rock as it rides up and rolls off at the top. Cradles
-# shuttle across chasms between scaffolds in the same way (wait at the post, hop on, ride
-# against the crate, hop off). Every lift and cradle keeps one 6 s beat and the crushers
-# over the scaffold decks pound on a 3 s one, so a ball that has waited for a lift always
-# comes to the crusher after it at the same moment of its beat, however long it waited.
-# Shown first over a shallow hollow (a miss rolls back out), then over a chasm; between
-# them a turtle waits on a deck, a snail crawls on another, a falling platform hangs in a
-# chasm (land and jump at once) and a tipping bridge spans the last dip. Two captives.
+# Writes assets/levels/level35.tmj, a mountain level. Its idea: scaffolds and lifts on
+# cliffs. Lifts the ball starts with a lever carry it up the cliff faces from one scaffold
+# ledge to the next; on the ledges snails pace their pens and turtles wait, spiked stones pound
+# down on a beat, a falling platform holds a star over a drop, and a tipping bridge
+# throws the ball down the last dip. Two climbs up, then the long way down.
 #   python3 tools/gen/level35.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
-from levelkit import Level, Ref, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, MUSHROOM
+from levelkit import Level, SIGN
+from levelkit.mountain_lakes import PINE_SMALL, EDELWEISS, GENTIAN, ICE, BOULDER, FROSTED
+from levelkit.mountain_mine import lever_lift, crusher, pen
 
-# The mountain sheet keeps the forest's indices: the forest's names stand for these.
-PINE_SMALL, EDELWEISS, GENTIAN, ICE, BOULDER, FROSTED = BUSH, RED_FLOWER, YELLOW_FLOWER, MUSHROOM, ROCK, TUFT
-
-GROUND, CLIFF = 4, 10
-SINK = 0.07                 # the level manager lowers the ground this much
-LIFT_TOP = 0.297            # a platform's deck above its centre
-LEG = 3.0                   # seconds a lift or a cradle takes one way: a 6 s beat
-CRADLE_HALF = 2.0 + 0.05    # half the cradle's width and a hair of room at either end
-
-W = 265
-L = Level(35, W, height=18)
+W, TOP = 294, 4
+L = Level(35, W)
 L.flat(0, 2, 14)
 L.flat(W - 2, W, 14)
 
-
-def deck(h):
-    """Where a platform's centre sits to lie flush with ground of height h."""
-    return h - SINK - LIFT_TOP
-
-
-def post(x, h, name):
-    """The post at a well's or a chasm's rim (column x) where the ball waits."""
-    L.obj("MooringPost", x - 0.25, h - SINK + 0.45, name)
+# Each stone's beat puts the top of its stroke where the solution's ball passes under it
+# (the time it passes, measured on that run: the ball leaves a cage at rest just before).
+CRUSHERS = {"Crusher1": 1.1375, "Crusher2": 1.2386, "Crusher3": 1.1843, "Crusher4": 1.21}
 
 
-def lift(x, name, hollow=False, up_first=True):
-    """A lift in a well three columns wide from column x, from the path (GROUND) up to the
-    cliff top (CLIFF) that starts at column x + 3. Over a hollow two deep (the rim a slope
-    down, so a ball that misses rolls back out) or over a chasm. A coin column shows the
-    ride. Returns the column where the cliff starts."""
-    post(x, GROUND, name + "Post")
-    if hollow:
-        L.slope(x, GROUND, GROUND - 2)
-        L.flat(x + 2, x + 5, GROUND - 2)
-        well = x + 2
-    else:
-        L.pit(x, x + 3)
-        well = x
-    cliff = well + 3
-    bottom = L.obj("Marker", well + 1.5, deck(GROUND), name + "Bottom")
-    top = L.obj("Marker", well + 1.5, deck(CLIFF), name + "Top")
-    start, points = ((deck(GROUND), [bottom, top]) if up_first else (deck(CLIFF), [top, bottom]))
-    L.obj("MovingPlatform", well + 1.5, start, name, points=points, moveSpeed=LEG)
-    L.coins([(well + 2.4, y) for y in (6.0, 7.5, 9.0)])
+def start(x):
+    L.obj("StartPosition", x + 3, TOP + 0.65)
+    for c, t in [(x + 5, PINE_SMALL), (x + 9, EDELWEISS), (x + 13, FROSTED), (x + 18, SIGN)]:
+        L.deco(c, t)
+    L.coin_line(x + 6, x + 17, TOP + 0.6)
+    L.obj("MineCart", x + 11, TOP + 0.75, "CartStart")
+
+
+def climb(x, ground, rise, name):
+    """A lever and the lift it starts, up a cliff face `rise` high; a coin column shows it."""
+    L.deco(x - 3, SIGN)
+    cliff = lever_lift(L, x, ground, rise, name)
+    L.coins([(x + 3.5, ground + 1.0 + i) for i in range(rise)])
     return cliff
 
 
-def cradle(a1, b0, h, name, start_left=True):
-    """A cradle shuttling across the chasm between ground ending at column a1 and ground
-    starting at b0 (both of height h), docking flush against either; a post at a1."""
-    x0, x1 = a1 + CRADLE_HALF, b0 - CRADLE_HALF
-    a = L.obj("Marker", x0, deck(h), name + "Left")
-    b = L.obj("Marker", x1, deck(h), name + "Right")
-    start, points = (x0, [a, b]) if start_left else (x1, [b, a])
-    L.obj("Raft", start, deck(h), name, points=points, moveSpeed=LEG)
-    post(a1, h, name + "Post")
-    L.pit(a1, b0)
-    L.coins([(a1 + 2, h + 2.6), (b0 - 2, h + 2.6)])
+def first_ledge(x, top):
+    """The first scaffold ledge: a snail paces its pen (the first star over the hop across
+    it), a captive, then a stone pounding the ledge."""
+    L.obj("Scaffold", x + 3, top + 3.0, "ScaffoldLow")
+    pen(L, x + 8, x + 14, top, "SnailEnemy", "Snail1")
+    L.coin_arc(x + 5, x + 17, top + 1.2, 2.6, 6)
+    L.obj("StarPickup", x + 11.5, top + 3.3, "Star1")
+    L.obj("CaptiveCage", x + 23, top + 0.85, "Cage1")
+    L.coin_arc(x + 19.5, x + 26.5, top + 0.6, 2.6, 5)
+    crusher(L, x + 32, top, "Crusher1", CRUSHERS["Crusher1"])
+    L.coins([(x + 32, top + 0.6)])
 
 
-def star_over_post(x, h, name):
-    """A star high over the hop from the post at x onto a lift or a cradle."""
-    L.obj("StarPickup", x - 0.3, h + 3.1, name)
-    L.coins([(x - 1.9, h + 2.7), (x + 1.3, h + 2.7)])
+def falling_star(x, top):
+    """A falling platform high over the ledge with the second star above it: hop onto it and
+    straight off again; it drops a moment after the ball lands, onto the ledge below."""
+    L.obj("DropSinglePlatform", x, top + 1.73, "StarPlatform")
+    L.obj("StarPickup", x + 2.0, top + 4.4, "Star2")
+    L.coin_arc(x - 6, x, top + 0.6, 2.9, 4)
 
 
-def crusher(x, h, name, beat=1.5):
-    """A spiked stone hung 4 above a deck of height h, pounding down onto it and back on a
-    3 s beat (half the lifts' beat), keeping time from the start of the level."""
-    L.obj("UpAndDownFixedEnemy", x, h + 4.0, name, OdunUfakAgizli=False, TasDikenli_Kahverengi=True,
-          IlerlemeMesafesi=-3.25, IlerlemeHizi=beat)
+def high_ledge(x, top):
+    """The high scaffold: a turtle waits on it (hop it), a captive, a second pounding stone,
+    and the third star over the jump off its end."""
+    L.obj("Scaffold", x + 4, top + 3.0, "ScaffoldHigh")
+    L.obj("TurtleEnemy", x + 10, top + 0.56, "Turtle1", isWait=True)
+    L.coin_arc(x + 6, x + 14, top + 0.6, 2.4, 5)
+    L.obj("CaptiveCage", x + 21, top + 0.85, "Cage2")
+    L.coin_arc(x + 17.5, x + 24.5, top + 0.6, 2.6, 5)
+    crusher(L, x + 30, top, "Crusher2", CRUSHERS["Crusher2"])
+    L.coins([(x + 30, top + 0.6)])
 
 
-def scaffold(x, h, name):
-    L.obj("Scaffold", x, h + 1.0, name)
+def last_ledge(x, top):
+    """The last scaffold, both things at once: a snail's pen, then two stones pounding one
+    after the other."""
+    L.obj("Scaffold", x + 2, top + 3.0, "ScaffoldLast")
+    pen(L, x + 7, x + 13, top, "SnailEnemy", "Snail2")
+    L.coin_arc(x + 4, x + 16, top + 1.2, 2.6, 6)
+    crusher(L, x + 22, top, "Crusher3", CRUSHERS["Crusher3"])
+    crusher(L, x + 28, top, "Crusher4", CRUSHERS["Crusher4"])
+    L.coin_line(x + 20, x + 30, top + 0.6, 2)
 
 
-def cage(x, h, name):
-    L.obj("CaptiveCage", x, h + 0.85, name)
-    L.coin_arc(x - 3.5, x + 3.5, h + 0.6, 2.6, 5)
-
-
-# ---- the start, and the first lift over a hollow: a miss rolls back out ------------------
-L.obj("StartPosition", 3, GROUND + 0.65)
-for c, t in [(5, PINE_SMALL), (9, EDELWEISS), (13, FROSTED), (18, SIGN)]:
+start(0)
+cliff = climb(24, TOP, 4, "Lift1")                 # up to the first ledge, top 8
+L.flat(cliff, cliff + 40, TOP + 4)
+first_ledge(cliff, TOP + 4)
+L.obj("CheckPoint", cliff + 37, TOP + 5.0, "CheckPoint1")
+x = cliff + 40
+L.flat(x, x + 20, TOP + 4)
+falling_star(x + 8, TOP + 4)
+cliff = climb(x + 18, TOP + 4, 4, "Lift2")         # up to the high ledge, top 12
+L.flat(cliff, cliff + 38, TOP + 8)
+high_ledge(cliff, TOP + 8)
+L.obj("CheckPoint", cliff + 36, TOP + 9.0, "CheckPoint2")
+x = L.slope(cliff + 38, TOP + 8, TOP)              # the long way down
+L.obj("StarPickup", cliff + 41, TOP + 10.2, "Star3")
+L.flat(x, x + 14, TOP)
+L.obj("CaptiveCage", x + 10, TOP + 0.85, "Cage3")
+L.coin_arc(x + 6.5, x + 13.5, TOP + 0.6, 2.6, 5)
+L.obj("CheckPoint", x + 16, TOP + 1.0, "CheckPoint3")
+L.obj("Scaffold", x + 22, TOP + 3.0, "ScaffoldFoot")
+L.obj("TurtleEnemy", x + 28, TOP + 0.56, "Turtle2", isWait=True)   # at the cliffs' foot: a turtle, a pen
+L.coin_arc(x + 24, x + 32, TOP + 0.6, 2.4, 5)
+pen(L, x + 40, x + 46, TOP, "SnailEnemy", "Snail3")
+L.coin_arc(x + 37, x + 49, TOP + 1.2, 2.6, 6)
+cliff = climb(x + 58, TOP, 4, "Lift3")             # up once more, top 8
+L.flat(cliff, cliff + 36, TOP + 4)
+last_ledge(cliff, TOP + 4)
+x = L.slope(cliff + 36, TOP + 4, TOP)
+L.flat(x, x + 4, TOP)
+L.deco(x + 2, SIGN)
+L.flat(x + 4, x + 6, TOP - 1)                      # a shallow dip under the tipping bridge
+L.obj("HareketliUfakKopru", x + 4, TOP - 0.15, "TippingBridge")
+L.coin_line(x + 8, x + 40, TOP + 0.6, 2)
+for c, t in [(x + 10, ICE), (x + 18, GENTIAN), (x + 28, BOULDER), (x + 36, PINE_SMALL)]:
     L.deco(c, t)
-L.obj("Pine", 6.5, GROUND + 1.5, "PineStart")
-L.coin_line(6, 19, GROUND + 0.6)
-x = 22
-cliff = lift(x, "Lift1", hollow=True)
-star_over_post(x, GROUND, "Star1")
-
-# ---- the first cliff top: a turtle waits on the scaffold deck, then a cradle ------------
-L.flat(cliff, cliff + 60, CLIFF)
-L.obj("CheckPoint", cliff + 3, CLIFF + 1.0, "CheckPoint1")
-scaffold(cliff + 6, CLIFF, "ScaffoldA")
-L.coin_line(cliff + 5, cliff + 11, CLIFF + 0.6)
-L.obj("TurtleEnemy", cliff + 17, CLIFF + 0.56, "Turtle1", isWait=True)
-L.coin_arc(cliff + 13, cliff + 20, CLIFF + 0.6, 2.4, 5)
-L.deco(cliff + 22, GENTIAN)
-a1 = cliff + 27
-L.deco(a1 - 4, SIGN)
-cradle(a1, a1 + 9, CLIFF, "Cradle1", start_left=False)
-x = a1 + 9
-
-# ---- the far scaffolds: the first captive, and down to the path ------------------------
-L.coin_line(x + 1, x + 6, CLIFF + 0.6)
-cage(x + 12, CLIFF, "Cage1")
-scaffold(x + 16, CLIFF, "ScaffoldB")
-L.obj("CheckPoint", x + 19, CLIFF + 1.0, "CheckPoint2")
-L.deco(x + 22, EDELWEISS)
-L.deco(x + 14, BOULDER)
-down = L.slope(x + 24, CLIFF, GROUND)
-L.coin_line(down + 1, down + 3, GROUND + 0.6)
-
-# ---- the second lift, over a chasm, at the foot of the slope ---------------------------
-x = down + 5
-L.deco(x - 2, SIGN)
-cliff = lift(x, "Lift2", up_first=False)
-
-# ---- the second cliff top: a crusher over the deck, a snail, a falling platform ---------
-L.flat(cliff, cliff + 44, CLIFF)
-L.obj("CheckPoint", cliff + 3, CLIFF + 1.0, "CheckPoint3")
-crusher(cliff + 18, CLIFF, "Crusher1")
-scaffold(cliff + 14, CLIFF, "ScaffoldC")
-L.coin_line(cliff + 6, cliff + 21, CLIFF + 0.6)
-for c in (cliff + 24, cliff + 30):       # the snail's pen: hop it whole
-    L.heights[c] = CLIFF + 1
-    L.stone(c, CLIFF)
-L.obj("SnailEnemy", cliff + 27.5, CLIFF + 0.5, "Snail1")
-L.coin_arc(cliff + 21, cliff + 32, CLIFF + 1.2, 2.4, 6)
-rim = cliff + 44
-L.obj("CheckPoint", rim - 6, CLIFF + 1.0, "CheckPointChasm")
-L.deco(rim - 3, SIGN)
-L.pit(rim, rim + 10)
-for i, c in enumerate((rim + 4, rim + 6)):   # two falling slabs side by side: room to land
-    L.obj("DropSinglePlatform", c, CLIFF - SINK - 0.27, "DropPlatform%d" % (i + 1))
-L.coin_arc(rim - 2, rim + 5, CLIFF + 0.6, 2.2, 4)
-L.obj("StarPickup", rim + 8.3, CLIFF + 2.2, "Star2")
-x = rim + 10
-
-# ---- the last cradle, the second captive, a tipping bridge and the exit -----------------
-L.flat(x, W - 2, CLIFF)
-L.obj("CheckPoint", x + 3, CLIFF + 1.0, "CheckPoint4")
-a1 = x + 10
-L.deco(a1 - 4, SIGN)
-cradle(a1, a1 + 9, CLIFF, "Cradle2")
-star_over_post(a1, CLIFF, "Star3")
-x = a1 + 9
-cage(x + 12, CLIFF, "Cage2")
-scaffold(x + 17, CLIFF, "ScaffoldD")
-down = L.slope(x + 20, CLIFF, GROUND)
-L.flat(down, W - 2, GROUND)
-L.coin_line(down + 1, down + 6, GROUND + 0.6)
-L.obj("CheckPoint", down + 8, GROUND + 1.0, "CheckPoint5")
-
-# ---- the last lift, over a chasm, up to the high scaffolds; a tipping bridge, the exit --
-x = down + 16
-L.deco(x - 3, SIGN)
-cliff = lift(x, "Lift3", up_first=False)
-L.flat(cliff, W - 2, CLIFF)
-L.coin_line(cliff + 1, cliff + 6, CLIFF + 0.6)
-dip = cliff + 10      # last, with open ground after it: it tips under a fast ball and throws it
-L.flat(dip, dip + 2, CLIFF - 1)
-L.obj("HareketliUfakKopru", dip, CLIFF - SINK - 0.14, "TippingBridge")
-scaffold(dip + 6, CLIFF, "ScaffoldE")
-for c, t in [(dip + 4, ICE), (dip + 11, EDELWEISS), (dip + 16, PINE_SMALL)]:
-    L.deco(c, t)
-L.coin_line(dip + 4, W - 10, CLIFF + 0.6, 2)
-L.obj("MineCart", W - 12, CLIFF + 0.75, "CartEnd")
-L.obj("ExitDoor", W - 6, CLIFF + 1.25, "Exit")
-assert W - 12 > dip + 20, (W, dip)
+L.obj("MineCart", x + 42, TOP + 0.75, "CartEnd")
+L.obj("ExitDoor", x + 48, TOP + 1.25, "Exit")
+assert x + 52 <= W, x
 L.write(__file__, emit, music="audio/music_mountain.wav", background="peaks", tileset="mountain")

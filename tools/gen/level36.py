@@ -14,7 +14,7 @@ from generated import emit
 from levelkit import SIGN
 from levelkit.mountain_evening import EveningLevel, GROUND, THROW_RUN, EDELWEISS, GENTIAN, BOULDER, FROSTED, ICE
 
-W = 390
+W = 400
 L = EveningLevel(36, W)
 L.start()
 
@@ -73,9 +73,9 @@ def hill_over_pit(x, name):
 end = thrown_onto_shelf(30, "Shelf1")
 L.obj("Pine", end + 3, GROUND + 1.5, "PineShelf")
 L.cage(end + 9, GROUND, "Cage1")
-L.warned_pit(end + 18, 4, star="Star1")
-L.obj("CheckPoint", end + 30, GROUND + 1.0, "CheckPoint1")
-end = thrown_onto_shelf(end + 38, "Shelf2", chasm=True)
+L.warned_pit(end + 23, 4, star="Star1")      # far enough past the cage for the ball to be fast again
+L.obj("CheckPoint", end + 35, GROUND + 1.0, "CheckPoint1")
+end = thrown_onto_shelf(end + 43, "Shelf2", chasm=True)
 L.deco(end + 3, FROSTED)
 L.obj("MineCart", end + 8, GROUND + 0.75, "Cart")
 end = two_throws(end + 16, "Shelf3", star="Star2")
@@ -87,8 +87,8 @@ end = thrown_onto_shelf(end + 12, "Shelf4", length=40, hogs=[16, 33], chasm=True
 L.obj("CheckPoint", end + 5, GROUND + 1.0, "CheckPoint3")
 L.deco(end + 9, ICE)
 L.cage(end + 13, GROUND, "Cage2")
-L.warned_pit(end + 22, 5, star="Star3")
-L.deco(end + 32, BOULDER)
-L.finish(end + 34)
-assert end + 34 + 26 <= W - 10, end
+L.warned_pit(end + 27, 5, star="Star3")
+L.deco(end + 37, BOULDER)
+L.finish(end + 39)
+assert end + 39 + 26 <= W - 10, end
 L.write_evening(__file__, emit)

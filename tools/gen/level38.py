@@ -10,7 +10,7 @@
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
 from levelkit import SIGN
-from levelkit.mountain_evening import EveningLevel, GROUND, THROW_RUN, EDELWEISS, GENTIAN, BOULDER, FROSTED, ICE
+from levelkit.mountain_evening import EveningLevel, GROUND, THROW_RUN, EDELWEISS, GENTIAN, BOULDER, FROSTED
 
 W = 352
 L = EveningLevel(38, W)

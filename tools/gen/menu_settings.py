@@ -73,14 +73,14 @@ def volume_row(name, y, text, handler):
 
 card_children = [
     {"name": "Caption", "components": [rt([0, 372], [800, 110]), *label("SETTINGS", 72)]},
-    {"name": "ControlsCaption", "components": [rt([-330, 262], [420, 60]), *label("CONTROLS", 40, BROWN, CREAM)]},
+    {"name": "ControlsCaption", "components": [rt([-330, 242], [420, 60]), *label("CONTROLS", 38, BROWN, CREAM)]},
     choice("ButtonsChoice", 168, "BUTTONS", "NormalButonAktifEt"),
     choice("JoystickChoice", 36, "JOYSTICK", "JoyButonAktifEt"),
     button("EditButtons", [20, 168], "art/ui/button_pill_green.svg", [220, 100], calls("ButonKontrolEkranDuzenle"),
            text="EDIT", font=42),
     button("EditJoystick", [20, 36], "art/ui/button_pill_green.svg", [220, 100], calls("JoystikKontrolEkranDuzenle"),
            text="EDIT", font=42),
-    {"name": "AutoAimCaption", "components": [rt([380, 262], [360, 60]), *label("AUTO AIM", 40, BROWN, CREAM)]},
+    {"name": "AutoAimCaption", "components": [rt([380, 242], [360, 60]), *label("AUTO AIM", 38, BROWN, CREAM)]},
     {"name": "AutoAim", "components": [
         rt([380, 100], [150, 150]), image("art/ui/button_round_blue.svg", ray=True),
         {"type": "Toggle", "isOn": True, "graphic": {"ref": "Panel/Card/AutoAim/On"}, "transition": "Scale",

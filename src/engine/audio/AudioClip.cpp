@@ -1,7 +1,7 @@
+#include "engine/audio/internal/MixerLibrary.h"
 #include "engine/audio/AudioClip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +51,7 @@ double WavLength(const std::string& full, std::string& error) {
 bool DeviceIsStereo16(int& channels) {
     int freq = 0;
     Uint16 format = 0;
-    return Mix_QuerySpec(&freq, &format, &channels) && format == AUDIO_S16SYS && channels > 0;
+    return mixer::QuerySpec(&freq, &format, &channels) && format == AUDIO_S16SYS && channels > 0;
 }
 
 // Scales a chunk's samples in place to the mix's headroom.
@@ -114,8 +114,8 @@ AudioClip* AudioClip::Get(const std::string& path) {
 
 void AudioClip::FreeDeviceSamples() {
     for (auto& [_, clip] : Cache()) {
-        if (clip->chunk_) Mix_FreeChunk(clip->chunk_);
-        for (auto& [_, c] : clip->pitched_) Mix_FreeChunk(c);
+        if (clip->chunk_) mixer::FreeChunk(clip->chunk_);
+        for (auto& [_, c] : clip->pitched_) mixer::FreeChunk(c);
         clip->pitched_.clear();
         clip->chunk_ = nullptr;
         clip->chunkFailed_ = false;
@@ -123,19 +123,19 @@ void AudioClip::FreeDeviceSamples() {
 }
 
 AudioClip::~AudioClip() {
-    if (chunk_) Mix_FreeChunk(chunk_);
-    for (auto& [_, c] : pitched_) Mix_FreeChunk(c);
+    if (chunk_) mixer::FreeChunk(chunk_);
+    for (auto& [_, c] : pitched_) mixer::FreeChunk(c);
 }
 
 Mix_Chunk* AudioClip::chunk(float pitch) {
     if (!chunk_ && !chunkFailed_) {
         int freq = 0, channels = 0;
         Uint16 format = 0;
-        if (!Mix_QuerySpec(&freq, &format, &channels)) return nullptr;  // no device open
-        chunk_ = Mix_LoadWAV(Assets::Resolve(path_).c_str());
+        if (!mixer::QuerySpec(&freq, &format, &channels)) return nullptr;  // no device open
+        chunk_ = mixer::LoadWAV(Assets::Resolve(path_).c_str());
         if (!chunk_) {
             chunkFailed_ = true;
-            LogError(path_ + ": the sound device cannot decode the clip: " + Mix_GetError());
+            LogError(path_ + ": the sound device cannot decode the clip: " + SDL_GetError());
         } else {
             ApplyHeadroom(chunk_);
         }

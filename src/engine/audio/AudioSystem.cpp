@@ -1,7 +1,7 @@
+#include "engine/audio/internal/MixerLibrary.h"
 #include "engine/audio/AudioSystem.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -51,20 +51,21 @@ bool AudioSystem::OpenDevice(AudioDevice device) {
         LogError(std::string("audio: no sound device, playing silently: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        LogError(std::string("audio: cannot open the sound device, playing silently: ") + Mix_GetError());
+    if (mixer::OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::string why = mixer::LoadError().empty() ? SDL_GetError() : mixer::LoadError();
+        LogError("audio: cannot open the sound device, playing silently: " + why);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kChannels);
+    mixer::AllocateChannels(kChannels);
     channelOwner_.assign(kChannels, 0);
     int freq = 0, channels = 0;
     Uint16 format = 0;
     // Clips are loaded at the limiter's headroom only for 16-bit output (AudioClip), and
     // the limiter brings that sum back up: the two go together.
-    if (Mix_QuerySpec(&freq, &format, &channels) && format == AUDIO_S16SYS) {
+    if (mixer::QuerySpec(&freq, &format, &channels) && format == AUDIO_S16SYS) {
         limiter_ = MasterLimiter(channels, freq);
-        Mix_SetPostMix(&AudioSystem::PostMix, this);
+        mixer::SetPostMix(&AudioSystem::PostMix, this);
     }
     deviceOpen_ = true;
     // Sounds already in the model go on silently; new ones reach the device.
@@ -79,12 +80,12 @@ void AudioSystem::PostMix(void* self, unsigned char* stream, int bytes) {
 
 void AudioSystem::CloseDevice() {
     if (!deviceOpen_) return;
-    Mix_SetPostMix(nullptr, nullptr);
+    mixer::SetPostMix(nullptr, nullptr);
     for (Voice& v : voices_) v.channel = -1;
-    Mix_HaltChannel(-1);
+    mixer::HaltChannel(-1);
     // Device samples belong to the device's format: drop them with it.
     AudioClip::FreeDeviceSamples();
-    Mix_CloseAudio();
+    mixer::CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     channelOwner_.clear();
     deviceOpen_ = false;
@@ -106,11 +107,11 @@ void AudioSystem::Start(AudioSource* source, AudioClip* clip, float volumeScale,
     v.pitch = std::isfinite(source->pitch) ? std::clamp(source->pitch, kMinPitch, kMaxPitch) : 1.0f;
     if (deviceOpen_) {
         if (Mix_Chunk* chunk = clip->chunk(v.pitch)) {
-            v.channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+            v.channel = mixer::PlayChannel(-1, chunk, loop ? -1 : 0);
             if (v.channel >= 0 && size_t(v.channel) < channelOwner_.size()) {
                 channelOwner_[v.channel] = v.id;
                 // Beyond full scale the device clips; the model keeps the asked volume.
-                Mix_Volume(v.channel, int(std::lround(std::min(1.0f, Effective(v)) * MIX_MAX_VOLUME)));
+                mixer::Volume(v.channel, int(std::lround(std::min(1.0f, Effective(v)) * MIX_MAX_VOLUME)));
             } else if (!channelsFullReported_) {
                 channelsFullReported_ = true;
                 Log("audio: all " + std::to_string(kChannels) + " channels busy; " + clip->path() + " plays silently");
@@ -122,7 +123,7 @@ void AudioSystem::Start(AudioSource* source, AudioClip* clip, float volumeScale,
 
 void AudioSystem::Halt(Voice& v) {
     if (v.channel >= 0 && deviceOpen_ && size_t(v.channel) < channelOwner_.size() && channelOwner_[v.channel] == v.id) {
-        Mix_HaltChannel(v.channel);
+        mixer::HaltChannel(v.channel);
         channelOwner_[v.channel] = 0;
     }
     v.channel = -1;
@@ -148,7 +149,7 @@ void AudioSystem::ApplyVolumes() {
     if (!deviceOpen_) return;
     for (const Voice& v : voices_)
         if (v.channel >= 0 && channelOwner_[v.channel] == v.id)
-            Mix_Volume(v.channel, int(std::lround(std::min(1.0f, Effective(v)) * MIX_MAX_VOLUME)));
+            mixer::Volume(v.channel, int(std::lround(std::min(1.0f, Effective(v)) * MIX_MAX_VOLUME)));
 }
 
 void AudioSystem::BeginFrame() {

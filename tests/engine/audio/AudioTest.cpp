@@ -2,7 +2,6 @@
 // device (the model alone) and with SDL's dummy driver (real SDL_mixer channels).
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/internal/MixerLibrary.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -173,15 +173,15 @@ TEST_F(AudioTest, DummyDeviceChannelsFollowTheGroups) {
     int musicChannel = Find("music.wav")->channel, sfxChannel = Find("hit.wav")->channel;
     ASSERT_GE(musicChannel, 0);
     ASSERT_GE(sfxChannel, 0);
-    EXPECT_TRUE(Mix_Playing(sfxChannel));
-    EXPECT_EQ(Mix_Volume(sfxChannel, -1), 51);  // 0.4 of 128
+    EXPECT_TRUE(eng::mixer::Playing(sfxChannel));
+    EXPECT_EQ(eng::mixer::Volume(sfxChannel, -1), 51);  // 0.4 of 128
 
     AudioMixer().SetFloat("sfxVol", -80);
-    EXPECT_EQ(Mix_Volume(sfxChannel, -1), 0);
-    EXPECT_EQ(Mix_Volume(musicChannel, -1), MIX_MAX_VOLUME);
+    EXPECT_EQ(eng::mixer::Volume(sfxChannel, -1), 0);
+    EXPECT_EQ(eng::mixer::Volume(musicChannel, -1), MIX_MAX_VOLUME);
 
     music->Stop();
-    EXPECT_FALSE(Mix_Playing(musicChannel));
+    EXPECT_FALSE(eng::mixer::Playing(musicChannel));
 }
 
 TEST_F(AudioTest, SourceLifecycle) {

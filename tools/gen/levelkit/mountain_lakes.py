@@ -15,12 +15,7 @@ class TarnLevel(LakeLevel):
         """A tarn over columns [x0, x1): floor three tiles down, the last column a slope out,
         one Water copy (8 wide) per 8 columns; the drowning line near the floor, so a ball
         that plunges in from a jump does not drown. A boulder marks the near shore."""
-        self.flat(x0, x1 - 1, POOL_FLOOR)
-        self.heights[x1 - 1] = TOP
-        self.slopes[x1 - 1] = SLOPE_UP
-        line = self.obj("Marker", (x0 + x1) / 2, drown_line, name + "Line")
-        for i in range((x1 - x0) // 8):
-            self.obj("Water", x0 + 8 * i + 4, SURFACE, "%s%d" % (name, i), **{"Water2DEffects.WaterLevel": Ref(line)})
+        self.water(x0, x1, name, drown_line)
 
     def fish(self, x, name, right=False):
         """A piranha swimming to and fro under the surface, turning at the tarn's walls."""
