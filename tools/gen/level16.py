@@ -24,14 +24,6 @@ def fish(x, name, right=False):
     L.obj("PiranaFishEnemy", x, FISH_Y, name, contraSwimming=True, flipX=right)
 
 
-def snake_path(x0, x1, name):
-    """A snake patrolling the shore between two one-tile stones at columns x0 and x1."""
-    for c in (x0, x1):
-        L.heights[c] = TOP + 1
-        L.stone(c, TOP)
-    L.obj("SnakeEnemy", (x0 + x1) / 2 + 0.5, TOP + 0.5, name)
-
-
 # ---- a raised bank and a pier over the whole first pool: the fish swims below -----------
 L.flat(2, 24, TOP + 1)
 L.obj("StartPosition", 4, TOP + 1.65)
@@ -47,7 +39,7 @@ L.obj("PierPost", 31.5, TOP - 0.1)
 
 # ---- the first snake ------------------------------------------------------------------
 L.deco(42, ROCK)
-snake_path(47, 52, "Snake1")
+L.snake_path(47, 52, "Snake1")
 L.coin_arc(43.5, 53.5, TOP + 1.2, 2.4, 6)
 L.deco(58, REEDS)
 L.obj("CheckPoint", 61, TOP + 1.0, "CheckPoint1")
@@ -66,7 +58,7 @@ L.obj("StarPickup", 87.5, TOP + 3.7, "Star1")
 L.coins([(85.8, TOP + 3.1), (89.2, TOP + 3.1)])
 
 # ---- a snake guarding the first captive ---------------------------------------------------
-snake_path(113, 118, "Snake2")
+L.snake_path(113, 118, "Snake2")
 L.coin_arc(109.5, 119.5, TOP + 1.2, 2.4, 6)
 L.cage(123, TOP, "Cage1")
 L.deco(126, SHELL)
@@ -89,7 +81,7 @@ L.coin_line(156, 160.0, TOP + 1.6)
 
 # ---- a snake, the last captive, the third star over the last pool -----------------------
 L.obj("CheckPoint", 167, TOP + 1.0, "CheckPoint3")
-snake_path(172, 177, "Snake3")
+L.snake_path(172, 177, "Snake3")
 L.coin_arc(168.5, 178.5, TOP + 1.2, 2.4, 6)
 L.cage(184, TOP, "Cage3")
 L.coin_arc(180.5, 187.5, TOP + 0.6, 2.6, 5)

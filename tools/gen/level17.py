@@ -17,13 +17,6 @@ L.flat(0, 2, 10)
 L.flat(W - 2, W, 10)
 
 
-def bank(x0, x1, h):
-    """Raised ground over columns [x0, x1) at height h, a slope up to it from the shore,
-    a cliff at its right end."""
-    L.slope(x0 - (h - TOP), TOP, h)
-    L.flat(x0, x1, h)
-
-
 def crusher(x, top, name):
     """A metal box on the edge of ground whose top is at `top`, pushed off by the ball."""
     L.obj("CrusherBox", x, top + 0.49, name)
@@ -38,7 +31,7 @@ L.obj("StartPosition", 3, TOP + 0.65)
 for c, t in [(5, IRIS), (9, TUFT), (13, SIGN)]:
     L.deco(c, t)
 L.coin_line(6, 12, TOP + 0.6)
-bank(18, 30, TOP + 2)
+L.bank(18, 30, TOP + 2)
 L.coin_line(19, 28, TOP + 2.6)
 crusher(29.5, TOP + 2, "Crusher1")
 waiting("TurtleEnemy", 32.5, "Turtle1")
@@ -52,7 +45,7 @@ L.obj("CheckPoint", 47, TOP + 1.0, "CheckPoint1")
 L.deco(50, SIGN)
 L.pool(52, 60, "SwimPool")
 L.coin_line(53, 58, SURFACE + 0.3)
-bank(65, 71, TOP + 2)
+L.bank(65, 71, TOP + 2)
 L.coin_line(65, 70, TOP + 2.6)
 crusher(70.5, TOP + 2, "Crusher2")
 waiting("TurtleEnemy", 73.0, "Turtle1b")
@@ -68,7 +61,7 @@ L.obj("CheckPoint", 106, TOP + 1.0, "CheckPoint2")
 
 # ---- a high bank over a turtle waiting by a pool, the second star above the bank --------
 L.deco(109, SIGN)
-bank(114, 140, TOP + 3)
+L.bank(114, 140, TOP + 3)
 L.coin_line(115, 124, TOP + 3.6)
 L.obj("StarPickup", 122.5, TOP + 5.3, "Star2")
 L.coins([(121.0, TOP + 4.8), (124.0, TOP + 4.8)])

@@ -41,20 +41,6 @@ def raft(a1, b0, name, start_left=True):
     L.obj("MooringPost", a1 - 0.25, DECK + 0.45, name + "Post")
 
 
-def snake_path(x0, x1, name):
-    """A snake patrolling the shore between two one-tile stones at columns x0 and x1."""
-    for c in (x0, x1):
-        L.heights[c] = TOP + 1
-        L.stone(c, TOP)
-    L.obj("SnakeEnemy", (x0 + x1) / 2 + 0.5, TOP + 0.5, name)
-
-
-def bank(x0, x1):
-    """A bank one tile high over columns [x0, x1), a slope up to it: the way onto a deck."""
-    L.slope(x0 - 1, TOP, TOP + 1)
-    L.flat(x0, x1, TOP + 1)
-
-
 def raft_lake(x0, name, piers, rafts=(), fishes=()):
     """A pool from x0 with decks at TOP + 1 over the column ranges `piers` (from x0), the
     last one ending two columns before the pool's slope out, and a raft across each gap
@@ -95,7 +81,7 @@ L.obj("CheckPoint", end + 12, TOP + 1.0, "CheckPoint1")
 
 # ---- two rafts over piranha water, the second captive on the pier between them ----------
 x = end + 20
-bank(x - 6, x)
+L.bank(x - 6, x)
 L.deco(x - 2, SIGN)
 L.coin_line(x - 6, x - 0.5, TOP + 1.6)
 end = raft_lake(x, "FishLake", [(0, 5), (13, 27), (35, 46)], [True, True], fishes=(9, 31, 41))
@@ -108,7 +94,7 @@ L.obj("CheckPoint", end + 13, TOP + 1.0, "CheckPoint2")
 
 # ---- a snake on the shore, the last captive ---------------------------------------------
 x = end + 17
-snake_path(x, x + 5, "Snake1")
+L.snake_path(x, x + 5, "Snake1")
 L.coin_arc(x - 3.5, x + 6.5, TOP + 1.2, 2.4, 6)
 L.cage(x + 12, TOP, "Cage3")
 L.coin_arc(x + 8.5, x + 15.5, TOP + 0.6, 2.6, 5)
@@ -117,7 +103,7 @@ L.obj("CheckPoint", x + 18, TOP + 1.0, "CheckPoint3")
 
 # ---- the last lake: two rafts over piranhas ---------------------------------------------
 x = x + 26
-bank(x - 6, x)
+L.bank(x - 6, x)
 L.deco(x - 2, SIGN)
 L.coin_line(x - 6, x - 0.5, TOP + 1.6)
 end = raft_lake(x, "LastLake", [(0, 5), (13, 21), (29, 38)], [True, False], fishes=(9, 25))

@@ -45,20 +45,6 @@ def stone(x, ground, name, hang=HANG, beat=BEAT):
     L.coins([(x, ground + 0.6)])
 
 
-def snake_path(x0, x1, name):
-    """A snake patrolling the shore between two one-tile stones at columns x0 and x1."""
-    for c in (x0, x1):
-        L.heights[c] = TOP + 1
-        L.stone(c, TOP)
-    L.obj("SnakeEnemy", (x0 + x1) / 2 + 0.5, TOP + 0.5, name)
-
-
-def bank(x0, x1):
-    """A bank one tile high over columns [x0, x1), a slope up to it: the way onto a deck."""
-    L.slope(x0 - 1, TOP, TOP + 1)
-    L.flat(x0, x1, TOP + 1)
-
-
 def pier_lake(x0, name, piers, fishes):
     """A pool from x0 with decks at TOP + 1 over the column ranges `piers` (from x0), the
     last one ending two columns before the pool's slope out; piranhas at `fishes`. The
@@ -86,7 +72,7 @@ L.deco(41, SHELL)
 L.obj("CheckPoint", 43, TOP + 1.0, "CheckPoint1")
 
 # ---- piers over piranha water, a stone over each, a hop over the gap between them -------
-bank(48, 50)
+L.bank(48, 50)
 L.deco(45, SIGN)
 end = pier_lake(50, "PierLake", [(0, 14), (18, 30)], fishes=(8, 16, 25))
 L.coin_line(51, 56, TOP + 1.6)
@@ -100,7 +86,7 @@ stone(78.3, TOP + 1, "Stone3", beat=1.41)
 x = end + 10
 L.obj("CheckPoint", x - 5, TOP + 1.0, "CheckPoint2")
 L.deco(x - 7, ROCK)
-snake_path(x, x + 5, "Snake1")
+L.snake_path(x, x + 5, "Snake1")
 stone(x + 3.7, TOP, "Stone4", hang=5.5, beat=1.425)
 L.obj("StarPickup", x + 2.5, TOP + 2.9, "Star2")
 L.coin_arc(x - 3.5, x + 1.0, TOP + 1.2, 1.6, 3)
@@ -122,7 +108,7 @@ L.obj("CheckPoint", x + 22, TOP + 1.0, "CheckPoint4")
 
 # ---- the last lake: a hop over a gap, two stones over the long pier, the last captive ----
 x = x + 26
-bank(x - 2, x)
+L.bank(x - 2, x)
 L.deco(x - 4, SIGN)
 end = pier_lake(x, "LastLake", [(0, 9), (13, 38)], fishes=(5, 12, 20, 31))
 L.coin_line(x + 1, x + 5, TOP + 1.6)

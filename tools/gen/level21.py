@@ -9,20 +9,14 @@
 #   python3 tools/gen/level21.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change); START_X=<x> moves the start (screenshots).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
-import json
-import os
 
 from generated import emit
 from levelkit import Level, Ref
-
-# The temple tiles share the forest's indices; named for what they show here.
-TORCH, VIOLET_CRYSTAL, TEAL_CRYSTAL, GLOW_MUSHROOM, RUBBLE, MOSS, SIGN, URN = range(24, 32)
+from levelkit.temple import TORCH, VIOLET_CRYSTAL, TEAL_CRYSTAL, GLOW_MUSHROOM, MOSS, SIGN, URN, start, finish
 
 W, H = 276, 16
 L = Level(21, W, H)
-L.flat(0, 2, 11)
-L.flat(W - 2, W, 11)
-L.obj("StartPosition", float(os.environ.get("START_X", "3")), 4.65)
+start(L)
 HEAD_HIGH = 6.15           # a head's centre where its shots pass over a rolling ball
 HEAD_LOW = 4.8             # a head standing on the floor: its shots meet a rolling ball
 
@@ -131,17 +125,4 @@ high_head(202)
 for c, t in [(229, TORCH), (236, VIOLET_CRYSTAL), (243, TEAL_CRYSTAL), (250, TORCH), (256, URN)]:
     L.deco(c, t)
 L.coin_line(230, 256, 4.6, 2)
-L.obj("ExitDoor", W - 10, 5.25, "Exit")
-
-
-def emit_on_layer8(relpath, text, script_file):
-    """The ground goes on physics layer 8, where the heads' shots burst (on layer 0 they
-    would fly through the pillars that shelter the ball)."""
-    m = json.loads(text)
-    for layer in m["layers"]:
-        if layer["name"] == "Zemin":
-            layer["properties"].append({"name": "layer", "type": "int", "value": 8})
-    emit(relpath, json.dumps(m, indent=1) + "\n", script_file)
-
-
-L.write(__file__, emit_on_layer8, music="audio/music_temple.wav", background="temple", tileset="temple")
+finish(L, __file__, emit)

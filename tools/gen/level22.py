@@ -8,19 +8,14 @@
 #   python3 tools/gen/level22.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change); START_X=<x> moves the start (screenshots).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
-import json
-import os
 
 from generated import emit
 from levelkit import Level
-
-TORCH, VIOLET_CRYSTAL, TEAL_CRYSTAL, GLOW_MUSHROOM, RUBBLE, MOSS, SIGN, URN = range(24, 32)
+from levelkit.temple import TORCH, VIOLET_CRYSTAL, TEAL_CRYSTAL, GLOW_MUSHROOM, MOSS, SIGN, URN, start, finish
 
 W, H = 282, 16
 L = Level(22, W, H)
-L.flat(0, 2, 11)
-L.flat(W - 2, W, 11)
-L.obj("StartPosition", float(os.environ.get("START_X", "3")), 4.65)
+start(L)
 CEILING = 7                # the underside of a bat cave's rock; its end walls hang to y 6
 
 
@@ -87,16 +82,4 @@ L.coin_arc(203.5, 207.5, 4.6, 2.3, 3)
 L.coin_line(214, 262, 4.6, 3)
 for c, t in [(222, TORCH), (236, URN), (248, TORCH), (258, VIOLET_CRYSTAL)]:
     L.deco(c, t)
-L.obj("ExitDoor", W - 10, 5.25, "Exit")
-
-
-def emit_on_layer8(relpath, text, script_file):
-    """The ground goes on physics layer 8, as in every temple level."""
-    m = json.loads(text)
-    for layer in m["layers"]:
-        if layer["name"] == "Zemin":
-            layer["properties"].append({"name": "layer", "type": "int", "value": 8})
-    emit(relpath, json.dumps(m, indent=1) + "\n", script_file)
-
-
-L.write(__file__, emit_on_layer8, music="audio/music_temple.wav", background="temple", tileset="temple")
+finish(L, __file__, emit)

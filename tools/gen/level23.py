@@ -10,19 +10,14 @@
 #   python3 tools/gen/level23.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change); START_X=<x> moves the start (screenshots).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
-import json
-import os
 
 from generated import emit
 from levelkit import Level, Ref
-
-TORCH, VIOLET_CRYSTAL, TEAL_CRYSTAL, GLOW_MUSHROOM, RUBBLE, MOSS, SIGN, URN = range(24, 32)
+from levelkit.temple import TORCH, VIOLET_CRYSTAL, TEAL_CRYSTAL, GLOW_MUSHROOM, MOSS, SIGN, URN, start, finish
 
 W, H = 278, 16
 L = Level(23, W, H)
-L.flat(0, 2, 11)
-L.flat(W - 2, W, 11)
-L.obj("StartPosition", float(os.environ.get("START_X", "3")), 4.65)
+start(L)
 WHEEL_HIGH = 6.5     # the hub of a wheel whose lowest stone (reach 1.21) passes over a rolling ball
 WHEEL_LOW = 4.4      # the hub of a wheel in the floor: its top stone reaches 5.6, a jump clears it
 
@@ -125,16 +120,4 @@ long_hall_then_wheel(218, 14, "LastHall", "Star3")
 for c, t in [(214, VIOLET_CRYSTAL), (250, URN), (256, TORCH), (262, TEAL_CRYSTAL)]:
     L.deco(c, t)
 L.coin_line(247, 262, 4.6, 3)
-L.obj("ExitDoor", W - 10, 5.25, "Exit")
-
-
-def emit_on_layer8(relpath, text, script_file):
-    """The ground goes on physics layer 8, as in every temple level."""
-    m = json.loads(text)
-    for layer in m["layers"]:
-        if layer["name"] == "Zemin":
-            layer["properties"].append({"name": "layer", "type": "int", "value": 8})
-    emit(relpath, json.dumps(m, indent=1) + "\n", script_file)
-
-
-L.write(__file__, emit_on_layer8, music="audio/music_temple.wav", background="temple", tileset="temple")
+finish(L, __file__, emit)

@@ -15,14 +15,11 @@ import os
 
 from generated import emit
 from levelkit import Level
-
-TORCH, VIOLET_CRYSTAL, TEAL_CRYSTAL, GLOW_MUSHROOM, RUBBLE, MOSS, SIGN, URN = range(24, 32)
+from levelkit.temple import TORCH, VIOLET_CRYSTAL, TEAL_CRYSTAL, GLOW_MUSHROOM, MOSS, SIGN, URN, start, finish
 
 W, H = 292, 16
 L = Level(25, W, H)
-L.flat(0, 2, 11)
-L.flat(W - 2, W, 11)
-L.obj("StartPosition", float(os.environ.get("START_X", "3")), 4.65)
+start(L)
 BAR_HUB = 6.3              # a hung bar: flat, its underside (5.99) passes over a rolling ball
 LOW_HUB = 4.0              # a bar turning in a slot: its ends reach 5.4, a jump clears them
 
@@ -167,16 +164,4 @@ bar_over_centipede(232, "LastHall", BEATS["LastHall"], "Star3")
 for c, t in [(258, TORCH), (264, VIOLET_CRYSTAL), (270, TEAL_CRYSTAL), (276, URN)]:
     L.deco(c, t)
 L.coin_line(258, 276, 4.6, 3)
-L.obj("ExitDoor", W - 10, 5.25, "Exit")
-
-
-def emit_on_layer8(relpath, text, script_file):
-    """The ground goes on physics layer 8, as in every temple level."""
-    m = json.loads(text)
-    for layer in m["layers"]:
-        if layer["name"] == "Zemin":
-            layer["properties"].append({"name": "layer", "type": "int", "value": 8})
-    emit(relpath, json.dumps(m, indent=1) + "\n", script_file)
-
-
-L.write(__file__, emit_on_layer8, music="audio/music_temple.wav", background="temple", tileset="temple")
+finish(L, __file__, emit)

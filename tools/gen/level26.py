@@ -13,19 +13,14 @@
 #   python3 tools/gen/level26.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change); START_X=<x> moves the start (screenshots).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
-import json
-import os
 
 from generated import emit
 from levelkit import Level
-
-TORCH, VIOLET_CRYSTAL, TEAL_CRYSTAL, GLOW_MUSHROOM, RUBBLE, MOSS, SIGN, URN = range(24, 32)
+from levelkit.temple import TORCH, VIOLET_CRYSTAL, TEAL_CRYSTAL, GLOW_MUSHROOM, RUBBLE, MOSS, SIGN, URN, start, finish
 
 W, H = 304, 16
 L = Level(26, W, H)
-L.flat(0, 2, 11)
-L.flat(W - 2, W, 11)
-L.obj("StartPosition", float(os.environ.get("START_X", "3")), 4.65)
+start(L)
 HEAD_HIGH = 6.15           # a head's centre where its shots pass over a rolling ball
 
 # A crusher keeps its beat from the start of the level (down 1.2 s, up 1.2 s); a ball held
@@ -217,16 +212,4 @@ last_pit(242, "Star3", -0.5)
 for c, t in [(270, TORCH), (276, TEAL_CRYSTAL), (282, URN), (288, TORCH)]:
     L.deco(c, t)
 L.coin_line(268, 290, 4.6, 2)
-L.obj("ExitDoor", W - 10, 5.25, "Exit")
-
-
-def emit_on_layer8(relpath, text, script_file):
-    """The ground goes on physics layer 8, as in every temple level."""
-    m = json.loads(text)
-    for layer in m["layers"]:
-        if layer["name"] == "Zemin":
-            layer["properties"].append({"name": "layer", "type": "int", "value": 8})
-    emit(relpath, json.dumps(m, indent=1) + "\n", script_file)
-
-
-L.write(__file__, emit_on_layer8, music="audio/music_temple.wav", background="temple", tileset="temple")
+finish(L, __file__, emit)

@@ -10,19 +10,14 @@
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
 from levelkit import Level, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM
+from levelkit.mountain import start
 
 # The mountain sheet keeps the forest's indices: the forest's names stand for these.
 PINE_SMALL, EDELWEISS, GENTIAN, ICE, BOULDER, FROSTED = BUSH, RED_FLOWER, YELLOW_FLOWER, MUSHROOM, ROCK, TUFT
 
 W = 396
 L = Level(28, W)
-L.flat(0, 2, 12)
-L.flat(W - 2, W, 12)
-L.obj("StartPosition", 3, 4.65)
-for c, t in [(5, PINE_SMALL), (9, EDELWEISS), (13, FROSTED), (20, SIGN)]:
-    L.deco(c, t)
-L.coin_line(7, 18, 4.6)
-L.obj("Pine", 6.5, 5.5, "PineStart")
+start(L, [(5, PINE_SMALL), (9, EDELWEISS), (13, FROSTED), (20, SIGN)])
 L.obj("MineCart", 15, 4.75, "Cart")
 
 

@@ -11,19 +11,14 @@
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
 from levelkit import Level, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM
+from levelkit.mountain import start, warned_pit
 
 # The mountain sheet keeps the forest's indices: the forest's names stand for these.
 PINE_SMALL, EDELWEISS, GENTIAN, ICE, BOULDER, FROSTED, RAILING = BUSH, RED_FLOWER, YELLOW_FLOWER, MUSHROOM, ROCK, TUFT, FENCE
 
 W = 400
 L = Level(29, W)
-L.flat(0, 2, 12)
-L.flat(W - 2, W, 12)
-L.obj("StartPosition", 3, 4.65)
-for c, t in [(5, PINE_SMALL), (9, EDELWEISS), (13, FROSTED), (20, SIGN)]:
-    L.deco(c, t)
-L.coin_line(7, 18, 4.6)
-L.obj("Pine", 6.5, 5.5, "PineStart")
+start(L, [(5, PINE_SMALL), (9, EDELWEISS), (13, FROSTED), (20, SIGN)])
 
 # A crusher keeps its beat from the start of the level (down 1.2 s, up 1.2 s); a ball held
 # right from the start is at x = 5.78 t - 1.95 - lag, where the lag (units) grows with each
@@ -83,15 +78,6 @@ def crusher_on_ground(x, lag):
     L.deco(int(cx) + 5, BOULDER)
 
 
-def hop_pit(x, n, star=None):
-    """A chasm hopped from solid ground, a coin arc over it; a star inside the hop's arc."""
-    L.deco(x - 3, SIGN)
-    L.pit(x, x + n)
-    L.coin_arc(x - 1, x + n + 1, 4.6, 2.4, 5)
-    if star:
-        L.obj("StarPickup", x + n / 2 - 0.3, 6.7, star)
-
-
 def crusher_over_bridge(x, n, prefix, crushers):
     """A bridge over a chasm with crushers over it: the ball cannot stop on the planks to
     wait, so the beat is judged before the first plank."""
@@ -119,18 +105,18 @@ plank_dip(24)
 chasm_bridge(46, 10, "Plank")
 L.obj("Pine", 62, 5.5, "PineBridge")
 crusher_on_ground(80, lag=1.5)
-hop_pit(96, 4, star="Star1")
+warned_pit(L, 96, 4, star="Star1")
 L.obj("CheckPoint", 112, 5.0, "CheckPoint1")
 L.deco(116, FROSTED)
 crusher_over_bridge(124, 12, "CrushPlank", [("Crusher2", 1.8)])
 L.obj("MineCart", 146, 4.75, "Cart")
-hop_pit(156, 5)
+warned_pit(L, 156, 5)
 chasm_bridge(172, 9, "LongPlank")
 L.obj("CheckPoint", 192, 5.0, "CheckPoint2")
 L.deco(196, GENTIAN)
 crusher_over_bridge(204, 16, "TwinPlank", [("Crusher3", 2.25), ("Crusher4", 2.7)])
 L.obj("Scaffold", 228, 7.0, "ScaffoldMid")
-hop_pit(238, 5, star="Star2")
+warned_pit(L, 238, 5, star="Star2")
 L.obj("CheckPoint", 256, 5.0, "CheckPoint3")
 end = island_hop(264, "Star3")
 cx = crusher_near(end + 10, "Crusher5", lag=3.5)

@@ -11,8 +11,7 @@
 # OUT=<path> writes elsewhere (for trying a change).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
-from levelkit import SIGN
-from levelkit.mountain_evening import EveningLevel, GROUND, THROW_RUN, EDELWEISS, GENTIAN, BOULDER, FROSTED
+from levelkit.mountain_evening import EveningLevel, GROUND, GENTIAN, BOULDER, FROSTED
 
 W = 364
 L = EveningLevel(37, W)
@@ -28,27 +27,6 @@ def gate_on_open_ground(x, name, cage):
     L.cage(x + 19, GROUND, cage)
     L.coin_line(x - 4, x - 1, GROUND + 0.6)
     return x + 19
-
-
-def lever_on_shelf(x, name, hogs, chasm=False, star=None):
-    """A mushroom at x throws the ball onto a shelf; past its hedgehogs a lever at the shelf's
-    far end opens the gate at the foot of the shelf's slope. Returns the gate's column."""
-    L.deco(x - 5, SIGN)
-    L.mushroom(x, name + "Mushroom")
-    x0 = x + 5
-    if chasm:
-        L.pit(x + 3, x0)
-    length = max(hogs) + 12
-    L.flat(x0, x0 + length, TOP)
-    for k, off in enumerate(hogs):
-        L.hedgehog(x0 + off, TOP, "%sHedgehog%d" % (name, k + 1))
-    if star:
-        L.obj("StarPickup", x + THROW_RUN, TOP + 3.6, star)
-    gate_x = L.slope(x0 + length, TOP, GROUND) + 6
-    L.lever(x0 + length - 2, L.rock_gate(gate_x, name), name, h=TOP)
-    L.coin_line(x0 + length - 5, x0 + length - 3, TOP + 0.6)
-    L.deco(x0 + 4, EDELWEISS)
-    return gate_x
 
 
 def hill_before_gate(x, name, star):
@@ -67,7 +45,7 @@ def hill_before_gate(x, name, star):
 end = gate_on_open_ground(28, "Gate1", "Cage1")
 L.warned_pit(end + 12, 4, star="Star1")
 L.obj("CheckPoint", end + 24, GROUND + 1.0, "CheckPoint1")
-gate = lever_on_shelf(end + 32, "Gate2", [HOG_ON_SHELF])
+gate = L.lever_on_shelf(end + 32, "Gate2", [HOG_ON_SHELF])
 L.cage(gate + 10, GROUND, "Cage2")
 L.obj("CheckPoint", gate + 19, GROUND + 1.0, "CheckPoint2")
 L.deco(gate + 22, GENTIAN)
@@ -77,7 +55,7 @@ L.deco(end + 9, FROSTED)
 gate4 = end + 22
 L.lever(end + 14, L.rock_gate(gate4, "Gate4"), "Gate4")
 L.obj("MineCart", gate4 + 4, GROUND + 0.75, "Cart")
-gate = lever_on_shelf(gate4 + 12, "Gate5", [HOG_ON_SHELF, HOG_ON_SHELF + 14], chasm=True, star="Star3")
+gate = L.lever_on_shelf(gate4 + 12, "Gate5", [HOG_ON_SHELF, HOG_ON_SHELF + 14], chasm=True, star="Star3")
 L.cage(gate + 10, GROUND, "Cage3")
 L.deco(gate + 16, BOULDER)
 L.finish(gate + 20)

@@ -11,7 +11,7 @@
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
 from levelkit import SIGN
-from levelkit.mountain_evening import EveningLevel, GROUND, THROW_RUN, EDELWEISS, GENTIAN, BOULDER, FROSTED
+from levelkit.mountain_evening import EveningLevel, GROUND, THROW_RUN, GENTIAN, BOULDER, FROSTED
 from levelkit.mountain_paths import stone_warning, emit_on_layer8
 
 W = 452
@@ -43,26 +43,6 @@ def gate_with_captive(x, name, cage):
     return x + 19
 
 
-def shelf_gate(x, name, hogs, star=None):
-    """A mushroom throws the ball over a chasm onto a shelf; past its hedgehogs a lever at the
-    shelf's far end opens the gate at the foot of its slope. Returns the gate's column."""
-    L.deco(x - 5, SIGN)
-    L.mushroom(x, name + "Mushroom")
-    x0 = x + 5
-    L.pit(x + 3, x0)
-    length = max(hogs) + 12
-    L.flat(x0, x0 + length, TOP)
-    for k, off in enumerate(hogs):
-        L.hedgehog(x0 + off, TOP, "%sHedgehog%d" % (name, k + 1))
-    if star:
-        L.obj("StarPickup", x + THROW_RUN, TOP + 3.6, star)
-    gate_x = L.slope(x0 + length, TOP, GROUND) + 6
-    L.lever(x0 + length - 2, L.rock_gate(gate_x, name), name, h=TOP)
-    L.coin_line(x0 + length - 5, x0 + length - 3, TOP + 0.6)
-    L.deco(x0 + 4, EDELWEISS)
-    return gate_x
-
-
 def two_throws(x, name, star):
     """A mushroom throws the ball onto a shelf three up, a second one sunk in that shelf
     throws it onto one three higher with a hedgehog; the star crowns the second throw."""
@@ -82,7 +62,7 @@ def two_throws(x, name, star):
 end = gate_with_captive(24, "Gate1", "Cage1")
 L.obj("CheckPoint", end + 6, GROUND + 1.0, "CheckPoint1")
 end = bridge(end + 14, 12, "CrushPlank")
-end = shelf_gate(end + 12, "Gate2", [HOG_ON_SHELF, HOG_ON_SHELF + 14])
+end = L.lever_on_shelf(end + 12, "Gate2", [HOG_ON_SHELF, HOG_ON_SHELF + 14], chasm=True)
 L.obj("CheckPoint", end + 5, GROUND + 1.0, "CheckPoint2")
 L.deco(end + 8, FROSTED)
 L.deco(end + 10, SIGN)
@@ -98,7 +78,7 @@ for k in range(3):   # a row of falling stones that crash behind a ball that kee
 L.cage(end + 24, GROUND, "Cage2")
 L.warned_pit(end + 36, 4, star="Star2")
 L.obj("CheckPoint", end + 48, GROUND + 1.0, "CheckPoint5")
-gate = shelf_gate(end + 56, "Gate3", [HOG_ON_SHELF, HOG_ON_SHELF + 14], star="Star3")
+gate = L.lever_on_shelf(end + 56, "Gate3", [HOG_ON_SHELF, HOG_ON_SHELF + 14], chasm=True, star="Star3")
 L.deco(gate + 3, SIGN)
 L.lake(gate + 6, gate + 22, "Lake2")
 L.cage(gate + 34, GROUND, "Cage3")

@@ -308,8 +308,11 @@ void PhysicsWorld::Dispatch(EventKind kind, bool stay, Collider* a, Collider* b,
         int& n;
         ~Release() { --n; }
     } release{reportsInUse_};
-    if (pair) PointsFor(pair->contacts, a, forA.contacts);
-    else forA.contacts.clear();
+    // Contact points only for the sides that hear (most stays have one: a crate on plain
+    // ground); the other side's are the same points with the normals turned round.
+    if (!pair) forA.contacts.clear(), forB.contacts.clear();
+    else if (hearA) PointsFor(pair->contacts, a, forA.contacts);
+    else PointsFor(pair->contacts, b, forB.contacts);
     // An enter tells the speeds of the impact, not what the solver left.
     bool enter = !stay && kind == EventKind::Enter && pair;
     Vec2 va = enter ? pair->enterVelocityA : BodyVelocity(a), vb = enter ? pair->enterVelocityB : BodyVelocity(b);
@@ -323,8 +326,10 @@ void PhysicsWorld::Dispatch(EventKind kind, bool stay, Collider* a, Collider* b,
     forB.gameObject = a->gameObject();
     forB.rigidbody = ReportedBody(a, bodyA);
     forB.relativeVelocity = va - vb;
-    forB.contacts.assign(forA.contacts.begin(), forA.contacts.end());
-    for (auto& p : forB.contacts) p.normal = -p.normal;
+    if (pair && hearA && hearB) {
+        forB.contacts.assign(forA.contacts.begin(), forA.contacts.end());
+        for (auto& p : forB.contacts) p.normal = -p.normal;
+    }
     if (hearA) SendTo(a, bodyA, b, phase, &forA);
     if (hearB && bothAlive()) SendTo(b, bodyB, a, phase, &forB);
 }

@@ -25,12 +25,7 @@ class LakeLevel(Level):
         out, one Water copy (8 wide) per 8 columns. The drowning line sits near the floor
         instead of the template's 0.75 under the surface, so a ball that jumps in from the
         shore (it plunges deeper than that) does not drown."""
-        self.flat(x0, x1 - 1, POOL_FLOOR)
-        self.heights[x1 - 1] = TOP
-        self.slopes[x1 - 1] = SLOPE_UP
-        line = self.obj("Marker", (x0 + x1) / 2, drown_line, name + "Line")
-        for i in range((x1 - x0) // 8):
-            self.obj("Water", x0 + 8 * i + 4, SURFACE, "%s%d" % (name, i), **{"Water2DEffects.WaterLevel": Ref(line)})
+        self.water(x0, x1, name, drown_line)
         self.obj("ReedClump", x0 - 0.6, TOP + 0.9)
 
     def cage(self, x, top, name):
@@ -47,3 +42,27 @@ class LakeLevel(Level):
 
     def write(self, script_file, emit):
         super().write(script_file, emit, music="audio/music_lake.wav", background="lake", tileset="lake")
+
+    def water(self, x0, x1, name, drown_line):
+        """The water of a pool or a tarn over columns [x0, x1): floor three tiles down, the
+        last column a slope out, one Water copy (8 wide) per 8 columns, drowning under
+        `drown_line`."""
+        self.flat(x0, x1 - 1, POOL_FLOOR)
+        self.heights[x1 - 1] = TOP
+        self.slopes[x1 - 1] = SLOPE_UP
+        line = self.obj("Marker", (x0 + x1) / 2, drown_line, name + "Line")
+        for i in range((x1 - x0) // 8):
+            self.obj("Water", x0 + 8 * i + 4, SURFACE, "%s%d" % (name, i), **{"Water2DEffects.WaterLevel": Ref(line)})
+
+    def snake_path(self, x0, x1, name):
+        """A snake patrolling the shore between two one-tile stones at columns x0 and x1."""
+        for c in (x0, x1):
+            self.heights[c] = TOP + 1
+            self.stone(c, TOP)
+        self.obj("SnakeEnemy", (x0 + x1) / 2 + 0.5, TOP + 0.5, name)
+
+    def bank(self, x0, x1, h=TOP + 1):
+        """Raised ground over columns [x0, x1) at height h, a slope up to it from the shore,
+        a cliff at its right end (one tile high: the way onto a deck)."""
+        self.slope(x0 - (h - TOP), TOP, h)
+        self.flat(x0, x1, h)

@@ -4,6 +4,7 @@ hedgehogs waiting on a rise, mushrooms in notches that throw the ball up onto sh
 with a sign and a coin arc, rope bridges of trap planks, crushers on a beat, mountain lakes,
 rock gates with their levers, captives' cages and checkpoints. Every part is laid out from its own left edge, in world units."""
 from . import Level, Ref, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM
+from .mountain import start, warned_pit
 
 # The mountain sheet keeps the forest's indices: the forest's names stand for these.
 PINE_SMALL, EDELWEISS, GENTIAN, ICE, BOULDER, FROSTED, RAILING = BUSH, RED_FLOWER, YELLOW_FLOWER, MUSHROOM, ROCK, TUFT, FENCE
@@ -22,14 +23,8 @@ class EveningLevel(Level):
         return super().obj(cls + "Evening" if cls in EVENING_PROPS else cls, *args, **props)
 
     def start(self, coins_to=18):
-        """The map's walls, the start and its first coins."""
-        self.flat(0, 2, 12)
-        self.flat(self.W - 2, self.W, 12)
-        self.obj("StartPosition", 3, GROUND + 0.65)
-        for c, t in [(5, PINE_SMALL), (9, EDELWEISS), (13, FROSTED), (20, SIGN)]:
-            self.deco(c, t)
-        self.coin_line(7, coins_to, GROUND + 0.6)
-        self.obj("Pine", 6.5, GROUND + 1.5, "PineStart")
+        """The map's walls, the start and its first coins (its pine an evening one)."""
+        start(self, [(5, PINE_SMALL), (9, EDELWEISS), (13, FROSTED), (20, SIGN)], coins_to)
 
     def finish(self, x, name="Exit"):
         """The last stretch: a checkpoint, coins, a cart and the exit door near the map's end."""
@@ -54,11 +49,7 @@ class EveningLevel(Level):
 
     def warned_pit(self, x, n, star=None, h=GROUND):
         """A pit with a sign before it and a coin arc over it; a star inside the hop's arc."""
-        self.deco(x - 3, SIGN)
-        self.pit(x, x + n)
-        self.coin_arc(x - 1, x + n + 1, h + 0.6, 2.4, 5)
-        if star:
-            self.obj("StarPickup", x + n / 2 - 0.3, h + 2.7, star)
+        return warned_pit(self, x, n, star, h)
 
     def cage(self, x, h, name):
         """A captive's cage on ground of height h: the ball comes to rest against it and hops on."""
@@ -110,3 +101,24 @@ class EveningLevel(Level):
         keeping its beat from the start of the level (at the top at 0, 2 beat, ...)."""
         self.obj("UpAndDownFixedEnemy", x, 8.0, name, OdunUfakAgizli=False, TasDikenli_Kahverengi=True,
                  IlerlemeMesafesi=-3.25, IlerlemeHizi=beat)
+
+    def lever_on_shelf(self, x, name, hogs, chasm=False, star=None, top=GROUND + 3):
+        """A mushroom at x throws the ball onto a shelf of height `top` (over a chasm if
+        `chasm`); past its hedgehogs (at `hogs` along it) a lever at the shelf's far end
+        opens the gate at the foot of the shelf's slope. Returns the gate's column."""
+        self.deco(x - 5, SIGN)
+        self.mushroom(x, name + "Mushroom")
+        x0 = x + 5
+        if chasm:
+            self.pit(x + 3, x0)
+        length = max(hogs) + 12
+        self.flat(x0, x0 + length, top)
+        for k, off in enumerate(hogs):
+            self.hedgehog(x0 + off, top, "%sHedgehog%d" % (name, k + 1))
+        if star:
+            self.obj("StarPickup", x + THROW_RUN, top + 3.6, star)
+        gate_x = self.slope(x0 + length, top, GROUND) + 6
+        self.lever(x0 + length - 2, self.rock_gate(gate_x, name), name, h=top)
+        self.coin_line(x0 + length - 5, x0 + length - 3, top + 0.6)
+        self.deco(x0 + 4, EDELWEISS)
+        return gate_x

@@ -2,7 +2,7 @@
 slope out, as on the lake), pier decks over them, cages, hedgehogs waiting on the shores,
 written with the mountain's tiles, peaks and music. A ball in the water floats but cannot
 jump, so a tarn's last column is a slope it rolls out by."""
-from . import Level, Ref, SLOPE_UP, BUSH, RED_FLOWER, YELLOW_FLOWER, MUSHROOM, ROCK, TUFT, FENCE
+from . import Level, BUSH, RED_FLOWER, YELLOW_FLOWER, MUSHROOM, ROCK, TUFT, FENCE
 from .lake import LakeLevel, TOP, POOL_FLOOR, SURFACE
 
 # The mountain sheet keeps the forest's indices: the forest's names stand for these.
@@ -15,12 +15,7 @@ class TarnLevel(LakeLevel):
         """A tarn over columns [x0, x1): floor three tiles down, the last column a slope out,
         one Water copy (8 wide) per 8 columns; the drowning line near the floor, so a ball
         that plunges in from a jump does not drown. A boulder marks the near shore."""
-        self.flat(x0, x1 - 1, POOL_FLOOR)
-        self.heights[x1 - 1] = TOP
-        self.slopes[x1 - 1] = SLOPE_UP
-        line = self.obj("Marker", (x0 + x1) / 2, drown_line, name + "Line")
-        for i in range((x1 - x0) // 8):
-            self.obj("Water", x0 + 8 * i + 4, SURFACE, "%s%d" % (name, i), **{"Water2DEffects.WaterLevel": Ref(line)})
+        self.water(x0, x1, name, drown_line)
 
     def fish(self, x, name, right=False):
         """A piranha swimming to and fro under the surface, turning at the tarn's walls."""

@@ -77,3 +77,27 @@ def lever_lift(L, x, top, rise, name, move=2.5):
                  moveSpeed=move)
     L.obj("LeverPlatform", x + 0.6, top + 0.85, name + "LeverArea", MovementPlatform=Ref(lift))
     return x + 5
+
+
+def crusher(L, x, ground, name, beat=1.2, hang=4.0):
+    """A spiked stone hung `hang` above ground of height `ground` that pounds down onto it and
+    back every 2 * beat seconds; its beat runs from the start of the level (at the top at 0,
+    2 * beat, ...)."""
+    L.obj("UpAndDownFixedEnemy", x, ground + hang, name, OdunUfakAgizli=False, TasDikenli_Kahverengi=True,
+          IlerlemeMesafesi=-(hang - 0.75), IlerlemeHizi=beat)
+
+
+def beat_for(t_pass, near=1.2):
+    """The beat (seconds one way) nearest `near` that has the stone at the top of its stroke
+    at `t_pass`, the time the ball passes under it."""
+    k = max(1, round(t_pass / (2 * near)))
+    return round(t_pass / (2 * k), 4)
+
+
+def pen(L, x0, x1, ground, cls, name):
+    """A walker pacing between two one-tile stones at columns x0 and x1 on ground of height
+    `ground`: hop the pen (or drop in and stomp it)."""
+    for c in (x0, x1):
+        L.heights[c] = ground + 1
+        L.stone(c, ground)
+    L.obj(cls, (x0 + x1) / 2 + 0.5, ground + 0.5, name)
