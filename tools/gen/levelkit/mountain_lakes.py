@@ -2,7 +2,7 @@
 slope out, as on the lake), pier decks over them, cages, hedgehogs waiting on the shores,
 written with the mountain's tiles, peaks and music. A ball in the water floats but cannot
 jump, so a tarn's last column is a slope it rolls out by."""
-from . import Level, Ref, SLOPE_UP, BUSH, RED_FLOWER, YELLOW_FLOWER, MUSHROOM, ROCK, TUFT, FENCE
+from . import Level, BUSH, RED_FLOWER, YELLOW_FLOWER, MUSHROOM, ROCK, TUFT, FENCE
 from .lake import LakeLevel, TOP, POOL_FLOOR, SURFACE
 
 # The mountain sheet keeps the forest's indices: the forest's names stand for these.
