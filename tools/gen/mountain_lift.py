@@ -37,7 +37,7 @@ def straps():
     """Two iron straps round the boards, bolted, and a cable ring at each end."""
     s = []
     for x in (22, W - 34):
-        s.append(f'<rect x="{x}" y="5" width="12" height="{H - 7}" rx="2" fill="{IRON}" stroke="{IRON_LINE}" stroke-width="3"/>')
+        s.append(f'<rect x="{x}" y="8" width="12" height="{H - 10}" rx="2" fill="{IRON}" stroke="{IRON_LINE}" stroke-width="3"/>')
         s.append(f'<rect x="{x + 3}" y="9" width="3" height="{H - 17}" rx="1.5" fill="{IRON_LIGHT}"/>')
         for y in (14, 30):
             s.append(f'<circle cx="{x + 6}" cy="{y}" r="2.4" fill="{IRON_LIGHT}" stroke="{IRON_LINE}" stroke-width="1.8"/>')
