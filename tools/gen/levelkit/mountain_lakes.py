@@ -35,3 +35,12 @@ class TarnLevel(LakeLevel):
 
     def write(self, script_file, emit):
         Level.write(self, script_file, emit, music="audio/music_mountain.wav", background="peaks", tileset="mountain")
+
+
+def mountain_water_look(L, evening=False):
+    """Turns every Water copy of the level into a mountain tarn's water (MountainWater, or
+    MountainWaterEvening in the dusk of levels 36-39: tools/gen/mountain_water.py), the lake's
+    template with colder, icier art; it floats, splashes and drowns as the lake's does."""
+    for o in L.objects:
+        if o["type"] == "Water":
+            o["type"] = "MountainWaterEvening" if evening else "MountainWater"
