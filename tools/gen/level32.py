@@ -52,12 +52,13 @@ def throw_over(x, n, name, star=None, dip=False):
     return x + 3 + n
 
 
-def planks(x0, x1, prefix):
-    """A rope bridge of trap planks over columns x0..x1, a post at each end."""
+def planks(x0, x1, prefix, post_b=None):
+    """A rope bridge of trap planks over columns x0..x1, a post at each end (the far one at
+    post_b if given)."""
     for i in range(x1 - x0):
         L.obj("BridgeTrap", x0 + 0.5 + i, 3.85, "%s%d" % (prefix, i))
     L.obj("BridgePost", x0 - 0.5, 5.0, prefix + "PostA")
-    L.obj("BridgePost", x1 + 0.5, 5.0, prefix + "PostB")
+    L.obj("BridgePost", x1 + 0.5 if post_b is None else post_b, 5.0, prefix + "PostB")
 
 
 DIP_FLOOR = 2      # a spiked dip's floor: in sight below a ball on the ground at 4
@@ -78,7 +79,7 @@ def plank_chasm(x, n, prefix):
     """Trap planks over a spiked dip, up to its slope out: they drop behind the rolling
     ball; keep rolling."""
     spiked_dip(x, n, prefix + "Spike")
-    planks(x, x + n - 2, prefix)
+    planks(x, x + n - 2, prefix, post_b=x + n + 0.5)   # the far post on the ground past the slope
     L.coin_line(x + 1, x + n - 1, 4.6)
     return x + n
 

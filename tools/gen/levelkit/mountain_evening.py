@@ -125,7 +125,7 @@ class EveningLevel(Level):
 
     def dip_planks(self, x, n, prefix, h=GROUND):
         """Trap planks over a dip n wide whose floor (h - 2) bristles with spikes on a 2 s beat,
-        up to the slope out on its far side: a ball that stops on the planks drops in, is hurt
+        up to the slope out on its far side (the far post on the ground past the slope): a ball that stops on the planks drops in, is hurt
         and climbs out. A plank that let go never comes back, so over a bottomless chasm a ball
         that fell was revived at the checkpoint before the bridge with no way left across."""
         floor = h - 2
@@ -133,4 +133,7 @@ class EveningLevel(Level):
         self.slope(x + n - 2, floor, h)
         for i in range(n - 2):
             self.obj("InCikDiken", x + 0.5 + i, floor + 0.15, "%sSpike%d" % (prefix, i), DefaultDiken=False, KD1sn=True)
-        self.planks(x, x + n - 2, prefix, h)
+        for i in range(n - 2):
+            self.obj("BridgeTrap", x + 0.5 + i, h - 0.15, "%s%d" % (prefix, i))
+        self.obj("BridgePost", x - 0.5, h + 1.0, prefix + "PostA")
+        self.obj("BridgePost", x + n + 0.5, h + 1.0, prefix + "PostB")   # on the ground past the slope
