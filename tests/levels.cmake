@@ -106,6 +106,43 @@ add_test(NAME level05_ball_in_the_lift_shaft_jumps_out
 set_tests_properties(level05_ball_in_the_lift_shaft_jumps_out PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 
+# Levels 6 and 13: a falling platform or a trap plank never comes back, so each spans a dip
+# with a slope out, not a bottomless pit. A ball that rides a falling platform down instead
+# of jumping off it climbs out on the far side and still finishes with every star (over a
+# pit it was revived at the checkpoint before it with the platform gone, and shut out).
+foreach(fall level06_falls_into_the_second_dip level13_falls_into_the_dip)
+  string(SUBSTRING ${fall} 5 2 nn)
+  math(EXPR n "${nn}")
+  add_test(NAME ${fall}_and_climbs_out
+           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=${n}
+                   -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/${fall}.txt
+                   -DWORK=${CMAKE_BINARY_DIR}/level_runs/${fall}
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
+  set_tests_properties(${fall}_and_climbs_out PROPERTIES
+                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+endforeach()
+
+# Level 19: the stone over the snake's pen stops above the snake; pounding to the floor it
+# pressed the snake down through the ground, and the pen stood empty.
+add_test(NAME level19_snake_stays_in_its_pen
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=19 -DSECONDS=20 -DCLASS=SnakeEnemy -DMINY=4.3
+                 -DSCRIPT=${CMAKE_SOURCE_DIR}/assets/levels/solutions/level19.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/snake19
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/enemies_stay_on_their_ground.cmake)
+set_tests_properties(level19_snake_stays_in_its_pen PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+
+# Level 29: a ball that stops on the first rope bridge drops through it into the spiked dip
+# under it and climbs out on the far side (over a chasm it was revived at the start, the
+# planks it had touched gone, and could never cross again).
+add_test(NAME level29_ball_that_drops_through_a_bridge_climbs_out
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=29 -DSECONDS=14 -DMINX=58 -DMAXX=78 -DMINY=4
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level29_drops_through_the_first_bridge.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/bridge29
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/ball_ends_up_at.cmake)
+set_tests_properties(level29_ball_that_drops_through_a_bridge_climbs_out PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+
 # Level 31's rock step: a ball that hops up soon after it stops meets a falling stone; the
 # solution, waiting two seconds for both crashes, is past the step unhurt.
 foreach(road hasty patient)

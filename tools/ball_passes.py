@@ -5,10 +5,8 @@ Used to find the running hop onto a captive's cage (about 6 units before it) for
 tools/solve_by_hops.py --hop, which cannot find a hop that nothing hurts the ball without.
    python3 tools/ball_passes.py build/rollivan assets/levels/level36.tmj "8.8,12.25" 69 80"""
 import argparse
-import json
-import os
-import subprocess
-import tempfile
+
+import levelrun
 
 
 def main():
@@ -20,16 +18,7 @@ def main():
     ap.add_argument("--seconds", type=float, default=90)
     a = ap.parse_args()
     hops = [float(t) for t in a.hops.split(",") if t.strip()]
-    with tempfile.TemporaryDirectory() as d:
-        script, report = os.path.join(d, "s.txt"), os.path.join(d, "r.json")
-        with open(script, "w") as f:
-            f.write("0.300 right down\n" + "".join("%.3f jump\n" % t for t in sorted(hops)))
-        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-        out = subprocess.run([a.game, "--level", a.level, "--headless", "--seconds", str(a.seconds), "--input", script,
-                              "--trace", "Player.position,PlayerHealth.currentHealth", "--report", report,
-                              "--exit-on-complete"], capture_output=True, text=True, env=env).stdout
-        rep = json.load(open(report))
-    rows = [json.loads(line) for line in out.splitlines() if line.startswith("{")]
+    rows, rep = levelrun.play_traced(a.game, a.level, levelrun.holding_right(hops), a.seconds)
     for x in a.xs:
         r = next((r for r in rows if r.get("Player.position") and r["Player.position"][0] >= x), None)
         print("x %.1f: %s" % (x, "never" if r is None else "t %.3f at (%.2f, %.2f)" % (r["t"], *r["Player.position"][:2])))

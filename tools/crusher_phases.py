@@ -14,8 +14,9 @@ that would hurt the ball does not change the path); the stones are read from MAP
 import argparse
 import json
 import os
-import subprocess
 import tempfile
+
+import levelrun
 
 
 def stones(map_path):
@@ -35,12 +36,9 @@ def stones(map_path):
 def path(game, map_path, script, seconds):
     """[(t, x)] of the ball in every frame of the script's run."""
     with tempfile.TemporaryDirectory() as d:
-        cmd = [game, "--level", map_path, "--headless", "--window", "320x180", "--seconds", str(seconds),
-               "--exit-on-complete", "--input", script, "--store", os.path.join(d, "s.db"),
-               "--trace", "Player.position"]
-        out = subprocess.run(cmd, capture_output=True, text=True).stdout
-    rows = [json.loads(line) for line in out.splitlines() if line.startswith("{")]
-    return [(r["t"], r["Player.position"][0]) for r in rows if r.get("Player.position")]
+        out = levelrun.play(game, map_path, script, seconds, trace="Player.position", store=os.path.join(d, "s.db"),
+                            window="320x180", capture_output=True).stdout
+    return [(t, x) for t, x, _ in levelrun.track(levelrun.traced(out))]
 
 
 def passes(track, x):

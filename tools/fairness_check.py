@@ -26,6 +26,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import levelrun  # noqa: E402
+
 FRAME = 1.0 / 60.0
 POSITION = re.compile(r"#\s*x\s+-?[\d.]+\s+y\s+-?[\d.]+\s*$")  # "# x 35.3 y 4.5", as tools/retime_solution.py reads it
 
@@ -59,17 +62,14 @@ def play(game, level, events, work, name, seconds=90):
     """Plays one jittered script on a fresh store for at most SECONDS; the report, or None
     when the game failed."""
     script = os.path.join(work, name + ".txt")
-    with open(script, "w") as f:
-        for t, action in events:
-            f.write("%.4f %s\n" % (t, action))
+    levelrun.write_script(script, events, digits=4)
     report = os.path.join(work, name + ".json")
     store = os.path.join(work, name + ".db")
     for old in (report, store):
         if os.path.exists(old):
             os.remove(old)
-    cmd = [game, "--level", str(level), "--headless", "--window", "320x180", "--seconds", str(seconds),
-           "--exit-on-complete", "--input", script, "--store", store, "--report", report]
-    done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    done = levelrun.play(game, level, script, seconds, store=store, report=report, window="320x180",
+                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     if done.returncode != 0 or not os.path.exists(report):
         print("  %s: rollivan exited with %d: %s" % (name, done.returncode, done.stderr.strip()))
         return None
@@ -140,30 +140,13 @@ def widen(a, events, work):
 def track(game, level, events, work):
     """Where the ball is in every frame of a run of these events: [(t, x, y)]."""
     script = os.path.join(work, "traced.txt")
-    with open(script, "w") as f:
-        for t, action in events:
-            f.write("%.4f %s\n" % (t, action))
-    cmd = [game, "--level", str(level), "--headless", "--window", "320x180", "--seconds", "90",
-           "--exit-on-complete", "--input", script, "--store", os.path.join(work, "traced.db"),
-           "--trace", "Player.position"]
-    if os.path.exists(os.path.join(work, "traced.db")):
-        os.remove(os.path.join(work, "traced.db"))
-    out = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
-    frames = []
-    for line in out.splitlines():
-        if line.startswith("{"):
-            j = json.loads(line)
-            if j.get("Player.position"):
-                frames.append((j["t"], j["Player.position"][0], j["Player.position"][1]))
-    return frames
-
-
-def where(frames, t):
-    """The ball's position in the first frame at or after game time t (None before it exists)."""
-    for ft, x, y in frames:
-        if ft + 1e-9 >= t:
-            return x, y
-    return None
+    levelrun.write_script(script, events, digits=4)
+    store = os.path.join(work, "traced.db")
+    if os.path.exists(store):
+        os.remove(store)
+    out = levelrun.play(game, level, script, 90, trace="Player.position", store=store, window="320x180",
+                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
+    return levelrun.track(levelrun.traced(out))
 
 
 def rewrite(path, events, frames):
@@ -181,7 +164,7 @@ def rewrite(path, events, frames):
         line = "%.3f %s" % (events[k][0], action)
         if hash_:
             comment = "#" + comment
-            pos = where(frames, events[k][0])
+            pos = levelrun.where(frames, events[k][0])
             if POSITION.search(comment) and pos:
                 comment = POSITION.sub("# x %.1f y %.1f" % pos, comment)
             line += "   " + comment

@@ -32,6 +32,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import levelrun  # noqa: E402
+
 FRAME = 1.0 / 60.0
 ANCHOR = re.compile(r"#\s*x\s+(-?[\d.]+)\s+y\s+(-?[\d.]+)\s*$")
 
@@ -60,33 +63,15 @@ class Line:
 def run(game, level, events, seconds, work):
     """Plays the level with these (time, action) events; the ball's track and the report."""
     script = os.path.join(work, "script.txt")
-    with open(script, "w") as f:
-        for t, action in events:
-            f.write("%.3f %s\n" % (t, action))
+    levelrun.write_script(script, events)
     report = os.path.join(work, "report.json")
-    cmd = [game, "--level", str(level), "--headless", "--window", "320x180", "--seconds", "%.3f" % seconds,
-           "--exit-on-complete", "--input", script, "--store", os.path.join(work, "store.db"), "--report", report,
-           "--trace", "Player.position"]
-    if os.path.exists(os.path.join(work, "store.db")):
-        os.remove(os.path.join(work, "store.db"))
-    out = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, check=True).stdout
-    track = []
-    for line in out.splitlines():
-        if line.startswith("{"):
-            j = json.loads(line)
-            p = j.get("Player.position")
-            if p:
-                track.append((j["t"], p[0], p[1]))
+    store = os.path.join(work, "store.db")
+    if os.path.exists(store):
+        os.remove(store)
+    out = levelrun.play(game, level, script, "%.3f" % seconds, trace="Player.position", store=store, report=report,
+                        window="320x180", stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True).stdout
     with open(report) as f:
-        return track, json.load(f)
-
-
-def where(track, t):
-    """The ball's position in the first frame at or after game time t."""
-    for ft, x, y in track:
-        if ft + 1e-9 >= t:
-            return x, y
-    return None
+        return levelrun.track(levelrun.traced(out)), json.load(f)
 
 
 def crossing(track, start, x_from, x_to):
@@ -111,11 +96,11 @@ def retime(game, level, lines, tolerance, work):
             continue
         done = [(new_times[i], events[i].action) for i in range(k)]
         track, _ = run(game, level, done, min(90.0, max(ev.time, kept) + 6.0), work)
-        here = where(track, kept)
+        here = levelrun.where(track, kept)
         if here and abs(here[0] - ev.x) <= tolerance:
             new_times.append(kept)
             continue
-        start = where(track, prev_new)
+        start = levelrun.where(track, prev_new)
         t = crossing(track, prev_new, start[0] if start else ev.x, ev.x) if start else None
         if t is None:
             sys.exit("line '%s': the ball never reaches x %.1f" % (ev.text, ev.x))
@@ -214,7 +199,7 @@ def main():
         if not l.event:
             out.append(l.text)
             continue
-        pos = where(track, times[i])
+        pos = levelrun.where(track, times[i])
         out.append(l.render(times[i], pos))
         i += 1
     text = "\n".join(out) + "\n"

@@ -14,10 +14,8 @@ half before it, until the level is completed or nothing gets further; it prints 
 it added (a way through a stretch of hops, to paste into the solution)."""
 import argparse
 import concurrent.futures
-import json
-import os
-import subprocess
-import tempfile
+
+import levelrun
 
 FRAME = 1 / 60
 where = {}   # frame -> the ball's position, of the last play (for --annotate)
@@ -34,35 +32,11 @@ def parse(path):
 
 
 def play(game, level, lines, seconds, low, low_after):
-    with tempfile.TemporaryDirectory() as d:
-        script = os.path.join(d, "s.txt")
-        with open(script, "w") as f:
-            for t, action in sorted(lines, key=lambda l: l[0]):
-                f.write("%.4f %s\n" % (t, action))
-        report = os.path.join(d, "r.json")
-        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-        out = subprocess.run([game, "--level", level, "--headless", "--seconds", str(seconds), "--input", script,
-                              "--store", os.path.join(d, "s.db"), "--trace", "Player.position,PlayerHealth.currentHealth",
-                              "--report", report, "--exit-on-complete"], capture_output=True, text=True, env=env).stdout
-        rep = json.load(open(report))
-    trouble, furthest, hp, xs = None, 0.0, None, []
+    rows, rep = levelrun.play_traced(game, level, sorted(lines, key=lambda l: l[0]), seconds, digits=4, fresh_store=True)
+    trouble, furthest = levelrun.first_trouble(rows, low, low_after)
     where.clear()
-    for line in out.splitlines():
-        if not line.startswith("{"):
-            continue
-        r = json.loads(line)
-        p, h = r.get("Player.position"), r.get("PlayerHealth.currentHealth")
-        if p:
-            xs.append((r["t"], p[0]))
-            where[r["frame"]] = p
-        if trouble is None:
-            if hp is not None and h is not None and h < hp:
-                trouble = r["t"]
-            elif p and p[0] > low_after and p[1] < low:
-                trouble = r["t"]
-            elif p:
-                furthest = max(furthest, p[0])
-        hp = h if h is not None else hp
+    where.update((r["frame"], r["Player.position"]) for r in rows if r.get("Player.position"))
+    xs = [(t, x) for t, x, _ in levelrun.track(rows)]
     rest = None   # when the ball came to rest for good (against a cage), if it did
     for t, x in reversed(xs):
         if abs(x - xs[-1][1]) > 0.05:

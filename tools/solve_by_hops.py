@@ -9,10 +9,8 @@ The script it writes holds right from 0.3 s and carries each hop's position as a
 (`# x 35.3 y 4.5`) for tools/retime_solution.py."""
 import argparse
 import concurrent.futures
-import json
-import os
-import subprocess
-import tempfile
+
+import levelrun
 
 FRAME = 1 / 60
 
@@ -33,30 +31,9 @@ def came_to_rest(pos):
 
 def play(game, level, hops, seconds, low=2.5):
     """(completed, stars, trouble time or None, furthest x, positions by frame, report)."""
-    with tempfile.TemporaryDirectory() as d:
-        script = os.path.join(d, "s.txt")
-        with open(script, "w") as f:
-            f.write("0.300 right down\n" + "".join("%.3f jump\n" % t for t in hops))
-        report = os.path.join(d, "r.json")
-        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-        out = subprocess.run([game, "--level", level, "--headless", "--seconds", str(seconds), "--input", script,
-                              "--trace", "Player.position,PlayerHealth.currentHealth", "--report", report,
-                              "--exit-on-complete"], capture_output=True, text=True, env=env).stdout
-        rep = json.load(open(report))
-    rows = [json.loads(line) for line in out.splitlines() if line.startswith("{")]
-    trouble, furthest, hp, pos = None, 0.0, None, {}
-    for r in rows:
-        p, h = r.get("Player.position"), r.get("PlayerHealth.currentHealth")
-        if p:
-            pos[r["frame"]] = p
-        if trouble is None:
-            if hp is not None and h is not None and h < hp:
-                trouble = r["t"]
-            elif p and p[1] < low:
-                trouble = r["t"]
-            elif p:
-                furthest = max(furthest, p[0])
-        hp = h if h is not None else hp
+    rows, rep = levelrun.play_traced(game, level, levelrun.holding_right(hops), seconds)
+    trouble, furthest = levelrun.first_trouble(rows, low)
+    pos = {r["frame"]: r["Player.position"] for r in rows if r.get("Player.position")}
     return rep.get("completed"), rep.get("stars", 0), trouble, furthest, pos, rep
 
 

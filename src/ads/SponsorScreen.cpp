@@ -2,11 +2,16 @@
 
 #include <cmath>
 
+#include "core/StoreKeys.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/BoundMethods.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/data/Prefabs.h"
+#include "engine/data/Store.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -39,6 +44,7 @@ void SponsorScreen::Reflect(eng::FieldTable<SponsorScreen>& t) {
         .FIELD(TrailerBall)
         .FIELD(TrailerCaption)
         .FIELD(TrailerCoin)
+        .FIELD(Balls)
         .FIELD(videoSeconds)
         .FIELD(closeAfterRewardSeconds)
         .FIELD(isRewarded);
@@ -65,7 +71,34 @@ void SponsorScreen::Open(double seconds, double closeAfterReward, std::function<
     isRewarded = false;
     HoldGameTime();
     DuckMusic();
+    DressTrailerBall();
     Update();
+}
+
+// The trailer rolls the player's own ball: the selected skin's body, cheeks, shine and
+// detail replace Pellino's on the card; the face is every skin's. An unknown id shows skin 0.
+void SponsorScreen::DressTrailerBall() {
+    if (!TrailerBall || Balls.empty()) return;
+    int id = eng::Store::Get().GetInt(keys::selectedball);
+    if (id < 0 || id >= int(Balls.size())) id = 0;
+    std::string error;
+    const eng::SceneObject* skin = eng::Prefabs::Get(Balls[id].path, &error);
+    if (!skin) {
+        eng::LogError(Balls[id].path + ": " + error);
+        return;
+    }
+    for (const char* piece : {"Body", "Cheeks", "Shine", "Detail"}) {
+        eng::Transform* shown = TrailerBall->transform().Find(piece);
+        auto* image = shown ? shown->gameObject()->GetComponent<eng::Image>() : nullptr;
+        if (!image) continue;
+        const eng::Transform* worn = skin->transform().Find(std::string("Figure/") + piece);
+        auto* art = worn ? worn->gameObject()->GetComponent<eng::SpriteRenderer>() : nullptr;
+        if (art) {
+            image->sprite = art->sprite;
+            image->color = art->color;
+        }
+        shown->gameObject()->SetActive(art && !art->sprite.empty());
+    }
 }
 
 void SponsorScreen::Update() {

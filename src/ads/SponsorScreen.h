@@ -6,8 +6,10 @@
 // drives the screen.
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Reflection.h"
 
 namespace eng {
 class Image;
@@ -22,6 +24,7 @@ public:
     eng::Ref<eng::SceneObject> TrailerBall;
     eng::Ref<eng::Text> TrailerCaption;
     eng::Ref<eng::SceneObject> TrailerCoin;
+    std::vector<eng::AssetPath> Balls;  // the skins' templates by id: the trailer rolls the selected one
     float videoSeconds = 8;
     float closeAfterRewardSeconds = 4;
     bool isRewarded = false;
@@ -44,6 +47,7 @@ public:
 private:
     void Earn();
     void AnimateTrailer(double t);
+    void DressTrailerBall();
     void HoldGameTime();
     void ReleaseGameTime();
     void DuckMusic();

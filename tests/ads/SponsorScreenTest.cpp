@@ -7,7 +7,9 @@
 #include "core/AppSystems.h"
 #include "core/WarningManager.h"
 #include "engine/audio/AudioMixer.h"
+#include "core/StoreKeys.h"
 #include "engine/data/SceneManager.h"
+#include "engine/data/Store.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -94,6 +96,32 @@ TEST_F(SponsorRun, TheCloseButtonWorksAtOncePaysNothingAndTheLevelSaysSo) {
     EXPECT_EQ(Count("closedUnearned"), 1);
     Frames(10);
     EXPECT_EQ(WarningManager::warning->WarningTxt->text, "Rewarded video is not complete.");
+}
+
+// The trailer rolls the player's own ball: the selected skin's pieces, its detail shown
+// only for a skin that has one, the trailer's happy face kept.
+TEST_F(SponsorRun, TheTrailerRollsTheSelectedBall) {
+    struct Case { int id; const char* body; const char* detail; };
+    const Case cases[] = {
+        {0, "art/balls/pellino/pellino_body.svg", nullptr},
+        {3, "art/balls/ladybug/ladybug_body.svg", nullptr},
+        {1, "art/balls/tennis/tennis_body.svg", "art/balls/tennis/tennis_detail.svg"},
+        {99, "art/balls/pellino/pellino_body.svg", nullptr},  // an unknown id: the first skin
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        eng::Store::Get().SetInt(keys::selectedball, c.id);
+        eng::Ref<SponsorScreen> screen = OpenScreen();
+        ASSERT_TRUE(screen);
+        eng::Transform& ball = screen->TrailerBall->transform();
+        auto piece = [&](const char* name) { return ball.Find(name)->gameObject(); };
+        EXPECT_EQ(piece("Body")->GetComponent<eng::Image>()->sprite.path, c.body);
+        EXPECT_EQ(piece("Detail")->activeSelf(), c.detail != nullptr);
+        if (c.detail) EXPECT_EQ(piece("Detail")->GetComponent<eng::Image>()->sprite.path, c.detail);
+        EXPECT_EQ(piece("Eyes")->GetComponent<eng::Image>()->sprite.path, "art/balls/pellino/pellino_eyes_happy.svg");
+        screen->Close();
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "ShippedLevel.h"
+#include "bosses/BossLevelManager.h"
 #include "core/Captive.h"
 #include "core/LevelHost.h"
 #include "core/MusicPlayer.h"
 #include "core/PlayerBilgiler.h"
+#include "engine/data/SceneManager.h"
 #include "engine/physics/CircleCollider.h"
 #include "flow/LevelComplete.h"
 #include "flow/LevelManager.h"
@@ -132,6 +134,26 @@ TEST_F(CaptiveCount, TheLevelCountsItsCaptivesAndTheExitWaitsForThem) {
     EXPECT_FALSE(lm->ExitTakesBall()) << "a level without stars still waits for its captives";
     lm->captiveBall = 0;  // both freed
     EXPECT_TRUE(lm->ExitTakesBall());
+}
+
+// A boss level's completion panel takes the selected ball from the boss manager's skins:
+// every shipped boss level's manager lists the skins its level manager lists, in id order.
+class ShippedBossSkins : public ShippedLevel {};
+
+TEST_F(ShippedBossSkins, EveryBossLevelsManagerListsEverySkin) {
+    for (int n : {14, 27, 40}) {
+        SCOPED_TRACE(n);
+        eng::SceneManager::LoadSceneFileNow(ROLLIVAN_ASSET_DIR "/levels/level" + std::to_string(n) + ".tmj", n);
+        Frames(1);
+        ASSERT_TRUE(BossLevelManager::bosslevel && LevelManager::level);
+        auto paths = [](const std::vector<eng::AssetPath>& list) {
+            std::vector<std::string> out;
+            for (const eng::AssetPath& p : list) out.push_back(p.path);
+            return out;
+        };
+        EXPECT_EQ(paths(BossLevelManager::bosslevel->Balls), paths(LevelManager::level->Balls));
+        EXPECT_EQ(BossLevelManager::bosslevel->Balls.size(), 12u) << "the shop's twelve skins";
+    }
 }
 
 }  // namespace

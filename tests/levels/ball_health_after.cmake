@@ -1,13 +1,7 @@
 # Plays LEVEL from SCRIPT for SECONDS and checks the ball has HEALTH hearts left: a road
 # that should cost a heart does, and the careful one past the same spot does not.
-file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${GAME} --headless --level ${LEVEL} --input ${SCRIPT} --seconds ${SECONDS}
-                        --store ${WORK}/store.db --report ${WORK}/report.json
-                RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "level ${LEVEL} did not run (${rc}): ${err}")
-endif()
-file(READ ${WORK}/report.json r)
+include(${CMAKE_CURRENT_LIST_DIR}/play_headless.cmake)
+play_headless(${LEVEL} "level ${LEVEL}" r)
 string(JSON health GET "${r}" player currentHealth)
 string(JSON x GET "${r}" player x)
 if(NOT health EQUAL ${HEALTH})

@@ -1,14 +1,8 @@
 # Plays the water sandbox from SCRIPT for SECONDS and checks the run was clean: no errors
 # in the report, both cages broken on the way, the ball still alive, past the crusher and
 # through the exit door.
-file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${GAME} --headless --level ${MAP} --input ${SCRIPT} --seconds ${SECONDS}
-                        --store ${WORK}/store.db --report ${WORK}/report.json
-                RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "${MAP} did not run (${rc}): ${err}")
-endif()
-file(READ ${WORK}/report.json r)
+include(${CMAKE_CURRENT_LIST_DIR}/play_headless.cmake)
+play_headless(${MAP} "${MAP}" r)
 string(JSON errors LENGTH "${r}" errors)
 if(NOT errors EQUAL 0)
   string(JSON list GET "${r}" errors)

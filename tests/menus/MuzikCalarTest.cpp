@@ -78,9 +78,10 @@ TEST_F(MuzikCalarTest, EachSceneCrossFadesToTheMusicItsMapNames) {
     ASSERT_NE(m, nullptr);
     eng::AudioSource *menu = m->AnaMenuMuz.get(), *level = m->LevelMuz.get();
     ASSERT_TRUE(menu && level && m->BossLevelMuz);
+    const float full = 0.5f;  // the shipped loops play at half volume, under the effects
     EXPECT_TRUE(menu->isPlaying());
     frames(90);
-    EXPECT_FLOAT_EQ(menu->volume, 1.0f);
+    EXPECT_FLOAT_EQ(menu->volume, full);
 
     // A level: its map's music fades in while the menu's fades out, then the menu's stops.
     scene.UnloadNonSurviving();
@@ -92,12 +93,12 @@ TEST_F(MuzikCalarTest, EachSceneCrossFadesToTheMusicItsMapNames) {
     EXPECT_TRUE(level->isPlaying());
     frames(30);
     EXPECT_TRUE(menu->isPlaying());
-    EXPECT_GT(menu->volume, 0.2f);
-    EXPECT_LT(menu->volume, 0.8f);
-    EXPECT_NEAR(menu->volume + level->volume, 1.0f, 0.05f);
+    EXPECT_GT(menu->volume, 0.2f * full);
+    EXPECT_LT(menu->volume, 0.8f * full);
+    EXPECT_NEAR(menu->volume + level->volume, full, 0.05f * full);
     frames(60);
     EXPECT_FALSE(menu->isPlaying());
-    EXPECT_FLOAT_EQ(level->volume, 1.0f);
+    EXPECT_FLOAT_EQ(level->volume, full);
 
     // The next level of the same world: the loop goes on where it was.
     double played = 0;
@@ -109,7 +110,7 @@ TEST_F(MuzikCalarTest, EachSceneCrossFadesToTheMusicItsMapNames) {
     ASSERT_GT(played, 1.0);
     for (auto& p : eng::AudioSystem::Get().Playing())
         if (p.clip == "audio/music_level.wav") EXPECT_GT(p.time, played);
-    EXPECT_FLOAT_EQ(level->volume, 1.0f);
+    EXPECT_FLOAT_EQ(level->volume, full);
 
     // Back in the menu: the menu music returns.
     scene.UnloadNonSurviving();

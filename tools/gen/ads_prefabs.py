@@ -6,6 +6,7 @@
 #   python3 tools/gen/ads_prefabs.py [--check]   (--check: fail if the committed files differ)
 import json
 
+from ball_skins import CATALOGUE, template_path
 from generated import emit, script_name
 
 
@@ -45,16 +46,20 @@ ads_manager = {"generatedBy": script_name(__file__), "name": "AdsManager",
                "components": [{"type": "AdsManager", "cocuklaraYonelikReklamGoster": True}]}
 
 # ---- the sponsor screen -------------------------------------------------------------------
-# The trailer ball is Pellino's cut (docs/art.md 4.1) at 140 canvas units across.
+# The trailer ball is Pellino's cut (docs/art.md 4.1) at 140 canvas units across. The screen
+# dresses it in the selected skin when it opens (its body, cheeks, shine and detail, the
+# face is every skin's); a skin without a detail leaves the Detail piece hidden.
 BALL = 140 / 64
-def piece(name, file, size, offset):
+def piece(name, file, size, offset, **extra):
     w, h = size
     x, y = offset
-    return node(name, [rt([x * BALL, -y * BALL], [w * BALL, h * BALL]), image(f"art/balls/pellino/{file}", aspect=False)])
+    return node(name, [rt([x * BALL, -y * BALL], [w * BALL, h * BALL]), image(f"art/balls/pellino/{file}", aspect=False)],
+                **extra)
 
 ball = node("TrailerBall", [rt([0, -150], [140, 140])], [
     piece("Body", "pellino_body.svg", (64, 64), (0, 0)),
     piece("Cheeks", "pellino_cheeks.svg", (48, 10), (0, 7)),
+    piece("Detail", "pellino_body.svg", (64, 64), (0, 0), active=False),
     piece("Eyes", "pellino_eyes_happy.svg", (40, 26), (0, -3)),
     piece("Brows", "pellino_brows_raised.svg", (40, 14), (0, -16)),
     piece("Mouth", "pellino_mouth_okey.svg", (32, 22), (0, 12)),
@@ -90,7 +95,8 @@ sponsor_screen = {"generatedBy": script_name(__file__), "name": "SponsorScreen",
     {"type": "SponsorScreen",
      "CountdownTxt": {"ref": "Countdown"}, "CountdownBar": {"ref": "Progress/Fill"},
      "TrailerBall": {"ref": "Card/Trailer/TrailerBall"}, "TrailerCaption": {"ref": "Card/Trailer/Caption"},
-     "TrailerCoin": {"ref": "Card/Trailer/Coin"}}],
+     "TrailerCoin": {"ref": "Card/Trailer/Coin"},
+     "Balls": [template_path(name) for name, _, _, _ in CATALOGUE]}],
     "children": [
         # The shade takes every press, so nothing behind the screen can be used.
         node("Shade", [rt([0, 0], [0, 0], [0, 0], [1, 1]), {"type": "Image", "color": [0.04, 0.07, 0.16, 0.94], "raycastTarget": True}]),

@@ -2,7 +2,9 @@
 # Writes assets/levels/level06.tmj. Its idea: ground that gives way. Trap planks drop
 # behind the rolling ball and a cracked platform falls a moment after the ball lands on it
 # (land and jump again at once); each is met first over a shallow dip with a slope out,
-# then over real pits, then as a step up to a star. At the end a small tipping bridge
+# then over spiked dips too wide to jump, then as a step up to a star. A falling platform
+# or a dropped plank never comes back, so none spans a bottomless pit: a ball revived at the
+# checkpoint before it would find no way across. At the end a small tipping bridge
 # flips up under the ball and throws it on (how far depends on how it meets the ball, so
 # it comes last, over a dip, with nothing to aim at after it).
 #   python3 tools/gen/level06.py [--check]   (--check: fail if the committed file differs)
@@ -42,21 +44,34 @@ def drop_dip(x):
     L.obj("StarPickup", x + 11.6, 7.1, "Star1")
 
 
+DIP_FLOOR = 2      # a spiked dip's floor: in sight below a ball on the ground at 4
+
+
+def spiked_dip(x, n, name):
+    """A dip n wide whose floor bristles with spikes on a 2 s beat, with a slope out on the
+    far side: a ball that drops in is hurt and climbs out, never shut in, though whatever
+    carried it across has gone for good."""
+    L.flat(x, x + n - 2, DIP_FLOOR)
+    L.slope(x + n - 2, DIP_FLOOR, 4)
+    for i in range(n - 2):
+        L.obj("InCikDiken", x + 0.5 + i, DIP_FLOOR + 0.15, "%s%d" % (name, i), DefaultDiken=False, KD1sn=True)
+
+
 def two_drops(x):
-    """Two real pits, each crossed by way of a falling platform in its middle."""
+    """Two spiked dips too wide to jump, each crossed by way of a falling platform in its middle."""
     L.deco(x - 2, SIGN)
     for i, px in enumerate((x, x + 20)):
-        L.pit(px, px + 12)
+        spiked_dip(px, 12, "Drop%dSpike" % (i + 1))
         L.obj("DropSinglePlatform", px + 7.8, 3.75, "Drop%d" % (i + 1))
         L.coin_arc(px - 0.7, px + 7.3, 4.5, 2.3, 4)
         L.coin_arc(px + 7.9, px + 15.9, 4.5, 2.3, 4)
 
 
 def plank_bridge(x):
-    """A long bridge of trap planks over a real pit: keep rolling."""
+    """A long bridge of trap planks over a spiked dip: keep rolling."""
     L.deco(x - 3, SIGN)
-    L.pit(x, x + 11)
-    for i in range(11):
+    spiked_dip(x, 11, "PlankSpike")
+    for i in range(9):
         L.obj("BridgeTrap", x + 0.5 + i, 3.85, "Plank%d" % i)
     L.coin_line(x + 1, x + 10, 4.6)
     L.deco(x + 14, FENCE)
@@ -76,10 +91,10 @@ def drop_stairs(x):
 
 
 def finale(x):
-    """A falling platform over the last pit with the third star above its far side, then a
+    """A falling platform over the last spiked dip with the third star above its far side, then a
     tipping bridge over a dip that flips up under the ball and throws it on."""
     L.deco(x - 6, SIGN)
-    L.pit(x, x + 8)
+    spiked_dip(x, 8, "Drop3Spike")
     L.obj("DropSinglePlatform", x + 4.5, 3.75, "Drop3")
     L.coin_arc(x - 3.5, x + 4, 4.5, 2.3, 4)
     L.obj("StarPickup", x + 8.5, 7.3, "Star3")

@@ -28,6 +28,7 @@ FISH_Y = SURFACE - 0.55     # just under the surface, where it meets a ball that
 BEAT = 1.5                  # seconds of a stroke, down or up
 HANG = 4.0                  # a stone hangs this far above the ground or deck under it
 DROP = -3.25                # and pounds down this far: its spikes reach the ground
+SNAKE_CLEARANCE = 0.85      # a stone over a snake's pen stops this far over its floor
 
 
 def fish(x, name, right=False):
@@ -35,13 +36,14 @@ def fish(x, name, right=False):
     L.obj("PiranaFishEnemy", x, FISH_Y, name, contraSwimming=True, flipX=right)
 
 
-def stone(x, ground, name, hang=HANG, beat=BEAT):
+def stone(x, ground, name, hang=HANG, beat=BEAT, stop_above=0.0):
     """A spiked stone hung over ground (or a deck) whose top is at `ground`, pounding down
-    onto it (`beat` seconds a stroke); a coin under it shows the line the ball rolls."""
+    onto it (`beat` seconds a stroke), or to `stop_above` over it; a coin under it shows the
+    line the ball rolls."""
     if os.environ.get("NO_STONES"):
         return
     L.obj("UpAndDownFixedEnemy", x, ground + hang, name, OdunUfakAgizli=False, TasDikenli_Cool=True,
-          IlerlemeMesafesi=DROP - (hang - HANG), IlerlemeHizi=beat)
+          IlerlemeMesafesi=DROP - (hang - HANG) + stop_above, IlerlemeHizi=beat)
     L.coins([(x, ground + 0.6)])
 
 
@@ -87,7 +89,9 @@ x = end + 10
 L.obj("CheckPoint", x - 5, TOP + 1.0, "CheckPoint2")
 L.deco(x - 7, ROCK)
 L.snake_path(x, x + 5, "Snake1")
-stone(x + 3.7, TOP, "Stone4", hang=5.5, beat=1.425)
+# The stone stops 0.85 over the pen's floor, above the snake (its top at 0.7) but low enough
+# to meet a ball (0.92): pounding to the floor it pressed the snake down through the ground.
+stone(x + 3.7, TOP, "Stone4", hang=5.5, beat=1.425, stop_above=SNAKE_CLEARANCE)
 L.obj("StarPickup", x + 2.5, TOP + 2.9, "Star2")
 L.coin_arc(x - 3.5, x + 1.0, TOP + 1.2, 1.6, 3)
 L.coin_arc(x + 4.0, x + 8.5, TOP + 1.2, 1.6, 3)

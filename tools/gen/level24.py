@@ -44,13 +44,14 @@ def button_slot(x, floor, name, door_parts, far="right"):
     L.flat(x, x + 3, floor - 2)
     leaf, opened, shut = door_parts
     bx = x + 3 - 0.65 if far == "right" else x + 0.65
-    L.obj("PhysicsButon", bx, floor - 2 + 0.19, name + "Button", PhysicsDoor=Ref(leaf),
-          UpDownLimits=[opened, shut], **slot_wide_area(x + 1.5 - bx))
+    L.obj(slot_button(far), bx, floor - 2 + 0.19, name + "Button", PhysicsDoor=Ref(leaf),
+          UpDownLimits=[opened, shut])
 
 
-def slot_wide_area(offset_x):
-    """Button properties that stretch its area over a slot's floor, centred `offset_x` from it."""
-    return {"BoxCollider.size": "[2.9, 0.45]", "BoxCollider.offset": "[%.2f, 0.3]" % offset_x}
+def slot_button(far):
+    """The floor button whose area and drawn plate cover a slot's floor from its `far` wall
+    (tools/gen/temple_slot_button.py): its area reaches 0.85 from it towards the slot's middle."""
+    return "SlotButtonLeft" if far == "right" else "SlotButtonRight"
 
 
 def intro(x):
@@ -102,8 +103,7 @@ def lift_and_ledge(x):
     parts = door(rock, 4, "Ledge", wall_bottom=6)
     L.block(rock + 1, rock + 6, H, 6)
     leaf, opened, shut = parts
-    L.obj("PhysicsButon", rock - 0.65, 7.19, "LedgeButton", PhysicsDoor=Ref(leaf), UpDownLimits=[opened, shut],
-          **slot_wide_area(-0.85))
+    L.obj(slot_button("right"), rock - 0.65, 7.19, "LedgeButton", PhysicsDoor=Ref(leaf), UpDownLimits=[opened, shut])
     L.obj("TempleShootingEnemy", x + 22.2, 4 + HEAD_HIGH, "CorridorHead")
     L.obj("TempleTorch", x + 11, 12.5)
     L.obj("GlowCrystal", rock + 3, 12.0)

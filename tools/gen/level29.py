@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # Writes assets/levels/level29.tmj, the second mountain level. Its idea: rope bridges that
 # give way, under crushers. Each plank of a bridge lets go once the ball has touched it, so
-# a bridge is crossed in one roll and never twice; spiked stones pound down on the path on
+# a bridge is crossed in one roll and never twice (each spans a spiked dip with a slope out,
+# so a ball that falls climbs out rather than being revived before a bridge that is gone);
+# spiked stones pound down on the path on
 # a steady beat. First planks over a shallow dip (a slow ball rolls out), then a bridge over
 # a chasm, then a crusher over solid ground where its beat can be watched; then a crusher
 # over the middle of a bridge, where the ball cannot wait; last two crushers over one long
@@ -11,7 +13,7 @@
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
 from levelkit import Level, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM
-from levelkit.mountain_start import start
+from levelkit.mountain import start, warned_pit
 
 # The mountain sheet keeps the forest's indices: the forest's names stand for these.
 PINE_SMALL, EDELWEISS, GENTIAN, ICE, BOULDER, FROSTED, RAILING = BUSH, RED_FLOWER, YELLOW_FLOWER, MUSHROOM, ROCK, TUFT, FENCE
@@ -62,11 +64,33 @@ def plank_dip(x):
     L.coin_line(x + 1, x + 7, 4.6)
 
 
+DIP_FLOOR = 2      # a spiked dip's floor: in sight below a ball on the ground at 4
+
+
+def spiked_dip(x, n, name):
+    """A dip n wide whose floor bristles with spikes on a 2 s beat, with a slope out on the
+    far side: a ball that drops in is hurt and climbs out. A plank that let go never comes
+    back, so over a bottomless chasm a ball that fell was revived at the checkpoint before
+    the bridge with no way left across."""
+    L.flat(x, x + n - 2, DIP_FLOOR)
+    L.slope(x + n - 2, DIP_FLOOR, 4)
+    for i in range(n - 2):
+        L.obj("InCikDiken", x + 0.5 + i, DIP_FLOOR + 0.15, "%s%d" % (name, i), DefaultDiken=False, KD1sn=True)
+
+
+def dip_bridge(x, n, prefix):
+    """Trap planks over a spiked dip, up to its slope out, a post at each end."""
+    spiked_dip(x, n, prefix + "Spike")
+    for i in range(n - 2):
+        L.obj("BridgeTrap", x + 0.5 + i, 3.85, "%s%d" % (prefix, i))
+    L.obj("BridgePost", x - 0.5, 5.0, prefix + "PostA")
+    L.obj("BridgePost", x + n + 0.5, 5.0, prefix + "PostB")
+
+
 def chasm_bridge(x, n, prefix):
-    """A bridge of trap planks over a real chasm: keep rolling."""
+    """A bridge of trap planks over a spiked dip too wide to jump: keep rolling."""
     L.deco(x - 3, SIGN)
-    L.pit(x, x + n)
-    planks(x, x + n, prefix)
+    dip_bridge(x, n, prefix)
     L.coin_line(x + 1, x + n - 1, 4.6)
 
 
@@ -76,15 +100,6 @@ def crusher_on_ground(x, lag):
     cx = crusher_near(x, "Crusher1", lag)
     L.coins([(cx, 4.6)])
     L.deco(int(cx) + 5, BOULDER)
-
-
-def hop_pit(x, n, star=None):
-    """A chasm hopped from solid ground, a coin arc over it; a star inside the hop's arc."""
-    L.deco(x - 3, SIGN)
-    L.pit(x, x + n)
-    L.coin_arc(x - 1, x + n + 1, 4.6, 2.4, 5)
-    if star:
-        L.obj("StarPickup", x + n / 2 - 0.3, 6.7, star)
 
 
 def crusher_over_bridge(x, n, prefix, crushers):
@@ -104,8 +119,7 @@ def island_hop(x, star):
     L.pit(x + 14, x + 18)
     L.coin_arc(x + 13, x + 19, 4.6, 2.4, 5)
     L.obj("StarPickup", x + 15.7, 6.7, star)
-    L.pit(x + 18, x + 26)
-    planks(x + 18, x + 26, "IslandPlankB")
+    dip_bridge(x + 18, 8, "IslandPlankB")
     L.coin_line(x + 19, x + 25, 4.6)
     return x + 26
 
@@ -114,18 +128,18 @@ plank_dip(24)
 chasm_bridge(46, 10, "Plank")
 L.obj("Pine", 62, 5.5, "PineBridge")
 crusher_on_ground(80, lag=1.5)
-hop_pit(96, 4, star="Star1")
+warned_pit(L, 96, 4, star="Star1")
 L.obj("CheckPoint", 112, 5.0, "CheckPoint1")
 L.deco(116, FROSTED)
 crusher_over_bridge(124, 12, "CrushPlank", [("Crusher2", 1.8)])
 L.obj("MineCart", 146, 4.75, "Cart")
-hop_pit(156, 5)
+warned_pit(L, 156, 5)
 chasm_bridge(172, 9, "LongPlank")
 L.obj("CheckPoint", 192, 5.0, "CheckPoint2")
 L.deco(196, GENTIAN)
 crusher_over_bridge(204, 16, "TwinPlank", [("Crusher3", 2.25), ("Crusher4", 2.7)])
 L.obj("Scaffold", 228, 7.0, "ScaffoldMid")
-hop_pit(238, 5, star="Star2")
+warned_pit(L, 238, 5, star="Star2")
 L.obj("CheckPoint", 256, 5.0, "CheckPoint3")
 end = island_hop(264, "Star3")
 cx = crusher_near(end + 10, "Crusher5", lag=3.5)

@@ -10,6 +10,7 @@
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
 from levelkit import Level, Ref, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM
+from levelkit.mountain_mine import LIFT_SPRITE
 
 # The mountain sheet keeps the forest's indices: the forest's names stand for these.
 PINE_SMALL, EDELWEISS, GENTIAN, ICE, BOULDER, FROSTED, RAILING = BUSH, RED_FLOWER, YELLOW_FLOWER, MUSHROOM, ROCK, TUFT, FENCE
@@ -75,7 +76,7 @@ def lift_to_summit(x, summit_end):
     L.flat(x + 3, x + 14, 8)
     bottom = L.obj("Marker", x + 1.5, 3.72, "LiftBottom")
     top = L.obj("Marker", x + 1.5, 7.72, "LiftTop")
-    L.obj("MovingPlatform", x + 1.5, 3.72, "Lift", points=[bottom, top], moveSpeed=3.0)
+    L.obj("MovingPlatform", x + 1.5, 3.72, "Lift", points=[bottom, top], moveSpeed=3.0, sprite=LIFT_SPRITE)
     L.coins([(x + 2.4, 5.4), (x + 2.4, 6.6), (x + 2.4, 7.8)])   # where the ball rides, against the ledge
     L.coin_line(x + 4, x + 10, 8.6)
     L.obj("StarPickup", x + 11.5, 9.0, "Star2")

@@ -11,7 +11,7 @@
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
 from levelkit import Level, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM
-from levelkit.mountain_start import start
+from levelkit.mountain import start, warned_pit
 from levelkit.mountain_paths import stone_warning, emit_on_layer8
 
 # The mountain sheet keeps the forest's indices: the forest's names stand for these.
@@ -67,15 +67,6 @@ def rain(x, n, ground, prefix, gap=5):
     L.coin_line(x - 1, x + (n - 1) * gap + 1, ground + 0.6)
 
 
-def pit(x, n, star=None):
-    """A chasm with a sign before it and a coin arc over it; a star inside the hop's arc."""
-    L.deco(x - 3, SIGN)
-    L.pit(x, x + n)
-    L.coin_arc(x - 1, x + n + 1, 4.6, 2.4, 5)
-    if star:
-        L.obj("StarPickup", x + n / 2 - 0.3, 6.7, star)
-
-
 def hedgehog_hill(x, rise, top, name, warnings=0):
     """A hill with a hedgehog waiting near the far end of its top; a row of warnings on the
     top falls behind the climbing ball, so hop the hedgehog without stopping."""
@@ -101,7 +92,7 @@ L.obj("CheckPoint", end + 8, 5.0, "CheckPoint1")
 L.deco(end + 12, SIGN)
 rain(end + 18, 4, 4, "Rain1")
 end = hedgehog_hill(end + 40, 2, 16, "Hedgehog1")
-pit(end + 8, 4, star="Star2")
+warned_pit(L, end + 8, 4, star="Star2")
 L.obj("Pine", end + 18, 5.5, "PineMid")
 L.obj("CheckPoint", end + 24, 5.0, "CheckPoint2")
 cage(end + 34, "Captive1")
@@ -110,7 +101,7 @@ end = hedgehog_hill(end + 50, 3, 20, "Hedgehog2", warnings=3)
 L.obj("CheckPoint", end + 8, 5.0, "CheckPoint3")
 end = step_wait(end + 16, "StepWarning2", STEP2_REACH, star="Star3")
 rain(end + 6, 3, 4, "Rain2")
-pit(end + 22, 4)
+warned_pit(L, end + 22, 4)
 L.obj("CheckPoint", end + 30, 5.0, "CheckPoint4")
 end = hedgehog_hill(end + 34, 2, 14, "Hedgehog3")
 for c, t in [(end + 4, PINE_SMALL), (end + 8, ICE), (end + 13, EDELWEISS), (end + 18, BOULDER)]:

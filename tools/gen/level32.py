@@ -11,7 +11,7 @@
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
 from levelkit import Level, Ref, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM
-from levelkit.mountain_start import start
+from levelkit.mountain import start, warned_pit
 
 # The mountain sheet keeps the forest's indices: the forest's names stand for these.
 PINE_SMALL, EDELWEISS, GENTIAN, ICE, BOULDER, FROSTED = BUSH, RED_FLOWER, YELLOW_FLOWER, MUSHROOM, ROCK, TUFT
@@ -82,16 +82,6 @@ def slab_chasm(x, prefix):
     return x + 15
 
 
-def pit(x, n, star=None):
-    """A chasm hopped from solid ground, a coin arc over it; a star inside the hop's arc."""
-    L.deco(x - 3, SIGN)
-    L.pit(x, x + n)
-    L.coin_arc(x - 1, x + n + 1, 4.6, 2.4, 5)
-    if star:
-        L.obj("StarPickup", x + n / 2 - 0.3, 6.7, star)
-    return x + n
-
-
 def cage(x, name):
     """A captive's cage on the path: the ball comes to rest against it; hop onto it."""
     L.obj("CaptiveCage", x, 4.85, name)
@@ -125,7 +115,7 @@ L.obj("CheckPoint", end + 12, 5.0, "CheckPoint4")
 # All together: slabs, two mushrooms between chasms, a last throw with the third star.
 end = slab_chasm(end + 20, "LastSlab")
 sleeper(end + 14, "Sleeper3")
-end = pit(end + 24, 4)
+end = warned_pit(L, end + 24, 4)
 sleeper(end + 10, "Sleeper4")
 L.obj("CheckPoint", end + 15, 5.0, "CheckPoint5")
 end = throw_over(end + 22, 8, "Mushroom4", star="Star3")

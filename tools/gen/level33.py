@@ -13,7 +13,7 @@
 from generated import emit
 from levelkit import SIGN
 from levelkit.mountain_lakes import (TarnLevel, TOP, SURFACE, PINE_SMALL, EDELWEISS, GENTIAN, ICE, BOULDER,
-                                     FROSTED)
+                                     FROSTED, mountain_water_look)
 
 W = 340
 L = TarnLevel(33, W)
@@ -139,4 +139,5 @@ L.coin_line(end + 74, end + 88, TOP + 0.6, 2)
 L.obj("MineCart", end + 90, TOP + 0.75, "CartEnd")
 L.obj("ExitDoor", end + 96, TOP + 1.25, "Exit")
 assert end + 100 <= W, end
+mountain_water_look(L)
 L.write(__file__, emit)

@@ -13,7 +13,7 @@
 from generated import emit
 from levelkit import Level, SIGN
 from levelkit.mountain_lakes import PINE_SMALL, EDELWEISS, GENTIAN, ICE, BOULDER, FROSTED
-from levelkit.mountain_mine import lever_door, box_pocket, box, lever_lift
+from levelkit.mountain_mine import lever_door, box_pocket, box, lever_lift, mountain_lift_look
 
 W, TOP = 220, 4
 L = Level(34, W)
@@ -61,6 +61,7 @@ def mine_lift(x):
     starts. The second star on the gallery."""
     L.deco(x - 4, SIGN)
     cliff = lever_lift(L, x, TOP, 4, "Lift")
+    mountain_lift_look(L, "Lift")
     L.flat(cliff, cliff + 21, TOP + 4)
     L.coin_line(x + 3.5, x + 3.5, TOP + 1.0)
     L.coins([(x + 3.5, TOP + 2.0), (x + 3.5, TOP + 3.0), (x + 3.5, TOP + 4.0)])

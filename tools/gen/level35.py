@@ -10,7 +10,7 @@
 from generated import emit
 from levelkit import Level, SIGN
 from levelkit.mountain_lakes import PINE_SMALL, EDELWEISS, GENTIAN, ICE, BOULDER, FROSTED
-from levelkit.mountain_mine import lever_lift, crusher, pen
+from levelkit.mountain_mine import lever_lift, crusher, pen, mountain_lift_look
 
 W, TOP = 294, 4
 L = Level(35, W)
@@ -34,6 +34,7 @@ def climb(x, ground, rise, name):
     """A lever and the lift it starts, up a cliff face `rise` high; a coin column shows it."""
     L.deco(x - 3, SIGN)
     cliff = lever_lift(L, x, ground, rise, name)
+    mountain_lift_look(L, name)          # the mine lift floor, not the forest platform
     L.coins([(x + 3.5, ground + 1.0 + i) for i in range(rise)])
     return cliff
 

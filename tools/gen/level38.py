@@ -11,6 +11,7 @@
 from generated import emit
 from levelkit import SIGN
 from levelkit.mountain_evening import EveningLevel, GROUND, THROW_RUN, EDELWEISS, GENTIAN, BOULDER, FROSTED
+from levelkit.mountain_lakes import mountain_water_look
 
 W = 352
 L = EveningLevel(38, W)
@@ -73,4 +74,5 @@ L.warned_pit(end + 70, 4, star="Star3")
 L.deco(end + 78, BOULDER)
 L.finish(end + 82)
 assert end + 82 + 26 <= W - 10, end
+mountain_water_look(L, evening=True)
 L.write_evening(__file__, emit)

@@ -13,6 +13,7 @@ from generated import emit
 from levelkit import SIGN
 from levelkit.mountain_evening import EveningLevel, GROUND, THROW_RUN, GENTIAN, BOULDER, FROSTED
 from levelkit.mountain_paths import stone_warning, emit_on_layer8
+from levelkit.mountain_lakes import mountain_water_look
 
 W = 452
 L = EveningLevel(39, W)
@@ -88,4 +89,5 @@ for name, (x, beat) in CRUSHERS.items():
     L.crusher(x, name, beat=beat)
     L.coins([(x, GROUND + 0.6)])
 assert gate + 40 + 26 <= W - 10, gate
+mountain_water_look(L, evening=True)
 L.write_evening(__file__, emit_on_layer8(emit))   # on layer 8 the stones burst on the ground

@@ -4,7 +4,7 @@ hedgehogs waiting on a rise, mushrooms in notches that throw the ball up onto sh
 with a sign and a coin arc, rope bridges of trap planks, crushers on a beat, mountain lakes,
 rock gates with their levers, captives' cages and checkpoints. Every part is laid out from its own left edge, in world units."""
 from . import Level, Ref, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM
-from .mountain_start import start
+from .mountain import start, warned_pit
 
 # The mountain sheet keeps the forest's indices: the forest's names stand for these.
 PINE_SMALL, EDELWEISS, GENTIAN, ICE, BOULDER, FROSTED, RAILING = BUSH, RED_FLOWER, YELLOW_FLOWER, MUSHROOM, ROCK, TUFT, FENCE
@@ -49,11 +49,7 @@ class EveningLevel(Level):
 
     def warned_pit(self, x, n, star=None, h=GROUND):
         """A pit with a sign before it and a coin arc over it; a star inside the hop's arc."""
-        self.deco(x - 3, SIGN)
-        self.pit(x, x + n)
-        self.coin_arc(x - 1, x + n + 1, h + 0.6, 2.4, 5)
-        if star:
-            self.obj("StarPickup", x + n / 2 - 0.3, h + 2.7, star)
+        return warned_pit(self, x, n, star, h)
 
     def cage(self, x, h, name):
         """A captive's cage on ground of height h: the ball comes to rest against it and hops on."""

@@ -2,7 +2,7 @@
 slope out, as on the lake), pier decks over them, cages, hedgehogs waiting on the shores,
 written with the mountain's tiles, peaks and music. A ball in the water floats but cannot
 jump, so a tarn's last column is a slope it rolls out by."""
-from . import Level, Ref, SLOPE_UP, BUSH, RED_FLOWER, YELLOW_FLOWER, MUSHROOM, ROCK, TUFT, FENCE
+from . import Level, BUSH, RED_FLOWER, YELLOW_FLOWER, MUSHROOM, ROCK, TUFT, FENCE
 from .lake import LakeLevel, TOP, POOL_FLOOR, SURFACE
 
 # The mountain sheet keeps the forest's indices: the forest's names stand for these.
@@ -35,3 +35,12 @@ class TarnLevel(LakeLevel):
 
     def write(self, script_file, emit):
         Level.write(self, script_file, emit, music="audio/music_mountain.wav", background="peaks", tileset="mountain")
+
+
+def mountain_water_look(L, evening=False):
+    """Turns every Water copy of the level into a mountain tarn's water (MountainWater, or
+    MountainWaterEvening in the dusk of levels 36-39: tools/gen/mountain_water.py), the lake's
+    template with colder, icier art; it floats, splashes and drowns as the lake's does."""
+    for o in L.objects:
+        if o["type"] == "Water":
+            o["type"] = "MountainWaterEvening" if evening else "MountainWater"

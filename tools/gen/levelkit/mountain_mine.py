@@ -5,7 +5,7 @@ jump over it. Every helper takes the Level it builds on and places objects in wo
 
 A lever is knocked over by a ball rolling right into it and stays thrown (its arm latches);
 a door or lift works while the arm rests in its area, which lies where the thrown arm ends."""
-from . import Ref
+from . import Ref, prop
 
 DOOR_HALF = 0.97     # a door leaf's half height: it stands on the ground with its centre this high
 DOOR_LIFT = 2.33     # how far an opened door rises
@@ -101,3 +101,14 @@ def pen(L, x0, x1, ground, cls, name):
         L.heights[c] = ground + 1
         L.stone(c, ground)
     L.obj(cls, (x0 + x1) / 2 + 0.5, ground + 0.5, name)
+
+
+LIFT_SPRITE = "art/props/mountain/lift.svg"   # a mine lift's floor (tools/gen/mountain_lift.py)
+
+
+def mountain_lift_look(L, name):
+    """Gives the lift (a MovingPlatform) called `name` the mountain's lift floor in place of
+    the forest's grassy platform; only its look changes."""
+    lifts = [o for o in L.objects if o["type"] == "MovingPlatform" and o["name"] == name]
+    assert len(lifts) == 1, "no single lift called %s" % name
+    lifts[0].setdefault("properties", []).append(prop("sprite", LIFT_SPRITE))
