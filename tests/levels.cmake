@@ -51,7 +51,8 @@ foreach(sol ${LEVEL_SOLUTIONS})
   add_test(NAME level${nn}_fairness
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/fairness_check.py $<TARGET_FILE:rollivan> ${n} ${sol}
                    --work ${CMAKE_BINARY_DIR}/level_runs/fairness${nn})
-  set_tests_properties(level${nn}_fairness PROPERTIES
+  # Labelled: the sanitizer build leaves them out (scripts/test says why).
+  set_tests_properties(level${nn}_fairness PROPERTIES LABELS fairness
                        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 900)
 endforeach()
 
