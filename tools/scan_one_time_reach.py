@@ -3,6 +3,9 @@
 with a jump from any ground near them, with a one-time object (a falling platform, a bridge
 plank, a tipping bridge) close by that may be the only way up. Each hit is a lead to check
 by play, not a verdict: lifts, boxes, trampolines and scaffolds near it are listed too.
+It judges reach from the ground's top near the star only, so it misses a star on a raised
+ledge whose only way up is a one-time object (level 6's second star was found by reading the
+generator): read each generator's falling platforms and planks as well.
   python3 tools/scan_one_time_reach.py [assets/levels/levelNN.tmj ...]"""
 import glob
 import json
