@@ -122,6 +122,28 @@ foreach(fall level06_falls_into_the_second_dip level13_falls_into_the_dip)
                        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 endforeach()
 
+# Level 6: the falling step up to the second star's ledge never comes back, so a stone step
+# under the ledge's near end is the slow way up: a ball that leaves the falling step without
+# the hop up climbs that way and still finishes with every star.
+add_test(NAME level06_ball_that_leaves_the_falling_step_climbs_the_stone_step
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=6
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level06_leaves_the_falling_step_without_the_hop_up.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/falling_step06
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
+set_tests_properties(level06_ball_that_leaves_the_falling_step_climbs_the_stone_step PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+
+# Level 35: a falling platform never comes back, so the star above it is low enough to take
+# with a jump from the ledge under it: a ball that rolls off the platform without hopping
+# comes back for the star and still finishes with every star.
+add_test(NAME level35_ball_that_leaves_the_falling_platform_takes_the_star_from_the_ledge
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=35
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level35_leaves_the_falling_platform_without_the_star.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/falling_star35
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
+set_tests_properties(level35_ball_that_leaves_the_falling_platform_takes_the_star_from_the_ledge PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+
 # Level 19: the stone over the snake's pen stops above the snake; pounding to the floor it
 # pressed the snake down through the ground, and the pen stood empty.
 add_test(NAME level19_snake_stays_in_its_pen

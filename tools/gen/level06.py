@@ -79,15 +79,19 @@ def plank_bridge(x):
 
 def drop_stairs(x):
     """A falling platform as a step up: hop onto it and on up to the ledge with the second
-    star. A ball that misses it rolls on under the ledge."""
+    star. The falling step never comes back and the door opens only with every star, so a
+    ball that misses it (or leaves it without the hop up) meets a stone step under the
+    ledge's near end instead: a hop onto it, a hop onto the ledge."""
     L.deco(x - 4, SIGN)
     L.obj("DropSinglePlatform", x + 3.4, 5.25, "Step")
     L.coin_arc(x - 2.8, x + 3.0, 4.6, 2.0, 3)
     L.block(x + 8, x + 14, 8, 6)
+    L.block(x + 6, x + 8, 6, 4)           # the slow way up: clear of the hop off the step
     L.coins([(x + 5.5, 7.6), (x + 7.0, 8.2)])
     L.coin_line(x + 9, x + 11, 8.6)
     L.obj("StarPickup", x + 12.5, 8.8, "Star2")
-    L.coin_line(x + 6, x + 16, 4.6, 2)
+    L.coins([(x + 7, 6.6)])                # on the stone step; the ground line starts past it
+    L.coin_line(x + 9, x + 17, 4.6, 2)
 
 
 def finale(x):

@@ -56,7 +56,7 @@ def falling_star(x, top):
     """A falling platform high over the ledge with the second star above it: hop onto it and
     straight off again; it drops a moment after the ball lands, onto the ledge below."""
     L.obj("DropSinglePlatform", x, top + 1.73, "StarPlatform")
-    L.obj("StarPickup", x + 2.0, top + 4.4, "Star2")
+    L.obj("StarPickup", x + 2.0, top + 3.6, "Star2")
     L.coin_arc(x - 6, x, top + 0.6, 2.9, 4)
 
 
