@@ -11,7 +11,7 @@
 # OUT=<path> writes elsewhere (for trying a change).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
-from levelkit import Level, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM
+from levelkit import Level, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM, spiked_dip
 
 W = 222
 L = Level(6, W)
@@ -44,24 +44,12 @@ def drop_dip(x):
     L.obj("StarPickup", x + 11.6, 7.1, "Star1")
 
 
-DIP_FLOOR = 2      # a spiked dip's floor: in sight below a ball on the ground at 4
-
-
-def spiked_dip(x, n, name):
-    """A dip n wide whose floor bristles with spikes on a 2 s beat, with a slope out on the
-    far side: a ball that drops in is hurt and climbs out, never shut in, though whatever
-    carried it across has gone for good."""
-    L.flat(x, x + n - 2, DIP_FLOOR)
-    L.slope(x + n - 2, DIP_FLOOR, 4)
-    for i in range(n - 2):
-        L.obj("InCikDiken", x + 0.5 + i, DIP_FLOOR + 0.15, "%s%d" % (name, i), DefaultDiken=False, KD1sn=True)
-
 
 def two_drops(x):
     """Two spiked dips too wide to jump, each crossed by way of a falling platform in its middle."""
     L.deco(x - 2, SIGN)
     for i, px in enumerate((x, x + 20)):
-        spiked_dip(px, 12, "Drop%dSpike" % (i + 1))
+        spiked_dip(L, px, 12, "Drop%dSpike" % (i + 1))
         L.obj("DropSinglePlatform", px + 7.8, 3.75, "Drop%d" % (i + 1))
         L.coin_arc(px - 0.7, px + 7.3, 4.5, 2.3, 4)
         L.coin_arc(px + 7.9, px + 15.9, 4.5, 2.3, 4)
@@ -70,7 +58,7 @@ def two_drops(x):
 def plank_bridge(x):
     """A long bridge of trap planks over a spiked dip: keep rolling."""
     L.deco(x - 3, SIGN)
-    spiked_dip(x, 11, "PlankSpike")
+    spiked_dip(L, x, 11, "PlankSpike")
     for i in range(9):
         L.obj("BridgeTrap", x + 0.5 + i, 3.85, "Plank%d" % i)
     L.coin_line(x + 1, x + 10, 4.6)
@@ -98,7 +86,7 @@ def finale(x):
     """A falling platform over the last spiked dip with the third star above its far side, then a
     tipping bridge over a dip that flips up under the ball and throws it on."""
     L.deco(x - 6, SIGN)
-    spiked_dip(x, 8, "Drop3Spike")
+    spiked_dip(L, x, 8, "Drop3Spike")
     L.obj("DropSinglePlatform", x + 4.5, 3.75, "Drop3")
     L.coin_arc(x - 3.5, x + 4, 4.5, 2.3, 4)
     L.obj("StarPickup", x + 8.5, 7.3, "Star3")

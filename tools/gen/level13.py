@@ -8,7 +8,7 @@
 #   python3 tools/gen/level13.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change).
 from generated import emit
-from levelkit import Level, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM
+from levelkit import Level, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM, spiked_dip
 
 W = 242
 L = Level(13, W)
@@ -20,22 +20,11 @@ for c, t in [(5, BUSH), (10, ROCK), (15, TUFT), (20, SIGN)]:
 L.coin_line(7, 18, 4.6)
 
 
-DIP_FLOOR = 2      # a spiked dip's floor: in sight below a ball on the ground at 4
-
-
-def spiked_dip(x, n, name):
-    """A dip n wide whose floor bristles with spikes on a 2 s beat, with a slope out on the
-    far side: a ball that drops in is hurt and climbs out, never shut in."""
-    L.flat(x, x + n - 2, DIP_FLOOR)
-    L.slope(x + n - 2, DIP_FLOOR, 4)
-    for i in range(n - 2):
-        L.obj("InCikDiken", x + 0.5 + i, DIP_FLOOR + 0.15, "%s%d" % (name, i), DefaultDiken=False, KD1sn=True)
-
 
 def plank_bridge(x, n=8):
     """Trap planks over a spiked dip, its last two columns a slope out: a ball that stops on
     the planks drops in and climbs out, though the planks it touched are gone for good."""
-    spiked_dip(x, n, "PlankSpike")
+    spiked_dip(L, x, n, "PlankSpike")
     for i in range(n - 2):
         L.obj("BridgeTrap", x + 0.5 + i, 3.85, "Plank%d" % i)
     L.coin_line(x + 1, x + n - 1, 4.6)
@@ -43,7 +32,7 @@ def plank_bridge(x, n=8):
 
 def falling_platform(x):
     L.deco(x - 3, SIGN)
-    spiked_dip(x, 12, "DropSpike")
+    spiked_dip(L, x, 12, "DropSpike")
     L.obj("DropSinglePlatform", x + 7.8, 3.75, "Drop")
     L.coin_arc(x - 0.7, x + 7.3, 4.5, 2.3, 4)
     L.coin_arc(x + 7.9, x + 15.9, 4.5, 2.3, 4)

@@ -12,7 +12,7 @@
 # OUT=<path> writes elsewhere (for trying a change).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
-from levelkit import Level, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM
+from levelkit import Level, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM, spiked_dip
 from levelkit.mountain import start, warned_pit
 
 # The mountain sheet keeps the forest's indices: the forest's names stand for these.
@@ -64,23 +64,10 @@ def plank_dip(x):
     L.coin_line(x + 1, x + 7, 4.6)
 
 
-DIP_FLOOR = 2      # a spiked dip's floor: in sight below a ball on the ground at 4
-
-
-def spiked_dip(x, n, name):
-    """A dip n wide whose floor bristles with spikes on a 2 s beat, with a slope out on the
-    far side: a ball that drops in is hurt and climbs out. A plank that let go never comes
-    back, so over a bottomless chasm a ball that fell was revived at the checkpoint before
-    the bridge with no way left across."""
-    L.flat(x, x + n - 2, DIP_FLOOR)
-    L.slope(x + n - 2, DIP_FLOOR, 4)
-    for i in range(n - 2):
-        L.obj("InCikDiken", x + 0.5 + i, DIP_FLOOR + 0.15, "%s%d" % (name, i), DefaultDiken=False, KD1sn=True)
-
 
 def dip_bridge(x, n, prefix):
     """Trap planks over a spiked dip, up to its slope out, a post at each end."""
-    spiked_dip(x, n, prefix + "Spike")
+    spiked_dip(L, x, n, prefix + "Spike")
     for i in range(n - 2):
         L.obj("BridgeTrap", x + 0.5 + i, 3.85, "%s%d" % (prefix, i))
     L.obj("BridgePost", x - 0.5, 5.0, prefix + "PostA")

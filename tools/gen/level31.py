@@ -12,7 +12,8 @@
 from generated import emit
 from levelkit import Level, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM
 from levelkit.mountain import start, warned_pit
-from levelkit.mountain_paths import stone_warning, emit_on_layer8
+from levelkit import ground_on_layer8
+from levelkit.mountain_paths import stone_warning
 
 # The mountain sheet keeps the forest's indices: the forest's names stand for these.
 PINE_SMALL, EDELWEISS, GENTIAN, ICE, BOULDER, FROSTED = BUSH, RED_FLOWER, YELLOW_FLOWER, MUSHROOM, ROCK, TUFT
@@ -110,4 +111,4 @@ L.coin_line(end + 3, end + 19, 4.6, 2)
 rain(end + 26, 3, 4, "Rain3")   # the last stones fall behind the ball rolling to the door
 L.obj("MineCart", W - 14, 4.75, "CartEnd")
 L.obj("ExitDoor", W - 8, 5.25, "Exit")
-L.write(__file__, emit_on_layer8(emit), music="audio/music_mountain.wav", background="peaks", tileset="mountain")
+L.write(__file__, ground_on_layer8(emit), music="audio/music_mountain.wav", background="peaks", tileset="mountain")

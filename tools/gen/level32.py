@@ -10,7 +10,7 @@
 # OUT=<path> writes elsewhere (for trying a change).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
-from levelkit import Level, Ref, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM
+from levelkit import Level, Ref, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM, spiked_dip
 from levelkit.mountain import start, warned_pit
 
 # The mountain sheet keeps the forest's indices: the forest's names stand for these.
@@ -61,24 +61,11 @@ def planks(x0, x1, prefix, post_b=None):
     L.obj("BridgePost", x1 + 0.5 if post_b is None else post_b, 5.0, prefix + "PostB")
 
 
-DIP_FLOOR = 2      # a spiked dip's floor: in sight below a ball on the ground at 4
-
-
-def spiked_dip(x, n, name):
-    """A dip n wide whose floor bristles with spikes on a 2 s beat, with a slope out on the
-    far side: a ball that drops in is hurt and climbs out. A plank that let go never comes
-    back, so over a bottomless chasm a ball that fell was revived at the checkpoint before
-    the bridge with no way left across."""
-    L.flat(x, x + n - 2, DIP_FLOOR)
-    L.slope(x + n - 2, DIP_FLOOR, 4)
-    for i in range(n - 2):
-        L.obj("InCikDiken", x + 0.5 + i, DIP_FLOOR + 0.15, "%s%d" % (name, i), DefaultDiken=False, KD1sn=True)
-
 
 def plank_chasm(x, n, prefix):
     """Trap planks over a spiked dip, up to its slope out: they drop behind the rolling
     ball; keep rolling."""
-    spiked_dip(x, n, prefix + "Spike")
+    spiked_dip(L, x, n, prefix + "Spike")
     planks(x, x + n - 2, prefix, post_b=x + n + 0.5)   # the far post on the ground past the slope
     L.coin_line(x + 1, x + n - 1, 4.6)
     return x + n

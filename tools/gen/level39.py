@@ -12,7 +12,8 @@
 from generated import emit
 from levelkit import SIGN
 from levelkit.mountain_evening import EveningLevel, GROUND, THROW_RUN, GENTIAN, BOULDER, FROSTED
-from levelkit.mountain_paths import stone_warning, emit_on_layer8
+from levelkit import ground_on_layer8
+from levelkit.mountain_paths import stone_warning
 from levelkit.mountain_lakes import mountain_water_look
 
 W = 452
@@ -89,4 +90,4 @@ for name, (x, beat) in CRUSHERS.items():
     L.coins([(x, GROUND + 0.6)])
 assert gate + 40 + 26 <= W - 10, gate
 mountain_water_look(L, evening=True)
-L.write_evening(__file__, emit_on_layer8(emit))   # on layer 8 the stones burst on the ground
+L.write_evening(__file__, ground_on_layer8(emit))   # on layer 8 the stones burst on the ground

@@ -191,3 +191,30 @@ class Ref:
     """An object property that points at another object of the map."""
     def __init__(self, object_id):
         self.id = object_id
+
+
+DIP_FLOOR = 2      # a spiked dip's floor: in sight below a ball on the ground at 4
+
+
+def spiked_dip(L, x, n, name, h=4):
+    """A dip n wide whose floor (h - 2) bristles with spikes on a 2 s beat, with a slope out on
+    the far side: a ball that drops in is hurt and climbs out. Planks and falling platforms
+    never come back, so over a bottomless pit a ball that fell was revived at the checkpoint
+    before it with no way left across; over a dip it climbs out and goes on."""
+    floor = h - 2
+    L.flat(x, x + n - 2, floor)
+    L.slope(x + n - 2, floor, h)
+    for i in range(n - 2):
+        L.obj("InCikDiken", x + 0.5 + i, floor + 0.15, "%s%d" % (name, i), DefaultDiken=False, KD1sn=True)
+
+
+def ground_on_layer8(emit):
+    """An emit that first puts the ground layer on physics layer 8 (where stone shots, seeds
+    and falling stones burst)."""
+    def on_layer8(relpath, text, script_file):
+        m = json.loads(text)
+        for layer in m["layers"]:
+            if layer["name"] == "Zemin":
+                layer["properties"].append({"name": "layer", "type": "int", "value": 8})
+        emit(relpath, json.dumps(m, indent=1) + "\n", script_file)
+    return on_layer8

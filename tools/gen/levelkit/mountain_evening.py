@@ -3,7 +3,7 @@ the mountain's music), the mountain's decoration names, and the parts they are b
 hedgehogs waiting on a rise, mushrooms in notches that throw the ball up onto shelves, pits
 with a sign and a coin arc, rope bridges of trap planks, crushers on a beat, mountain lakes,
 rock gates with their levers, captives' cages and checkpoints. Every part is laid out from its own left edge, in world units."""
-from . import Level, Ref, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM
+from . import Level, Ref, spiked_dip, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM
 from .mountain import start, warned_pit
 
 # The mountain sheet keeps the forest's indices: the forest's names stand for these.
@@ -128,11 +128,7 @@ class EveningLevel(Level):
         up to the slope out on its far side (the far post on the ground past the slope): a ball that stops on the planks drops in, is hurt
         and climbs out. A plank that let go never comes back, so over a bottomless chasm a ball
         that fell was revived at the checkpoint before the bridge with no way left across."""
-        floor = h - 2
-        self.flat(x, x + n - 2, floor)
-        self.slope(x + n - 2, floor, h)
-        for i in range(n - 2):
-            self.obj("InCikDiken", x + 0.5 + i, floor + 0.15, "%sSpike%d" % (prefix, i), DefaultDiken=False, KD1sn=True)
+        spiked_dip(self, x, n, prefix + "Spike", h)
         for i in range(n - 2):
             self.obj("BridgeTrap", x + 0.5 + i, h - 0.15, "%s%d" % (prefix, i))
         self.obj("BridgePost", x - 0.5, h + 1.0, prefix + "PostA")

@@ -2,8 +2,9 @@
 the start, and the close: the exit door near the map's end and the map written with the
 temple's tiles, backdrop and music, its ground on physics layer 8, where the heads' shots
 burst (on layer 0 they would fly through the pillars that shelter the ball)."""
-import json
 import os
+
+from . import ground_on_layer8
 
 # The temple tiles share the forest's indices; named for what they show here.
 TORCH, VIOLET_CRYSTAL, TEAL_CRYSTAL, GLOW_MUSHROOM, RUBBLE, MOSS, SIGN, URN = range(24, 32)
@@ -16,15 +17,6 @@ def start(L):
     L.obj("StartPosition", float(os.environ.get("START_X", "3")), 4.65)
 
 
-def ground_on_layer8(emit):
-    """An emit that first puts the ground layer on physics layer 8."""
-    def on_layer8(relpath, text, script_file):
-        m = json.loads(text)
-        for layer in m["layers"]:
-            if layer["name"] == "Zemin":
-                layer["properties"].append({"name": "layer", "type": "int", "value": 8})
-        emit(relpath, json.dumps(m, indent=1) + "\n", script_file)
-    return on_layer8
 
 
 def finish(L, script_file, emit):
