@@ -95,16 +95,24 @@ add_test(NAME level_run_ends_at_the_failure_panel
 set_tests_properties(level_run_ends_at_the_failure_panel PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 600)
 
+# A level played from a script for a few seconds must leave the ball inside a box (alive):
+# the road a player takes after a slip (a fall through planks, a jump out of a shaft).
+function(ball_ends_up_at_test name)
+  cmake_parse_arguments(T "" "LEVEL;SECONDS;MINX;MAXX;MINY;SCRIPT;WORK" "" ${ARGN})
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=${T_LEVEL} -DSECONDS=${T_SECONDS}
+                   -DMINX=${T_MINX} -DMAXX=${T_MAXX} -DMINY=${T_MINY}
+                   -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/${T_SCRIPT}
+                   -DWORK=${CMAKE_BINARY_DIR}/level_runs/${T_WORK}
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/ball_ends_up_at.cmake)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+endfunction()
+
 # Level 5: a ball that flies over the lever drops into the shaft under the second lift;
 # the knock has thrown the lever for good, so the lift keeps running and the ball can
 # jump back out while it is up, instead of being shut in under a lift stopped half way.
-add_test(NAME level05_ball_in_the_lift_shaft_jumps_out
-         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=5 -DSECONDS=14 -DMINX=20 -DMAXX=33.5 -DMINY=7
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level05_shaft_escape.txt
-                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/shaft05
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/ball_ends_up_at.cmake)
-set_tests_properties(level05_ball_in_the_lift_shaft_jumps_out PROPERTIES
-                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+ball_ends_up_at_test(level05_ball_in_the_lift_shaft_jumps_out LEVEL 5 SECONDS 14 MINX 20 MAXX 33.5 MINY 7
+                     SCRIPT level05_shaft_escape.txt WORK shaft05)
 
 # Levels 6 and 13: a falling platform or a trap plank never comes back, so each spans a dip
 # with a slope out, not a bottomless pit. A ball that rides a falling platform down instead
@@ -157,46 +165,26 @@ set_tests_properties(level19_snake_stays_in_its_pen PROPERTIES
 # Level 29: a ball that stops on the first rope bridge drops through it into the spiked dip
 # under it and climbs out on the far side (over a chasm it was revived at the start, the
 # planks it had touched gone, and could never cross again).
-add_test(NAME level29_ball_that_drops_through_a_bridge_climbs_out
-         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=29 -DSECONDS=14 -DMINX=58 -DMAXX=78 -DMINY=4
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level29_drops_through_the_first_bridge.txt
-                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/bridge29
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/ball_ends_up_at.cmake)
-set_tests_properties(level29_ball_that_drops_through_a_bridge_climbs_out PROPERTIES
-                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+ball_ends_up_at_test(level29_ball_that_drops_through_a_bridge_climbs_out LEVEL 29 SECONDS 14 MINX 58 MAXX 78 MINY 4
+                     SCRIPT level29_drops_through_the_first_bridge.txt WORK bridge29)
 
 # Level 32: a ball that stops on the first rope planks drops through them into the spiked
 # dip under them and climbs out on the far side (over a chasm it was revived at the checkpoint
 # before the planks, the planks it had touched gone, and could never cross again).
-add_test(NAME level32_ball_that_drops_through_the_planks_climbs_out
-         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=32 -DSECONDS=24 -DMINX=112 -DMAXX=140 -DMINY=4
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level32_drops_through_the_first_planks.txt
-                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/planks32
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/ball_ends_up_at.cmake)
-set_tests_properties(level32_ball_that_drops_through_the_planks_climbs_out PROPERTIES
-                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+ball_ends_up_at_test(level32_ball_that_drops_through_the_planks_climbs_out LEVEL 32 SECONDS 24 MINX 112 MAXX 140 MINY 4
+                     SCRIPT level32_drops_through_the_first_planks.txt WORK planks32)
 
 # Level 38: a ball that stops on the first rope bridge drops through it into the spiked dip
 # under it and climbs out on the far side, on to the first shelf (over a chasm it was revived
 # at the start, the planks it had touched gone, and could never cross again).
-add_test(NAME level38_ball_that_drops_through_a_bridge_climbs_out
-         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=38 -DSECONDS=16 -DMINX=60 -DMAXX=100 -DMINY=4
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level38_drops_through_the_first_bridge.txt
-                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/bridge38
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/ball_ends_up_at.cmake)
-set_tests_properties(level38_ball_that_drops_through_a_bridge_climbs_out PROPERTIES
-                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+ball_ends_up_at_test(level38_ball_that_drops_through_a_bridge_climbs_out LEVEL 38 SECONDS 16 MINX 60 MAXX 100 MINY 4
+                     SCRIPT level38_drops_through_the_first_bridge.txt WORK bridge38)
 
 # Level 39: past the crusher a ball that stops on the first rope bridge drops through it into
 # the spiked dip under it, climbs out and is thrown onto the first shelf (over a chasm it was
 # revived before the bridge, the planks it had touched gone, and could never cross again).
-add_test(NAME level39_ball_that_drops_through_a_bridge_climbs_out
-         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=39 -DSECONDS=20 -DMINX=85 -DMAXX=130 -DMINY=7
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level39_drops_through_the_first_bridge.txt
-                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/bridge39
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/ball_ends_up_at.cmake)
-set_tests_properties(level39_ball_that_drops_through_a_bridge_climbs_out PROPERTIES
-                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+ball_ends_up_at_test(level39_ball_that_drops_through_a_bridge_climbs_out LEVEL 39 SECONDS 20 MINX 85 MAXX 130 MINY 7
+                     SCRIPT level39_drops_through_the_first_bridge.txt WORK bridge39)
 
 # Level 31's rock step: a ball that hops up soon after it stops meets a falling stone; the
 # solution, waiting two seconds for both crashes, is past the step unhurt.
