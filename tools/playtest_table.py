@@ -92,7 +92,7 @@ def why_not_won(level, report):
 
 
 def run(game, level, events, work, name):
-    seconds = BOSS_SECONDS if level in BOSS_LEVELS else 90
+    seconds = BOSS_SECONDS if level in BOSS_LEVELS else 120  # room for a slow careless run of a long level
     return fairness_check.play(game, level, events, work, name, seconds=seconds)
 
 
