@@ -53,10 +53,13 @@ def first_ledge(x, top):
 
 
 def falling_star(x, top):
-    """A falling platform high over the ledge with the second star above it: hop onto it and
-    straight off again; it drops a moment after the ball lands, onto the ledge below."""
+    """A falling platform high over the ledge with the second star above its right end: hop
+    onto it and straight off again; it drops a moment after the ball lands, onto the ledge
+    below. The star lies in the middle of every hop off it, early or late (1.5 units on, a
+    hasty hop from a ball still bouncing on the platform passed over it), and low enough for
+    a jump from the ledge once the platform has gone."""
     L.obj("DropSinglePlatform", x, top + 1.73, "StarPlatform")
-    L.obj("StarPickup", x + 2.0, top + 3.6, "Star2")
+    L.obj("StarPickup", x + 1.0, top + 3.65, "Star2")
     L.coin_arc(x - 6, x, top + 0.6, 2.9, 4)
 
 
@@ -90,7 +93,7 @@ first_ledge(cliff, TOP + 4)
 L.obj("CheckPoint", cliff + 37, TOP + 5.0, "CheckPoint1")
 x = cliff + 40
 L.flat(x, x + 20, TOP + 4)
-falling_star(x + 8, TOP + 4)
+falling_star(x + 7.5, TOP + 4)                      # the hop onto it lands well clear of its left end
 cliff = climb(x + 18, TOP + 4, 4, "Lift2")         # up to the high ledge, top 12
 L.flat(cliff, cliff + 38, TOP + 8)
 high_ledge(cliff, TOP + 8)
