@@ -1,6 +1,7 @@
 #include "engine/physics/internal/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -745,7 +746,13 @@ void PhysicsWorld::Step(float dt) {
     for (Rigidbody* rb : bodies_) RecordStepPose(*rb, false);
     ++stepCount_;
     stepping_ = true;
-    world_->Step(dt, 8, 3);
+    if (timeSolver) {
+        auto start = std::chrono::steady_clock::now();
+        world_->Step(dt, 8, 3);
+        solverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    } else {
+        world_->Step(dt, 8, 3);
+    }
     stepping_ = false;
     for (Rigidbody* rb : bodies_) WriteBack(*rb), RecordStepPose(*rb, true);
     UpdateKinematicTriggers();

@@ -46,6 +46,8 @@ public:
     // Drops everything (only when nothing is registered any more).
     void ResetIfEmpty();
     long long stepCount() const { return stepCount_; }
+    bool timeSolver = false;    // adds every solver step's wall time to solverSeconds
+    double solverSeconds = 0;
 
     // Pair bookkeeping readable by the components.
     bool Touching(const Collider* a, const Collider* b) const;
