@@ -141,16 +141,23 @@ add_test(NAME level06_ball_that_leaves_the_falling_step_climbs_the_stone_step
 set_tests_properties(level06_ball_that_leaves_the_falling_step_climbs_the_stone_step PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 
-# Level 35: a falling platform never comes back, so the star above it is low enough to take
-# with a jump from the ledge under it: a ball that rolls off the platform without hopping
-# comes back for the star and still finishes with every star.
-add_test(NAME level35_ball_that_leaves_the_falling_platform_takes_the_star_from_the_ledge
-         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=35
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level35_leaves_the_falling_platform_without_the_star.txt
-                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/falling_star35
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
-set_tests_properties(level35_ball_that_leaves_the_falling_platform_takes_the_star_from_the_ledge PROPERTIES
-                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+# Level 35: the star over the falling platform is taken whichever way the ball leaves it.
+# The platform never comes back, so the star is low enough to take with a jump from the
+# ledge under it (a ball that rolls off without hopping comes back for it); and it lies in
+# the middle of the hops off it, so a hasty hop from a ball still bouncing on the platform
+# takes it too (further on, that hop flew over it and the run ended at the shut door).
+foreach(road "level35_ball_that_leaves_the_falling_platform_takes_the_star_from_the_ledge=leaves_the_falling_platform_without_the_star"
+             "level35_hasty_hop_off_the_falling_platform_takes_the_star=hasty_hop_off_the_falling_platform")
+  string(REPLACE "=" ";" parts ${road})
+  list(GET parts 0 name)
+  list(GET parts 1 script)
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=35
+                   -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level35_${script}.txt
+                   -DWORK=${CMAKE_BINARY_DIR}/level_runs/${script}35
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+endforeach()
 
 # Level 19: the stone over the snake's pen stops above the snake; pounding to the floor it
 # pressed the snake down through the ground, and the pen stood empty.
