@@ -234,3 +234,16 @@ set_tests_properties(playtest_table_scores_the_bonus_level PROPERTIES
 # from one level of a world into the next instead of switching worlds for a moment.
 add_test(NAME levels_play_their_worlds_music
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/levels/world_music.py ${CMAKE_SOURCE_DIR}/assets)
+
+# Level 29: a hop off the island pressed while the ball is still in the air from the throw off
+# the first bridge's slope is lost; the ball falls into the chasm before the second bridge (it
+# used to drop onto the dip's floor beyond it, climb out past the third star and stand at the
+# shut door for good). Revived before the first bridge, whose planks have gone, it climbs out of
+# that dip onto the island, hops again and still finishes with every star.
+add_test(NAME level29_ball_that_misses_the_island_hop_comes_back_for_the_star
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=29 -DLIVES=2 -DLIVES_SET=$<TARGET_FILE:store_set>
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level29_misses_the_island_hop.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/island29
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
+set_tests_properties(level29_ball_that_misses_the_island_hop_comes_back_for_the_star PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
