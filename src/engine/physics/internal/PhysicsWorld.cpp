@@ -1,6 +1,7 @@
 #include "engine/physics/internal/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -90,6 +91,7 @@ void PhysicsWorld::NewWorld() {
     pendingEnters_.clear();
     events_.clear();
     stepCount_ = 0;
+    solids_.Invalidate();
 }
 
 void PhysicsWorld::ResetIfEmpty() {
@@ -102,14 +104,17 @@ void PhysicsWorld::ResetIfEmpty() {
 void PhysicsWorld::Add(Rigidbody* rb) {
     if (rb->state->registered) return;
     rb->state->registered = true;
+    ++bodyRegistrations_;
     bodies_.push_back(rb);
     bodiesSorted_ = false;
+    if (rb->state->massDirty) massDirty_ = true;
     if (rb->gameObject()) MarkSubtreeColliders(rb->gameObject());
 }
 
 void PhysicsWorld::Remove(Rigidbody* rb) {
     if (!rb->state->registered) return;
     rb->state->registered = false;
+    ++bodyRegistrations_;
     EraseOne(bodies_, rb);
     DestroyBody(*rb);
     if (rb->gameObject()) MarkSubtreeColliders(rb->gameObject());
@@ -220,7 +225,7 @@ void PhysicsWorld::CreateBody(Rigidbody& rb) {
     s.appliedFreeze = rb.freezeRotation;
     s.appliedContinuous = rb.continuous;
     MarkSynced(s, t);
-    s.massDirty = true;
+    MarkMassDirty(rb);
     s.drivenVelocity = false;
     MarkSubtreeColliders(rb.gameObject());
 }
@@ -263,7 +268,7 @@ void PhysicsWorld::ApplyBodyFields(Rigidbody& rb) {
     if (s.appliedType != rb.bodyType) {
         b->SetType(ToB2(rb.bodyType));
         s.appliedType = rb.bodyType;
-        s.massDirty = true;
+        MarkMassDirty(rb);
         s.drivenVelocity = false;
     }
     if (s.appliedSimulated != rb.simulated) {
@@ -281,12 +286,12 @@ void PhysicsWorld::ApplyBodyFields(Rigidbody& rb) {
     if (s.appliedContinuous != rb.continuous) b->SetBullet(s.appliedContinuous = rb.continuous);
     if (s.appliedFreeze != rb.freezeRotation) {
         b->SetFixedRotation(s.appliedFreeze = rb.freezeRotation);
-        s.massDirty = true;
+        MarkMassDirty(rb);
     }
     if (s.appliedMass != rb.mass || s.appliedAutoMass != rb.useAutoMass) {
         s.appliedMass = rb.mass;
         s.appliedAutoMass = rb.useAutoMass;
-        s.massDirty = true;
+        MarkMassDirty(rb);
     }
 }
 
@@ -444,6 +449,18 @@ Rigidbody* PhysicsWorld::BodyFor(const Collider& c) const {
     return nullptr;
 }
 
+// BodyFor walks the parents' components: a collider that moves every step (a crate
+// rolling) keeps the answer it had while no parent and no body registration changed.
+Rigidbody* PhysicsWorld::CachedBodyFor(Collider& c) {
+    auto& s = c.state.value;
+    if (s.lookupParentChanges != Transform::parentChanges() || s.lookupRegistrations != bodyRegistrations_) {
+        s.lookedUpBody = BodyFor(c);
+        s.lookupParentChanges = Transform::parentChanges();
+        s.lookupRegistrations = bodyRegistrations_;
+    }
+    return s.lookedUpBody;
+}
+
 // Returns whether the collider is settled afterwards (a sync now would change nothing).
 bool PhysicsWorld::SyncCollider(Collider& c) {
     auto& s = c.state.value;
@@ -457,7 +474,7 @@ bool PhysicsWorld::SyncCollider(Collider& c) {
         CheckSetterUsed(c);
         return true;
     }
-    Rigidbody* rb = settled ? s.rigidbody : BodyFor(c);
+    Rigidbody* rb = settled ? s.rigidbody : CachedBodyFor(c);
     bool rebuild = s.dirty || rb != s.rigidbody || (rb && rb->state->body != s.body) || (!rb && !s.body);
     if (!rebuild && changes == s.syncedChanges && c.gameObject()->layer == s.builtLayer) return false;
 
@@ -564,13 +581,14 @@ void PhysicsWorld::CheckSetterUsed(Collider& c) {
 void PhysicsWorld::DestroyFixtures(Collider& c) {
     auto& s = c.state.value;
     ++s.serial;
+    solids_.Invalidate();
     if (!manual_.empty()) EndManualPairs(&c);
     if (!s.body) return;
     if (s.ownsStaticBody) {
         world_->DestroyBody(s.body);
     } else {
         for (b2Fixture* f : s.fixtures) s.body->DestroyFixture(f);
-        if (s.rigidbody && s.rigidbody->state->registered) s.rigidbody->state->massDirty = true;
+        if (s.rigidbody && s.rigidbody->state->registered) MarkMassDirty(*s.rigidbody);
     }
     s.fixtures.clear();
     s.body = nullptr;
@@ -585,7 +603,7 @@ void PhysicsWorld::BuildFixtures(Collider& c, Rigidbody* rb) {
     if (rb) {
         s.body = rb->state->body;
         s.rigidbody = rb;
-        rb->state->massDirty = true;
+        MarkMassDirty(*rb);
     } else {
         b2BodyDef bd;
         bd.type = b2_staticBody;
@@ -710,8 +728,11 @@ void PhysicsWorld::SyncStructure(bool flush) {
         bodiesSorted_ = true;
     }
     SyncQueuedColliders();
-    for (Rigidbody* rb : bodies_)
-        if (rb->state->massDirty) ApplyMass(*rb);
+    if (massDirty_) {
+        massDirty_ = false;
+        for (Rigidbody* rb : bodies_)
+            if (rb->state->massDirty) ApplyMass(*rb);
+    }
     for (HingeJoint* j : joints_) SyncJoint(*j);
     if (flush && !stepping_) Flush();
 }
@@ -725,7 +746,13 @@ void PhysicsWorld::Step(float dt) {
     for (Rigidbody* rb : bodies_) RecordStepPose(*rb, false);
     ++stepCount_;
     stepping_ = true;
-    world_->Step(dt, 8, 3);
+    if (timeSolver) {
+        auto start = std::chrono::steady_clock::now();
+        world_->Step(dt, 8, 3);
+        solverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    } else {
+        world_->Step(dt, 8, 3);
+    }
     stepping_ = false;
     for (Rigidbody* rb : bodies_) WriteBack(*rb), RecordStepPose(*rb, true);
     UpdateKinematicTriggers();
