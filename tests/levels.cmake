@@ -159,6 +159,17 @@ foreach(road "level35_ball_that_leaves_the_falling_platform_takes_the_star_from_
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 endforeach()
 
+# Level 15: a ball that never jumps off the raft of floating boxes drops into the pool without
+# the first star; the star is in reach of a hop back to the left from the far shore, so it
+# still finishes with every star (the star stood out of that hop's reach: a dead end).
+add_test(NAME level15_ball_that_misses_the_raft_jump_hops_back_for_the_star
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=15
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level15_misses_the_raft_jump_and_hops_back_for_the_star.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/raft_star15
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
+set_tests_properties(level15_ball_that_misses_the_raft_jump_hops_back_for_the_star PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+
 # Level 19: the stone over the snake's pen stops above the snake; pounding to the floor it
 # pressed the snake down through the ground, and the pen stood empty.
 add_test(NAME level19_snake_stays_in_its_pen
