@@ -159,6 +159,20 @@ foreach(road "level35_ball_that_leaves_the_falling_platform_takes_the_star_from_
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 endforeach()
 
+# Level 15: a ball that misses a jump for a star drops into a pool and swims out on the far
+# shore; it goes back for the star and still finishes with every star. The first star is in
+# reach of a hop to the left from the far shore, the third is climbed back to by a low pier
+# (both stood out of reach of a ball in the pool's water or on its far shore: dead ends).
+foreach(road misses_the_raft_jump_and_hops_back misses_the_high_pier_and_climbs_back)
+  add_test(NAME level15_ball_that_${road}_for_the_star
+           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=15
+                   -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level15_${road}_for_the_star.txt
+                   -DWORK=${CMAKE_BINARY_DIR}/level_runs/${road}15
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
+  set_tests_properties(level15_ball_that_${road}_for_the_star PROPERTIES
+                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+endforeach()
+
 # Level 19: the stone over the snake's pen stops above the snake; pounding to the floor it
 # pressed the snake down through the ground, and the pen stood empty.
 add_test(NAME level19_snake_stays_in_its_pen

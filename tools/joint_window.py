@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints where two lines of a level's solution win together: each is moved by whole frames
 over -REACH..+REACH, the other lines kept, and the grid shows '.' where the run still wins
-(every star and captive), 'D' where a life was lost, 'x' where it failed otherwise.
+(every star and captive) unhurt, 'h' where it wins hurt, 'D' where a life was lost, 'x' where it failed otherwise.
 
     tools/joint_window.py GAME LEVEL SCRIPT LINE_A LINE_B [--reach 5] [--jobs 4]
 
@@ -48,7 +48,7 @@ def main():
         report = fairness_check.play(a.game, a.level, [tuple(e) for e in moved], work, "g%+d%+d" % pair,
                                      seconds=120)
         if not fairness_check.verdict(report):
-            return pair, "."
+            return pair, "h" if report.get("hits") else "."
         return pair, "D" if (report or {}).get("livesLost") else "x"
 
     with concurrent.futures.ThreadPoolExecutor(min(a.jobs, 4)) as pool:

@@ -92,6 +92,7 @@ void PhysicsWorld::NewWorld() {
     events_.clear();
     stepCount_ = 0;
     solids_.Invalidate();
+    stills_.Invalidate();
 }
 
 void PhysicsWorld::ResetIfEmpty() {
@@ -267,6 +268,7 @@ void PhysicsWorld::ApplyBodyFields(Rigidbody& rb) {
     b2Body* b = s.body;
     if (s.appliedType != rb.bodyType) {
         b->SetType(ToB2(rb.bodyType));
+        stills_.Invalidate();
         s.appliedType = rb.bodyType;
         MarkMassDirty(rb);
         s.drivenVelocity = false;
@@ -274,10 +276,11 @@ void PhysicsWorld::ApplyBodyFields(Rigidbody& rb) {
     if (s.appliedSimulated != rb.simulated) {
         if (rb.simulated) {
             // Coming back into the world where the object is now.
-            b->SetTransform(ToB2(rb.transform()->position().xy()), rb.transform()->rotation() * kDeg2Rad);
+            Teleport(*b, ToB2(rb.transform()->position().xy()), rb.transform()->rotation() * kDeg2Rad);
             MarkSynced(s, *rb.transform());
         }
         b->SetEnabled(rb.simulated);
+        stills_.Invalidate();  // its proxies are made again
         s.appliedSimulated = rb.simulated;
     }
     if (s.appliedGravity != rb.gravityScale) b->SetGravityScale(s.appliedGravity = rb.gravityScale);
@@ -337,7 +340,7 @@ void PhysicsWorld::SyncBodyIn(Rigidbody& rb, float dt) {
         s.targetPosition = target;
         s.targetRotation = targetRot;
     } else {
-        b->SetTransform(ToB2(target), targetRot * kDeg2Rad);
+        Teleport(*b, ToB2(target), targetRot * kDeg2Rad);
         b->SetAwake(true);
         WakeTouching(b);
     }
@@ -378,7 +381,7 @@ void PhysicsWorld::WriteBack(Rigidbody& rb) {
         // Land exactly on the pose the transform or MovePosition/MoveRotation asked for,
         // then drop the sweep velocity. A pose asked for through the body is written to the
         // transform too, so what the body carries (its sprite, its children) turns with it.
-        b->SetTransform(ToB2(s.targetPosition), s.targetRotation * kDeg2Rad);
+        Teleport(*b, ToB2(s.targetPosition), s.targetRotation * kDeg2Rad);
         b->SetLinearVelocity(ToB2(s.userVelocity));
         b->SetAngularVelocity(s.userAngularVelocity);
         s.drivenVelocity = false;
@@ -500,7 +503,7 @@ bool PhysicsWorld::SyncCollider(Collider& c) {
     }
     // A bodiless collider's own static body follows its transform.
     if (!rb && s.body && !rebuild && changes != s.syncedChanges) {
-        s.body->SetTransform(ToB2(t.position().xy()), t.rotation() * kDeg2Rad);
+        Teleport(*s.body, ToB2(t.position().xy()), t.rotation() * kDeg2Rad);
         WakeTouching(s.body);
     }
     s.syncedChanges = changes;
@@ -582,6 +585,7 @@ void PhysicsWorld::DestroyFixtures(Collider& c) {
     auto& s = c.state.value;
     ++s.serial;
     solids_.Invalidate();
+    stills_.Invalidate();
     if (!manual_.empty()) EndManualPairs(&c);
     if (!s.body) return;
     if (s.ownsStaticBody) {

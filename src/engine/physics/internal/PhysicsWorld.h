@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/internal/SolidShapeIndex.h"
+#include "engine/physics/internal/StillFixtureIndex.h"
 
 namespace eng {
 
@@ -58,6 +59,13 @@ public:
 
     // The collider is looked at by the next sync (a field or its place changed).
     void QueueSync(Collider& c);
+
+    // Puts a body at a pose (every move of a body by hand goes through here: a static
+    // one that moves makes the still fixtures' strips again).
+    void Teleport(b2Body& b, const b2Vec2& position, float angle) {
+        b.SetTransform(position, angle);
+        if (b.GetType() == b2_staticBody) stills_.Invalidate();
+    }
 
     // Applies a body's mass setting to its Box2D body.
     void ApplyMass(Rigidbody& rb);
@@ -147,6 +155,7 @@ private:
     void Flush();
     void DispatchStays();
     void UpdateKinematicTriggers();
+    void FindKinematicOverlaps(std::vector<std::pair<Collider*, Collider*>>& found, bool treeOnly);
     void EndManualPairs(const Collider* c);
     Pair& NewPair(const PairKey& key, bool trigger);
     void Dispatch(EventKind kind, bool stay, Collider* a, Collider* b, bool trigger, const Pair* pair,
@@ -166,6 +175,8 @@ private:
     // tells whether a collider's body, as last looked up, can still be the same.
     unsigned long long bodyRegistrations_ = 0;
     SolidShapeIndex solids_;
+    StillFixtureIndex stills_;
+    std::vector<std::pair<Collider*, Collider*>> kinematicFound_;  // reused by every step
     // Colliders the next sync looks at: those marked dirty, those whose transform or a
     // parent of it moved (Transform's moved list), all of them when a layer changed.
     // The others are settled: syncing them would change nothing.
