@@ -6,9 +6,13 @@
 // Every figure is the median of three runs. The last columns count CPU time instead of wall
 // time, which a busy machine inflates less: the whole process's per frame, and the frame
 // loop's alone (the game's own count, --play-time) as x real time and per frame.
+// The last two are the floor Box2D sets: the wall time inside b2World::Step alone, as
+// the x real time the level would reach if everything else cost nothing, and per frame.
+// A level whose floor is under 1000x cannot reach it while Box2D steps its content.
 //
-//   bench_levels [--runs N] [--switch FLAG]... [--game PATH] [--headless-only]
+//   bench_levels [--runs N] [--switch FLAG]... [--game PATH] [--headless-only] [--level N]...
 //
+// --level times only the levels named (all shipped levels by default);
 // --game times another build of the game (say, a copy from before a change);
 // --headless-only leaves out the rows that draw.
 //
@@ -42,6 +46,7 @@ struct Run {
     double wall = 0;       // seconds
     double cpu = 0;        // seconds of CPU (user and system) of the whole process
     double loopCpu = 0;    // the game's own count of its frame loop's CPU seconds (--play-time)
+    double solver = 0;     // the wall seconds of it inside Box2D's steps
     long peakKiB = 0;
 };
 
@@ -98,6 +103,7 @@ Run ReplayOnce(int level, const std::string& solution, const std::vector<std::st
     nlohmann::json t = nlohmann::json::parse(timeIn, nullptr, false);
     if (t.is_discarded() || !t.contains("loop_cpu_seconds")) return r;
     r.loopCpu = t["loop_cpu_seconds"].get<double>();
+    if (t.contains("solver_seconds")) r.solver = t["solver_seconds"].get<double>();
     r.ok = true;
     return r;
 }
@@ -136,10 +142,11 @@ void PrintRow(int level, const std::string& mode, const std::vector<Run>& runs, 
     double frames = Median(runs, [](const Run& r) { return double(r.frames); });
     double cpu = Median(runs, [](const Run& r) { return r.cpu; });
     double playCpu = std::max(1e-6, Median(runs, [](const Run& r) { return r.loopCpu; }));
-    std::printf("%5d  %-18s  %7.2f  %7.3f  %7.1f  %8.1f  %7.3f  %7.0f  %8.1f  %7.1f  %7.1f  %7.0f  %7.1f\n", level,
-                mode.c_str(), sim, wall, wall > 0 ? sim / wall : 0.0, perFrame, start, sim / play,
+    double solver = std::max(1e-9, Median(runs, [](const Run& r) { return r.solver; }));
+    std::printf("%5d  %-18s  %7.2f  %7.3f  %7.1f  %8.1f  %7.3f  %7.0f  %8.1f  %7.1f  %7.1f  %7.0f  %7.1f  %7.0f  %7.1f\n",
+                level, mode.c_str(), sim, wall, wall > 0 ? sim / wall : 0.0, perFrame, start, sim / play,
                 frames > 1 ? play / (frames - 1) * 1e6 : 0.0, peak, cpu / frames * 1e6, sim / playCpu,
-                frames > 0 ? playCpu / frames * 1e6 : 0.0);
+                frames > 0 ? playCpu / frames * 1e6 : 0.0, sim / solver, frames > 0 ? solver / frames * 1e6 : 0.0);
 }
 
 }  // namespace
@@ -148,26 +155,30 @@ int main(int argc, char** argv) {
     int runs = 3;
     std::vector<std::string> switches;
     bool drawingRow = true;
+    std::vector<int> only;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
         else if (a == "--switch" && i + 1 < argc) switches.push_back(argv[++i]);
         else if (a == "--game" && i + 1 < argc) game = argv[++i];
         else if (a == "--headless-only") drawingRow = false;
+        else if (a == "--level" && i + 1 < argc) only.push_back(std::atoi(argv[++i]));
         else {
-            std::fprintf(stderr, "usage: bench_levels [--runs N] [--switch FLAG]... [--game PATH] [--headless-only]\n");
+            std::fprintf(stderr,
+                         "usage: bench_levels [--runs N] [--switch FLAG]... [--game PATH] [--headless-only] [--level N]...\n");
             return 2;
         }
     }
     if (drawingRow) switches.insert(switches.begin(), "--draw-every-frame");
     std::printf("                                   whole process               without start and load"
-                "                 CPU time: whole  loop    loop\n"
+                "                 CPU time: whole  loop    loop    Box2D step floor\n"
                 "level  mode                  sim s   wall s   x real  us/frame  start s   x real  us/frame  peak MiB"
-                "  us/frame   x real  us/frame   (median of %d)\n",
+                "  us/frame   x real  us/frame   x real  us/frame   (median of %d)\n",
                 runs);
     std::vector<std::vector<std::string>> modes = {{}};
     for (auto& s : switches) modes.push_back({s});
     for (auto& [level, solution] : ShippedSolutions()) {
+        if (!only.empty() && std::find(only.begin(), only.end(), level) == only.end()) continue;
         for (auto& extra : modes) {
             std::vector<Run> results, starts;
             for (int i = 0; i < runs; ++i) {

@@ -25,6 +25,7 @@
 #include "engine/data/SceneManager.h"
 #include "engine/data/Store.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 
 using namespace eng;
 
@@ -148,7 +149,8 @@ double ThreadCpuSeconds() {
 
 bool WritePlayTime(const std::string& path, double cpuSeconds) {
     FILE* f = std::fopen(path.c_str(), "w");
-    bool ok = f && std::fprintf(f, "{\"loop_cpu_seconds\": %.6f, \"frames\": %ld}\n", cpuSeconds, long(Time::frameCount())) > 0;
+    bool ok = f && std::fprintf(f, "{\"loop_cpu_seconds\": %.6f, \"solver_seconds\": %.6f, \"frames\": %ld}\n", cpuSeconds,
+                                Physics::solverSeconds(), long(Time::frameCount())) > 0;
     if (f) ok = std::fclose(f) == 0 && ok;
     if (!ok) std::fprintf(stderr, "rollivan: cannot write the play time to %s\n", path.c_str());
     return ok;
@@ -231,6 +233,7 @@ int main(int argc, char** argv) {
     // is paused (as input scripts do): a paused screen can be captured, a paused run ends.
     double shotClock = 0, creditedAt = -1;
     std::string exitReason;
+    if (!opt.playTime.empty()) Physics::CountSolverTime(true);
     const double loopStart = ThreadCpuSeconds();
     while ((exitReason = ExitReason(opt, shotClock, creditedAt)).empty()) {
         double endDue = opt.exitOnComplete && creditedAt >= 0 ? creditedAt + kSecondsAfterCredit : 1e300;

@@ -81,6 +81,10 @@ public:
         std::vector<b2Fixture*> fixtures;
         b2Body* body = nullptr;        // the body the fixtures hang on
         Rigidbody* rigidbody = nullptr;
+        // The body found above the collider at the last look, and the parent changes and
+        // body registrations it was found under (it stands while neither has changed).
+        Rigidbody* lookedUpBody = nullptr;
+        unsigned long long lookupParentChanges = ~0ull, lookupRegistrations = ~0ull;
         bool ownsStaticBody = false;   // a bodiless collider has a static body of its own
         uint64_t builtHash = 0;
         int builtLayer = -1;

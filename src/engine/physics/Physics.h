@@ -54,6 +54,12 @@ public:
     static std::string LayerToName(int layer);
     // Mask of the named layers.
     static int GetMask(const std::vector<std::string>& names);
+
+    // Wall seconds spent inside the solver's steps (Box2D's own work, without the syncing
+    // and callbacks around it), counted once switched on: benchmarks read from it the
+    // floor that a level's physics content sets whatever the rest of the frame costs.
+    static void CountSolverTime(bool on);
+    static double solverSeconds();
 };
 
 }  // namespace eng

@@ -141,31 +141,66 @@ struct KinematicQuery : b2QueryCallback {
 
 }  // namespace
 
-void PhysicsWorld::UpdateKinematicTriggers() {
-    std::vector<std::pair<Collider*, Collider*>> found;
+// The kinematic fixtures' overlaps with still fixtures into `found`: from the still
+// fixtures near each one on the layers it touches, or (with `treeOnly`) from Box2D's
+// tree, whose walk gives them in the order the tree holds them.
+void PhysicsWorld::FindKinematicOverlaps(std::vector<std::pair<Collider*, Collider*>>& found, bool treeOnly) {
+    found.clear();
     KinematicQuery q;
     q.filter = this;
     q.found = &found;
     for (Rigidbody* rb : bodies_) {
         b2Body* b = rb->state->body;
         if (!b || !b->IsEnabled() || b->GetType() != b2_kinematicBody) continue;
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            const Collider* mine = ColliderOf(f);
+            int layer = mine && mine->gameObject() ? int(mine->gameObject()->layer) : -1;
+            uint32_t layers = layer >= 0 && layer < 32 ? uint32_t(Physics::GetLayerCollisionMask(layer)) : ~0u;
             for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
                 q.fixture = f;
                 q.child = i;
-                world_->QueryAABB(&q, f->GetAABB(i));
+                if (treeOnly) world_->QueryAABB(&q, f->GetAABB(i));
+                else stills_.ForEachOverlapping(*world_, colliders_, f->GetAABB(i), layers, !f->IsSensor(),
+                                                [&](b2Fixture* other) { q.ReportFixture(other); });
             }
+        }
     }
-    std::unordered_set<PairKey, PairKeyHash> now;
-    for (auto& [a, b] : found) now.insert(KeyOf(a, b));
-    for (const PairKey& key : now) {
-        if (manual_.count(key) || pairs_.count(key)) continue;
-        NewPair(key, true).manual = true;
-        manual_.insert(key);
+}
+
+void PhysicsWorld::UpdateKinematicTriggers() {
+    std::vector<std::pair<Collider*, Collider*>>& found = kinematicFound_;
+    FindKinematicOverlaps(found, false);
+    // The overlaps that begin now are made in the order of a set of the overlaps found
+    // in the tree's order: with one new pair or none that order cannot matter.
+    PairKey fresh{};
+    bool oneFresh = true, anyFresh = false;
+    for (auto& [a, b] : found) {
+        PairKey key = KeyOf(a, b);
+        if (manual_.count(key) || pairs_.count(key) || (anyFresh && key == fresh)) continue;
+        if (anyFresh) oneFresh = false;
+        anyFresh = true;
+        fresh = key;
     }
+    auto isFound = [&](const PairKey& key) {
+        return std::any_of(found.begin(), found.end(), [&](auto& ab) { return KeyOf(ab.first, ab.second) == key; });
+    };
+    if (!oneFresh) {
+        FindKinematicOverlaps(found, true);
+        std::unordered_set<PairKey, PairKeyHash> now;
+        for (auto& [a, b] : found) now.insert(KeyOf(a, b));
+        for (const PairKey& key : now) {
+            if (manual_.count(key) || pairs_.count(key)) continue;
+            NewPair(key, true).manual = true;
+            manual_.insert(key);
+        }
+    } else if (anyFresh) {
+        NewPair(fresh, true).manual = true;
+        manual_.insert(fresh);
+    }
+    if (manual_.empty()) return;
     std::vector<PairKey> gone;
     for (const PairKey& key : manual_)
-        if (!now.count(key)) gone.push_back(key);
+        if (!isFound(key)) gone.push_back(key);
     for (const PairKey& key : gone) {
         manual_.erase(key);
         auto it = pairs_.find(key);

@@ -63,12 +63,25 @@ std::vector<Collider*>& PointScratch() {
     return v;
 }
 
-struct RayCollector : b2RayCastCallback {
+// Walks Box2D's broad phase as b2World::RayCast does, but asks for the layer before it
+// casts against the shape: a proxy on another layer is looked through either way.
+struct RayCollector {
+    const b2BroadPhase* broadPhase;
     int mask;
     bool all;
     std::vector<RaycastHit>& hits = RayScratch();
-    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    // Returns what the tree's walk does next: -1 goes on as before, 0 stops, a fraction clips the ray.
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+        b2Fixture* f = proxy->fixture;
         if (!Masked(f, mask)) return -1;  // not on a wanted layer: look through it
+        b2RayCastOutput output;
+        if (!f->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+        float fraction = output.fraction;
+        b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+        return Report(f, point, output.normal, fraction);
+    }
+    float Report(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) {
         Collider* c = ColliderOf(f);
         RaycastHit h;
         h.collider = c;
@@ -135,22 +148,36 @@ std::vector<Collider*> Overlap(const b2Shape& shape, const b2Transform& xf, int 
     return q.found;
 }
 
+// The colliders on `mask`'s layers whose shapes hold `point`, in the order Box2D's tree
+// finds them (only the first unless `all`), into PointScratch().
+std::vector<Collider*>& CollidersAt(b2World& world, Vec2 point, int mask, bool all) {
+    std::vector<Collider*>& found = PointScratch();
+    found.clear();
+    b2AABB box;
+    box.lowerBound = ToB2(point - Vec2{1e-4f, 1e-4f});
+    box.upperBound = ToB2(point + Vec2{1e-4f, 1e-4f});
+    // With none or one such collider the tree's order does not matter.
+    Collider* one = nullptr;
+    switch (PhysicsWorld::Get().FindSolidsAt(ToB2(point), box, mask, &one)) {
+        case SolidShapeIndex::Found::None: return found;
+        case SolidShapeIndex::Found::One: found.push_back(one); return found;
+        case SolidShapeIndex::Found::Many: break;
+    }
+    PointQuery q;
+    q.point = ToB2(point);
+    q.mask = mask;
+    q.all = all;
+    world.QueryAABB(&q, box);
+    return found;
+}
+
 // The hits along a ray into `out` (cleared first), nearest first; only the first unless `all`.
 void Cast(Vec2 origin, Vec2 direction, float distance, int mask, bool all, std::vector<RaycastHit>& out) {
     b2World& world = World();
     out.clear();
     Vec2 dir = direction.Normalized();
     // A ray that starts inside a collider hits it at once (Box2D reports only surfaces).
-    PointQuery inside;
-    inside.found.clear();
-    inside.point = ToB2(origin);
-    inside.mask = mask;
-    inside.all = all;
-    b2AABB box;
-    box.lowerBound = ToB2(origin - Vec2{1e-4f, 1e-4f});
-    box.upperBound = ToB2(origin + Vec2{1e-4f, 1e-4f});
-    world.QueryAABB(&inside, box);
-    for (Collider* c : inside.found) {
+    for (Collider* c : CollidersAt(world, origin, mask, all)) {
         RaycastHit h;
         h.collider = c;
         h.object = c->gameObject();
@@ -162,10 +189,15 @@ void Cast(Vec2 origin, Vec2 direction, float distance, int mask, bool all, std::
     if (!std::isfinite(distance)) distance = 1e5f;
     if (distance <= 0 || dir.SqrLength() == 0) return;
     RayCollector rays;
+    rays.broadPhase = &world.GetContactManager().m_broadPhase;
     rays.hits.clear();
     rays.mask = mask;
     rays.all = all;
-    world.RayCast(&rays, ToB2(origin), ToB2(origin + dir * distance));
+    b2RayCastInput input;
+    input.maxFraction = 1.0f;
+    input.p1 = ToB2(origin);
+    input.p2 = ToB2(origin + dir * distance);
+    rays.broadPhase->RayCast(&rays, input);
     for (RaycastHit& h : rays.hits) h.distance = h.fraction * distance;
     std::sort(rays.hits.begin(), rays.hits.end(), [](auto& a, auto& b) { return a.fraction < b.fraction; });
     for (RaycastHit& h : rays.hits) {
@@ -203,17 +235,8 @@ std::vector<Collider*> Physics::OverlapCircleAll(Vec2 center, float radius, int 
 }
 
 Collider* Physics::OverlapPoint(Vec2 point, int layerMask) {
-    b2World& world = World();
-    PointQuery q;
-    q.found.clear();
-    q.point = ToB2(point);
-    q.mask = layerMask;
-    q.all = false;
-    b2AABB box;
-    box.lowerBound = ToB2(point - Vec2{1e-4f, 1e-4f});
-    box.upperBound = ToB2(point + Vec2{1e-4f, 1e-4f});
-    world.QueryAABB(&q, box);
-    return q.found.empty() ? nullptr : q.found.front();
+    std::vector<Collider*>& found = CollidersAt(World(), point, layerMask, false);
+    return found.empty() ? nullptr : found.front();
 }
 
 Collider* Physics::OverlapBox(Vec2 center, Vec2 size, float angleDegrees, int layerMask) {

@@ -6,6 +6,7 @@
 #include "engine/physics/CompositeCollider.h"
 #include "engine/physics/EdgeCollider.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -14,6 +15,10 @@
 #include "engine/core/Time.h"
 
 namespace eng {
+
+void Physics::CountSolverTime(bool on) { PhysicsWorld::Get().timeSolver = on; }
+
+double Physics::solverSeconds() { return PhysicsWorld::Get().solverSeconds; }
 
 PhysicsSystem& PhysicsSystem::Get() {
     static PhysicsSystem s;

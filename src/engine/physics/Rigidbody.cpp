@@ -79,7 +79,7 @@ float Rigidbody::rotation() const {
 void Rigidbody::setPosition(Vec2 p) {
     if (transform()) transform()->setPosition(p);
     if (!state->body) return;
-    state->body->SetTransform(ToB2(p), state->body->GetAngle());
+    PhysicsWorld::Get().Teleport(*state->body, ToB2(p), state->body->GetAngle());
     state->body->SetAwake(true);
     state->moveTarget = false;
     state->drivenVelocity = false;
@@ -89,7 +89,7 @@ void Rigidbody::setPosition(Vec2 p) {
 void Rigidbody::setRotation(float degrees) {
     if (transform()) transform()->setRotation(degrees);
     if (!state->body) return;
-    state->body->SetTransform(state->body->GetPosition(), degrees * kDeg2Rad);
+    PhysicsWorld::Get().Teleport(*state->body, state->body->GetPosition(), degrees * kDeg2Rad);
     state->body->SetAwake(true);
     MarkSynced(state.value, *transform());
 }

@@ -231,6 +231,42 @@ TEST_F(PhysicsTest, KinematicBodyMovedThroughAStaticTriggerEntersStaysAndExits) 
     EXPECT_EQ(Count("Area:texit:Mover"), 2);
 }
 
+// A kinematic body's trigger overlaps are found among the still fixtures near it: a
+// static trigger moved to it, one whose body comes back into the world, and two that
+// arrive in the same step all enter.
+TEST_F(PhysicsTest, KinematicBodyFindsTriggersThatMoveToItOrComeBack) {
+    BodyType kin = BodyType::Kinematic, still = BodyType::Static;
+    SceneObject* mover = Box("Mover", {0, 0}, {1, 1}, &kin);
+    Listen(mover);
+    auto trigger = [&](const char* name, Vec2 at, const BodyType* type = nullptr) {
+        SceneObject* o = Box(name, at, {1, 1}, type);
+        o->GetComponent<BoxCollider>()->isTrigger = true;
+        return o;
+    };
+    SceneObject* far = trigger("Far", {40, 0});
+    SceneObject* back = trigger("Back", {0, 0}, &still);
+    back->GetComponent<Rigidbody>()->setSimulated(false);
+    SceneObject* pair1 = trigger("Pair1", {-40, 0});
+    SceneObject* pair2 = trigger("Pair2", {-40, 3});
+    Steps(2);
+    EXPECT_TRUE(log.empty());
+    far->transform().setPosition(Vec2{0.5f, 0});
+    Steps(1);
+    EXPECT_EQ(Count("Mover:tenter:Far"), 1);
+    back->GetComponent<Rigidbody>()->setSimulated(true);
+    Steps(1);
+    EXPECT_EQ(Count("Mover:tenter:Back"), 1);
+    pair1->transform().setPosition(Vec2{0, 0.5f});
+    pair2->transform().setPosition(Vec2{0, -0.5f});
+    Steps(1);
+    EXPECT_EQ(Count("Mover:tenter:Pair1"), 1);
+    EXPECT_EQ(Count("Mover:tenter:Pair2"), 1);
+    far->transform().setPosition(Vec2{40, 0});
+    Steps(1);
+    EXPECT_EQ(Count("Mover:texit:Far"), 1);
+    EXPECT_EQ(Count("Mover:texit:Pair1"), 0);
+}
+
 TEST_F(PhysicsTest, MovingATriggerAwayFromASleepingBodyEndsTheOverlap) {
     Ground();
     SceneObject* ball = Ball("Ball", {0, 0.5f});

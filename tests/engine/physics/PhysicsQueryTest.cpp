@@ -76,6 +76,32 @@ TEST_F(PhysicsTest, RaysSeeObjectsCreatedThisFrameAndNotDisabledOnes) {
     EXPECT_FALSE(Physics::Raycast({0, 1}, {0, -1}, 3));
 }
 
+// Whether a ray starts inside a collider is answered from the solid shapes on the
+// ray's layers: the answer follows moves, layer changes, bodies leaving the world and
+// removals, and two shapes at the point both count.
+TEST_F(PhysicsTest, RaysStartingInsideSeeTheShapesAsTheyAreNow) {
+    Physics::gravity = {0, 0};
+    SceneObject* box = Box("Box", {0, 0}, {1, 1});
+    auto inside = [](Vec2 at, int mask = ~0) { return Physics::Raycast(at, {1, 0}, 0.1f, mask).object; };
+    EXPECT_EQ(inside({0, 0}), box);
+    box->transform().setPosition(Vec2{5, 0});
+    EXPECT_EQ(inside({0, 0}), nullptr);
+    EXPECT_EQ(inside({5, 0}), box);
+    box->layer = 3;
+    EXPECT_EQ(inside({5, 0}, ~LayerMask(3)), nullptr);
+    EXPECT_EQ(inside({5, 0}, LayerMask(3)), box);
+    SceneObject* ball = Ball("Ball", {5.2f, 0}, 0.5f);
+    auto both = Physics::RaycastAll({5.2f, 0}, {1, 0}, 0.1f);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0].distance + both[1].distance, 0);
+    ball->GetComponent<Rigidbody>()->setSimulated(false);
+    EXPECT_EQ(Physics::RaycastAll({5.2f, 0}, {1, 0}, 0.1f).size(), 1u);
+    EXPECT_EQ(Physics::OverlapPoint({5.2f, 0}), box->GetComponent<BoxCollider>());
+    box->GetComponent<BoxCollider>()->setEnabled(false);
+    EXPECT_EQ(inside({5, 0}), nullptr);
+    EXPECT_EQ(Physics::OverlapPoint({5.2f, 0}), nullptr);
+}
+
 TEST_F(PhysicsTest, OverlapsAndBounds) {
     Physics::gravity = {0, 0};
     SceneObject* box = Box("Box", {2, 0}, {2, 1});

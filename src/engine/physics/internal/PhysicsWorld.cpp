@@ -1,6 +1,7 @@
 #include "engine/physics/internal/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -90,6 +91,8 @@ void PhysicsWorld::NewWorld() {
     pendingEnters_.clear();
     events_.clear();
     stepCount_ = 0;
+    solids_.Invalidate();
+    stills_.Invalidate();
 }
 
 void PhysicsWorld::ResetIfEmpty() {
@@ -102,14 +105,17 @@ void PhysicsWorld::ResetIfEmpty() {
 void PhysicsWorld::Add(Rigidbody* rb) {
     if (rb->state->registered) return;
     rb->state->registered = true;
+    ++bodyRegistrations_;
     bodies_.push_back(rb);
     bodiesSorted_ = false;
+    if (rb->state->massDirty) massDirty_ = true;
     if (rb->gameObject()) MarkSubtreeColliders(rb->gameObject());
 }
 
 void PhysicsWorld::Remove(Rigidbody* rb) {
     if (!rb->state->registered) return;
     rb->state->registered = false;
+    ++bodyRegistrations_;
     EraseOne(bodies_, rb);
     DestroyBody(*rb);
     if (rb->gameObject()) MarkSubtreeColliders(rb->gameObject());
@@ -220,7 +226,7 @@ void PhysicsWorld::CreateBody(Rigidbody& rb) {
     s.appliedFreeze = rb.freezeRotation;
     s.appliedContinuous = rb.continuous;
     MarkSynced(s, t);
-    s.massDirty = true;
+    MarkMassDirty(rb);
     s.drivenVelocity = false;
     MarkSubtreeColliders(rb.gameObject());
 }
@@ -262,17 +268,19 @@ void PhysicsWorld::ApplyBodyFields(Rigidbody& rb) {
     b2Body* b = s.body;
     if (s.appliedType != rb.bodyType) {
         b->SetType(ToB2(rb.bodyType));
+        stills_.Invalidate();
         s.appliedType = rb.bodyType;
-        s.massDirty = true;
+        MarkMassDirty(rb);
         s.drivenVelocity = false;
     }
     if (s.appliedSimulated != rb.simulated) {
         if (rb.simulated) {
             // Coming back into the world where the object is now.
-            b->SetTransform(ToB2(rb.transform()->position().xy()), rb.transform()->rotation() * kDeg2Rad);
+            Teleport(*b, ToB2(rb.transform()->position().xy()), rb.transform()->rotation() * kDeg2Rad);
             MarkSynced(s, *rb.transform());
         }
         b->SetEnabled(rb.simulated);
+        stills_.Invalidate();  // its proxies are made again
         s.appliedSimulated = rb.simulated;
     }
     if (s.appliedGravity != rb.gravityScale) b->SetGravityScale(s.appliedGravity = rb.gravityScale);
@@ -281,12 +289,12 @@ void PhysicsWorld::ApplyBodyFields(Rigidbody& rb) {
     if (s.appliedContinuous != rb.continuous) b->SetBullet(s.appliedContinuous = rb.continuous);
     if (s.appliedFreeze != rb.freezeRotation) {
         b->SetFixedRotation(s.appliedFreeze = rb.freezeRotation);
-        s.massDirty = true;
+        MarkMassDirty(rb);
     }
     if (s.appliedMass != rb.mass || s.appliedAutoMass != rb.useAutoMass) {
         s.appliedMass = rb.mass;
         s.appliedAutoMass = rb.useAutoMass;
-        s.massDirty = true;
+        MarkMassDirty(rb);
     }
 }
 
@@ -332,7 +340,7 @@ void PhysicsWorld::SyncBodyIn(Rigidbody& rb, float dt) {
         s.targetPosition = target;
         s.targetRotation = targetRot;
     } else {
-        b->SetTransform(ToB2(target), targetRot * kDeg2Rad);
+        Teleport(*b, ToB2(target), targetRot * kDeg2Rad);
         b->SetAwake(true);
         WakeTouching(b);
     }
@@ -373,7 +381,7 @@ void PhysicsWorld::WriteBack(Rigidbody& rb) {
         // Land exactly on the pose the transform or MovePosition/MoveRotation asked for,
         // then drop the sweep velocity. A pose asked for through the body is written to the
         // transform too, so what the body carries (its sprite, its children) turns with it.
-        b->SetTransform(ToB2(s.targetPosition), s.targetRotation * kDeg2Rad);
+        Teleport(*b, ToB2(s.targetPosition), s.targetRotation * kDeg2Rad);
         b->SetLinearVelocity(ToB2(s.userVelocity));
         b->SetAngularVelocity(s.userAngularVelocity);
         s.drivenVelocity = false;
@@ -444,6 +452,18 @@ Rigidbody* PhysicsWorld::BodyFor(const Collider& c) const {
     return nullptr;
 }
 
+// BodyFor walks the parents' components: a collider that moves every step (a crate
+// rolling) keeps the answer it had while no parent and no body registration changed.
+Rigidbody* PhysicsWorld::CachedBodyFor(Collider& c) {
+    auto& s = c.state.value;
+    if (s.lookupParentChanges != Transform::parentChanges() || s.lookupRegistrations != bodyRegistrations_) {
+        s.lookedUpBody = BodyFor(c);
+        s.lookupParentChanges = Transform::parentChanges();
+        s.lookupRegistrations = bodyRegistrations_;
+    }
+    return s.lookedUpBody;
+}
+
 // Returns whether the collider is settled afterwards (a sync now would change nothing).
 bool PhysicsWorld::SyncCollider(Collider& c) {
     auto& s = c.state.value;
@@ -457,7 +477,7 @@ bool PhysicsWorld::SyncCollider(Collider& c) {
         CheckSetterUsed(c);
         return true;
     }
-    Rigidbody* rb = settled ? s.rigidbody : BodyFor(c);
+    Rigidbody* rb = settled ? s.rigidbody : CachedBodyFor(c);
     bool rebuild = s.dirty || rb != s.rigidbody || (rb && rb->state->body != s.body) || (!rb && !s.body);
     if (!rebuild && changes == s.syncedChanges && c.gameObject()->layer == s.builtLayer) return false;
 
@@ -483,7 +503,7 @@ bool PhysicsWorld::SyncCollider(Collider& c) {
     }
     // A bodiless collider's own static body follows its transform.
     if (!rb && s.body && !rebuild && changes != s.syncedChanges) {
-        s.body->SetTransform(ToB2(t.position().xy()), t.rotation() * kDeg2Rad);
+        Teleport(*s.body, ToB2(t.position().xy()), t.rotation() * kDeg2Rad);
         WakeTouching(s.body);
     }
     s.syncedChanges = changes;
@@ -564,13 +584,15 @@ void PhysicsWorld::CheckSetterUsed(Collider& c) {
 void PhysicsWorld::DestroyFixtures(Collider& c) {
     auto& s = c.state.value;
     ++s.serial;
+    solids_.Invalidate();
+    stills_.Invalidate();
     if (!manual_.empty()) EndManualPairs(&c);
     if (!s.body) return;
     if (s.ownsStaticBody) {
         world_->DestroyBody(s.body);
     } else {
         for (b2Fixture* f : s.fixtures) s.body->DestroyFixture(f);
-        if (s.rigidbody && s.rigidbody->state->registered) s.rigidbody->state->massDirty = true;
+        if (s.rigidbody && s.rigidbody->state->registered) MarkMassDirty(*s.rigidbody);
     }
     s.fixtures.clear();
     s.body = nullptr;
@@ -585,7 +607,7 @@ void PhysicsWorld::BuildFixtures(Collider& c, Rigidbody* rb) {
     if (rb) {
         s.body = rb->state->body;
         s.rigidbody = rb;
-        rb->state->massDirty = true;
+        MarkMassDirty(*rb);
     } else {
         b2BodyDef bd;
         bd.type = b2_staticBody;
@@ -710,8 +732,11 @@ void PhysicsWorld::SyncStructure(bool flush) {
         bodiesSorted_ = true;
     }
     SyncQueuedColliders();
-    for (Rigidbody* rb : bodies_)
-        if (rb->state->massDirty) ApplyMass(*rb);
+    if (massDirty_) {
+        massDirty_ = false;
+        for (Rigidbody* rb : bodies_)
+            if (rb->state->massDirty) ApplyMass(*rb);
+    }
     for (HingeJoint* j : joints_) SyncJoint(*j);
     if (flush && !stepping_) Flush();
 }
@@ -725,7 +750,13 @@ void PhysicsWorld::Step(float dt) {
     for (Rigidbody* rb : bodies_) RecordStepPose(*rb, false);
     ++stepCount_;
     stepping_ = true;
-    world_->Step(dt, 8, 3);
+    if (timeSolver) {
+        auto start = std::chrono::steady_clock::now();
+        world_->Step(dt, 8, 3);
+        solverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    } else {
+        world_->Step(dt, 8, 3);
+    }
     stepping_ = false;
     for (Rigidbody* rb : bodies_) WriteBack(*rb), RecordStepPose(*rb, true);
     UpdateKinematicTriggers();

@@ -14,6 +14,8 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/internal/SolidShapeIndex.h"
+#include "engine/physics/internal/StillFixtureIndex.h"
 
 namespace eng {
 
@@ -45,6 +47,8 @@ public:
     // Drops everything (only when nothing is registered any more).
     void ResetIfEmpty();
     long long stepCount() const { return stepCount_; }
+    bool timeSolver = false;    // adds every solver step's wall time to solverSeconds
+    double solverSeconds = 0;
 
     // Pair bookkeeping readable by the components.
     bool Touching(const Collider* a, const Collider* b) const;
@@ -56,8 +60,20 @@ public:
     // The collider is looked at by the next sync (a field or its place changed).
     void QueueSync(Collider& c);
 
+    // Puts a body at a pose (every move of a body by hand goes through here: a static
+    // one that moves makes the still fixtures' strips again).
+    void Teleport(b2Body& b, const b2Vec2& position, float angle) {
+        b.SetTransform(position, angle);
+        if (b.GetType() == b2_staticBody) stills_.Invalidate();
+    }
+
     // Applies a body's mass setting to its Box2D body.
     void ApplyMass(Rigidbody& rb);
+
+    // The colliders on `mask`'s layers whose shapes hold `point` (see SolidShapeIndex).
+    SolidShapeIndex::Found FindSolidsAt(b2Vec2 point, const b2AABB& box, int mask, Collider** one) {
+        return solids_.Find(*world_, colliders_, point, box, mask, one);
+    }
 
     // Gives every body that moved in its last step, and has not been moved since, the
     // draw offset that puts it `fraction` of the way from its pose before that step to
@@ -86,6 +102,8 @@ private:
     void WriteBack(Rigidbody& rb);
     static void RecordStepPose(Rigidbody& rb, bool after);
     Rigidbody* BodyFor(const Collider& c) const;
+    Rigidbody* CachedBodyFor(Collider& c);
+    void MarkMassDirty(Rigidbody& rb) { rb.state->massDirty = true, massDirty_ = true; }
     bool SyncCollider(Collider& c);
     void MarkDirty(Collider& c);
     void Unqueue(Collider& c);
@@ -137,6 +155,7 @@ private:
     void Flush();
     void DispatchStays();
     void UpdateKinematicTriggers();
+    void FindKinematicOverlaps(std::vector<std::pair<Collider*, Collider*>>& found, bool treeOnly);
     void EndManualPairs(const Collider* c);
     Pair& NewPair(const PairKey& key, bool trigger);
     void Dispatch(EventKind kind, bool stay, Collider* a, Collider* b, bool trigger, const Pair* pair,
@@ -151,6 +170,13 @@ private:
     std::vector<HingeJoint*> joints_;
     std::vector<BuoyancyEffector*> effectors_;
     bool bodiesSorted_ = true;
+    bool massDirty_ = true;  // some body's mass is owed (its state's massDirty)
+    // Grows whenever a body is registered or unregistered: with the parent changes it
+    // tells whether a collider's body, as last looked up, can still be the same.
+    unsigned long long bodyRegistrations_ = 0;
+    SolidShapeIndex solids_;
+    StillFixtureIndex stills_;
+    std::vector<std::pair<Collider*, Collider*>> kinematicFound_;  // reused by every step
     // Colliders the next sync looks at: those marked dirty, those whose transform or a
     // parent of it moved (Transform's moved list), all of them when a layer changed.
     // The others are settled: syncing them would change nothing.
