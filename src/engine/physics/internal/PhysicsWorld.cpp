@@ -92,7 +92,7 @@ void PhysicsWorld::NewWorld() {
     events_.clear();
     stepCount_ = 0;
     solids_.Invalidate();
-    stills_.Invalidate();
+    strips_.Invalidate();
 }
 
 void PhysicsWorld::ResetIfEmpty() {
@@ -268,7 +268,7 @@ void PhysicsWorld::ApplyBodyFields(Rigidbody& rb) {
     b2Body* b = s.body;
     if (s.appliedType != rb.bodyType) {
         b->SetType(ToB2(rb.bodyType));
-        stills_.Invalidate();
+        strips_.Invalidate();
         s.appliedType = rb.bodyType;
         MarkMassDirty(rb);
         s.drivenVelocity = false;
@@ -280,7 +280,7 @@ void PhysicsWorld::ApplyBodyFields(Rigidbody& rb) {
             MarkSynced(s, *rb.transform());
         }
         b->SetEnabled(rb.simulated);
-        stills_.Invalidate();  // its proxies are made again
+        strips_.Invalidate();  // its proxies are made again
         s.appliedSimulated = rb.simulated;
     }
     if (s.appliedGravity != rb.gravityScale) b->SetGravityScale(s.appliedGravity = rb.gravityScale);
@@ -585,7 +585,7 @@ void PhysicsWorld::DestroyFixtures(Collider& c) {
     auto& s = c.state.value;
     ++s.serial;
     solids_.Invalidate();
-    stills_.Invalidate();
+    strips_.Invalidate();
     if (!manual_.empty()) EndManualPairs(&c);
     if (!s.body) return;
     if (s.ownsStaticBody) {
@@ -758,6 +758,7 @@ void PhysicsWorld::Step(float dt) {
         world_->Step(dt, 8, 3);
     }
     stepping_ = false;
+    strips_.MovingMoved();
     for (Rigidbody* rb : bodies_) WriteBack(*rb), RecordStepPose(*rb, true);
     UpdateKinematicTriggers();
     Flush();
