@@ -141,15 +141,33 @@ add_test(NAME level06_ball_that_leaves_the_falling_step_climbs_the_stone_step
 set_tests_properties(level06_ball_that_leaves_the_falling_step_climbs_the_stone_step PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 
-# Level 35: a falling platform never comes back, so the star above it is low enough to take
-# with a jump from the ledge under it: a ball that rolls off the platform without hopping
-# comes back for the star and still finishes with every star.
-add_test(NAME level35_ball_that_leaves_the_falling_platform_takes_the_star_from_the_ledge
-         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=35
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level35_leaves_the_falling_platform_without_the_star.txt
-                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/falling_star35
+# Level 35: the star over the falling platform is taken whichever way the ball leaves it.
+# The platform never comes back, so the star is low enough to take with a jump from the
+# ledge under it (a ball that rolls off without hopping comes back for it); and it lies in
+# the middle of the hops off it, so a hasty hop from a ball still bouncing on the platform
+# takes it too (further on, that hop flew over it and the run ended at the shut door).
+foreach(road "level35_ball_that_leaves_the_falling_platform_takes_the_star_from_the_ledge=leaves_the_falling_platform_without_the_star"
+             "level35_hasty_hop_off_the_falling_platform_takes_the_star=hasty_hop_off_the_falling_platform")
+  string(REPLACE "=" ";" parts ${road})
+  list(GET parts 0 name)
+  list(GET parts 1 script)
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=35
+                   -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level35_${script}.txt
+                   -DWORK=${CMAKE_BINARY_DIR}/level_runs/${script}35
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+endforeach()
+
+# Level 15: a ball that never jumps off the raft of floating boxes drops into the pool without
+# the first star; the star is in reach of a hop back to the left from the far shore, so it
+# still finishes with every star (the star stood out of that hop's reach: a dead end).
+add_test(NAME level15_ball_that_misses_the_raft_jump_hops_back_for_the_star
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=15
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level15_misses_the_raft_jump_and_hops_back_for_the_star.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/raft_star15
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
-set_tests_properties(level35_ball_that_leaves_the_falling_platform_takes_the_star_from_the_ledge PROPERTIES
+set_tests_properties(level15_ball_that_misses_the_raft_jump_hops_back_for_the_star PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 
 # Level 19: the stone over the snake's pen stops above the snake; pounding to the floor it
@@ -227,3 +245,16 @@ set_tests_properties(playtest_table_scores_the_bonus_level PROPERTIES
 # from one level of a world into the next instead of switching worlds for a moment.
 add_test(NAME levels_play_their_worlds_music
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/levels/world_music.py ${CMAKE_SOURCE_DIR}/assets)
+
+# Level 29: a hop off the island pressed while the ball is still in the air from the throw off
+# the first bridge's slope is lost; the ball falls into the chasm before the second bridge (it
+# used to drop onto the dip's floor beyond it, climb out past the third star and stand at the
+# shut door for good). Revived before the first bridge, whose planks have gone, it climbs out of
+# that dip onto the island, hops again and still finishes with every star.
+add_test(NAME level29_ball_that_misses_the_island_hop_comes_back_for_the_star
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=29 -DLIVES=2 -DLIVES_SET=$<TARGET_FILE:store_set>
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level29_misses_the_island_hop.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/island29
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
+set_tests_properties(level29_ball_that_misses_the_island_hop_comes_back_for_the_star PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Plays a level headless holding right from 0.3 s with the given hops and prints when the
-ball first passes each x (and where it is then), when it is hurt, and how the run ended.
+"""Plays a level headless on a fresh store (in a temporary folder) holding right from 0.3 s
+with the given hops and prints when the ball first passes each x (and where it is then),
+when it is hurt, and how the run ended.
 Used to find the running hop onto a captive's cage (about 6 units before it) for
 tools/solve_by_hops.py --hop, which cannot find a hop that nothing hurts the ball without.
    python3 tools/ball_passes.py build/rollivan assets/levels/level36.tmj "8.8,12.25" 69 80"""

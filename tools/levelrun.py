@@ -77,13 +77,14 @@ def holding_right(hops):
     return [(0.3, "right down")] + [(t, "jump") for t in sorted(hops)]
 
 
-def play_traced(game, level, events, seconds, digits=3, fresh_store=False):
+def play_traced(game, level, events, seconds, digits=3):
     """Plays (time, action) events with the ball's position and health traced, in a
-    temporary folder (on a fresh store there if `fresh_store`): (trace rows, report)."""
+    temporary folder on a fresh store there (the home folder's store would make the run
+    depend on the machine: its lives, its ball, its level reached): (trace rows, report)."""
     with tempfile.TemporaryDirectory() as d:
         script, report = os.path.join(d, "s.txt"), os.path.join(d, "r.json")
         write_script(script, events, digits)
         out = play(game, level, script, seconds, trace=HEALTH_TRACE, report=report,
-                   store=os.path.join(d, "s.db") if fresh_store else None, capture_output=True).stdout
+                   store=os.path.join(d, "s.db"), capture_output=True).stdout
         with open(report) as f:
             return traced(out), json.load(f)

@@ -32,7 +32,7 @@ def parse(path):
 
 
 def play(game, level, lines, seconds, low, low_after):
-    rows, rep = levelrun.play_traced(game, level, sorted(lines, key=lambda l: l[0]), seconds, digits=4, fresh_store=True)
+    rows, rep = levelrun.play_traced(game, level, sorted(lines, key=lambda l: l[0]), seconds, digits=4)
     trouble, furthest = levelrun.first_trouble(rows, low, low_after)
     where.clear()
     where.update((r["frame"], r["Player.position"]) for r in rows if r.get("Player.position"))

@@ -2,7 +2,8 @@
 """Finds a solution for a level that is crossed holding right and hopping: plays the level
 headless, finds the first moment the ball is hurt or falls, tries a hop at every frame in
 the second and a half before it, and keeps the middle of the widest run of frames whose
-hop gets the ball furthest unhurt. Repeats until the level is completed.
+hop gets the ball furthest unhurt. Repeats until the level is completed. Every run plays on
+a fresh store in a temporary folder, so what it finds does not depend on the machine's store.
    python3 tools/solve_by_hops.py build/rollivan assets/levels/level28.tmj OUT.txt [--seconds 120] [--hop T]...
 `--hop T` keeps a hop at T s that nothing would make it find (onto a cage, through a star).
 The script it writes holds right from 0.3 s and carries each hop's position as a comment

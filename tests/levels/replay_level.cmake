@@ -12,6 +12,14 @@ if(STORE_SET)
   endif()
   set(next ${LEVEL})
 endif()
+# LIVES given (and LIVES_SET, tools/store_set): the store starts with that many lives, for a
+# road that loses one on the way.
+if(LIVES)
+  execute_process(COMMAND ${LIVES_SET} ${WORK}/store.db HealthCount ${LIVES} RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "store_set exited with ${rc}: ${err}")
+  endif()
+endif()
 execute_process(COMMAND ${GAME} --level ${LEVEL} --headless --window 320x180 --seconds 90 --exit-on-complete --input ${SCRIPT}
                         --report ${WORK}/r.json --store ${WORK}/store.db
                 RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)

@@ -2,9 +2,9 @@
 # Writes assets/levels/level15.tmj, the first lake level. Its idea: water that carries the
 # ball. A ball in the water floats and swims but cannot jump, so every pool's far side is a
 # slope it rolls out by; boxes dropped into a pool float, and a ball standing on a floating
-# box can jump again. Shown first in a small pool with nothing to lose, then with a box to
-# jump from for a star, then as a long pier over deep water where a fall only costs the star
-# on the pier, and last as a high pier over a pool, a jump from the shore for the third
+# box can jump again. Shown first in a small pool with nothing to lose, then with a raft of
+# boxes to jump from for a star (missed, it is taken by a hop back from the far shore), then
+# as a long pier over deep water where a fall only costs the star on the pier, and last as a high pier over a pool, a jump from the shore for the third
 # star (a miss drops the ball in the water, which carries it on). Three
 # captives wait in cages along the shore; the exit opens once they are freed.
 #   python3 tools/gen/level15.py [--check]   (--check: fail if the committed file differs)
@@ -35,14 +35,18 @@ L.coin_arc(32.0, 39.0, TOP + 0.6, 2.6, 5)
 for c, t in [(29, REEDS), (40, SHELL)]:
     L.deco(c, t)
 
-# ---- a pool with two boxes: jump from one for the first star -----------------------------
+# ---- a pool with a raft of three boxes: jump from it for the first star -------------------
+# The ball lands on the raft's middle box: a ball that lands on a raft's last box has a few
+# frames to jump before it rolls off. The star is also in reach of a hop to the left from the
+# far shore, the way back for a ball that dropped into the pool without it.
 L.deco(41, SIGN)
 pool(46, 62, "BoxPool")
-L.obj("Boxes", 50.9, TOP + 1.0, "BoxA")
-L.obj("Boxes", 51.9, TOP + 1.0, "BoxA2")
+L.obj("Boxes", 51.4, TOP + 1.0, "BoxA")
+L.obj("Boxes", 52.4, TOP + 1.0, "BoxA2")
+L.obj("Boxes", 53.4, TOP + 1.0, "BoxA3")
 L.obj("Boxes", 57.5, TOP + 1.0, "BoxB")
 L.coin_arc(43.5, 52.0, TOP + 0.9, 2.4, 5)
-L.obj("StarPickup", 55.0, TOP + 2.6, "Star1")
+L.obj("StarPickup", 56.5, TOP + 2.4, "Star1")
 L.coin_line(57, 60, SURFACE + 0.3)
 L.obj("LilyPad", 59.0, SURFACE + 0.05)
 L.obj("CheckPoint", 65, TOP + 1.0, "CheckPoint1")

@@ -98,17 +98,23 @@ def crusher_over_bridge(x, n, prefix, crushers):
 
 
 def island_hop(x, star):
-    """A bridge, a small island, a chasm hopped from the island onto a second bridge; the
-    star rides the hop."""
+    """A bridge, an island, a chasm hopped from the island onto a second bridge; the star
+    rides the hop. The slope out of the first bridge's dip throws the ball onto the island,
+    so the island is long enough to land, roll and hop (a hop pressed a little early, while
+    the ball is still in the air, is lost). The chasm's far side is ground as high as the
+    island, the second bridge's near post on it: a ball that does not hop hits its face and
+    falls, and is revived at the checkpoint before the first bridge, whose dip has a slope
+    out onto the island, so the hop and its star are never lost."""
     chasm_bridge(x, 8, "IslandPlankA")
-    L.flat(x + 8, x + 14, 4)
+    edge = x + 18   # the island's far edge
+    L.flat(x + 8, edge, 4)
     L.deco(x + 10, EDELWEISS)
-    L.pit(x + 14, x + 18)
-    L.coin_arc(x + 13, x + 19, 4.6, 2.4, 5)
-    L.obj("StarPickup", x + 15.7, 6.7, star)
-    dip_bridge(x + 18, 8, "IslandPlankB")
-    L.coin_line(x + 19, x + 25, 4.6)
-    return x + 26
+    L.pit(edge, edge + 4)
+    L.coin_arc(edge - 3, edge + 5, 4.6, 2.4, 5)
+    L.obj("StarPickup", edge + 1.7, 6.7, star)
+    dip_bridge(edge + 5, 8, "IslandPlankB")
+    L.coin_line(edge + 6, edge + 12, 4.6)
+    return edge + 13
 
 
 plank_dip(24)

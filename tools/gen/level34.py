@@ -6,7 +6,7 @@
 # out: a lever starts the lift up the cliff, the box at the end of the gallery up there
 # drops onto the button below, and the gate opens; last a lever on a rock shelf opens a door
 # back under it, where a captive waits: drop off the shelf, roll back to the door, free the
-# captive and come out again.
+# captive and come out again; past the last captive an open mine shaft is jumped.
 #   python3 tools/gen/level34.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
@@ -15,7 +15,7 @@ from levelkit import Level, SIGN
 from levelkit.mountain_lakes import PINE_SMALL, EDELWEISS, GENTIAN, ICE, BOULDER, FROSTED
 from levelkit.mountain_mine import lever_door, box_pocket, box, lever_lift, mountain_lift_look
 
-W, TOP = 220, 4
+W, TOP = 230, 4
 L = Level(34, W)
 L.flat(0, 2, 12)
 L.flat(W - 2, W, 12)
@@ -94,6 +94,17 @@ def shelf_door(x):
     return shelf1
 
 
+def mine_shaft(x):
+    """An open mine shaft across the way to the exit, eight wide: the level's one jump, taken
+    from the last unit before its edge by a ball still gathering speed from its hop off the
+    last cage (a window of about ten frames, and the cage's hop shifts it). Returns the column
+    past it."""
+    L.deco(x - 3, SIGN)
+    L.pit(x, x + 8)
+    L.coin_arc(x - 1, x + 9, TOP + 0.6, 2.4, 5)
+    return x + 8
+
+
 start(0)
 first_door(20)
 L.obj("CheckPoint", 42, TOP + 1.0, "CheckPoint1")
@@ -102,12 +113,14 @@ L.obj("CheckPoint", end + 4, TOP + 1.0, "CheckPoint2")
 end = mine_lift(end + 12)
 L.obj("CheckPoint", end + 3, TOP + 1.0, "CheckPoint3")
 end = shelf_door(end + 8)
+L.obj("CheckPoint", end + 5, TOP + 1.0, "CheckPoint4")     # before the last cage and the shaft
 L.obj("CaptiveCage", end + 12, TOP + 0.85, "Cage3")
 L.coin_arc(end + 8.5, end + 15.5, TOP + 0.6, 2.6, 5)
-for c, t in [(end + 20, ICE), (end + 26, GENTIAN), (end + 31, BOULDER)]:
+end = mine_shaft(end + 20)
+for c, t in [(end + 4, ICE), (end + 10, GENTIAN), (end + 15, BOULDER)]:
     L.deco(c, t)
-L.coin_line(end + 19, end + 33, TOP + 0.6, 2)
-L.obj("MineCart", end + 36, TOP + 0.75, "CartEnd")
-L.obj("ExitDoor", end + 42, TOP + 1.25, "Exit")
-assert end + 46 <= W, end
+L.coin_line(end + 3, end + 17, TOP + 0.6, 2)
+L.obj("MineCart", end + 20, TOP + 0.75, "CartEnd")
+L.obj("ExitDoor", end + 26, TOP + 1.25, "Exit")
+assert end + 30 <= W, end
 L.write(__file__, emit, music="audio/music_mountain.wav", background="peaks", tileset="mountain")

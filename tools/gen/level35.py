@@ -2,8 +2,9 @@
 # Writes assets/levels/level35.tmj, a mountain level. Its idea: scaffolds and lifts on
 # cliffs. Lifts the ball starts with a lever carry it up the cliff faces from one scaffold
 # ledge to the next; on the ledges snails pace their pens and turtles wait, spiked stones pound
-# down on a beat, a falling platform holds a star over a drop, and a tipping bridge
-# throws the ball down the last dip. Two climbs up, then the long way down.
+# down on a beat, a falling platform holds a star over a drop, the last scaffold ends over a
+# chasm, and a tipping bridge throws the ball down the last dip. Two climbs up, then the long
+# way down.
 #   python3 tools/gen/level35.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
@@ -53,10 +54,13 @@ def first_ledge(x, top):
 
 
 def falling_star(x, top):
-    """A falling platform high over the ledge with the second star above it: hop onto it and
-    straight off again; it drops a moment after the ball lands, onto the ledge below."""
+    """A falling platform high over the ledge with the second star above its right end: hop
+    onto it and straight off again; it drops a moment after the ball lands, onto the ledge
+    below. The star lies in the middle of every hop off it, early or late (1.5 units on, a
+    hasty hop from a ball still bouncing on the platform passed over it), and low enough for
+    a jump from the ledge once the platform has gone."""
     L.obj("DropSinglePlatform", x, top + 1.73, "StarPlatform")
-    L.obj("StarPickup", x + 2.0, top + 3.6, "Star2")
+    L.obj("StarPickup", x + 1.0, top + 3.65, "Star2")
     L.coin_arc(x - 6, x, top + 0.6, 2.9, 4)
 
 
@@ -74,13 +78,26 @@ def high_ledge(x, top):
 
 def last_ledge(x, top):
     """The last scaffold, both things at once: a snail's pen, then two stones pounding one
-    after the other."""
+    after the other, and the scaffold's end over a chasm."""
     L.obj("Scaffold", x + 2, top + 3.0, "ScaffoldLast")
     pen(L, x + 7, x + 13, top, "SnailEnemy", "Snail2")
     L.coin_arc(x + 4, x + 16, top + 1.2, 2.6, 6)
+    L.obj("CheckPoint", x + 17, top + 1.0, "CheckPoint4")   # before the stones and the chasm
     crusher(L, x + 22, top, "Crusher3", CRUSHERS["Crusher3"])
     crusher(L, x + 28, top, "Crusher4", CRUSHERS["Crusher4"])
     L.coin_line(x + 20, x + 30, top + 0.6, 2)
+
+
+def scaffold_gap(x, top):
+    """The last scaffold ends over a chasm 8 wide to a rock ledge as high: the hardest jump of
+    the level, taken at full speed from the last unit before the edge (its window is about 10
+    frames, and the hops before it shift when the ball gets there). Returns the column past
+    the far ledge."""
+    L.deco(x - 3, SIGN)
+    L.pit(x, x + 8)
+    L.flat(x + 8, x + 12, top)
+    L.coin_arc(x - 1, x + 9, top + 0.6, 2.4, 5)
+    return x + 12
 
 
 start(0)
@@ -90,7 +107,7 @@ first_ledge(cliff, TOP + 4)
 L.obj("CheckPoint", cliff + 37, TOP + 5.0, "CheckPoint1")
 x = cliff + 40
 L.flat(x, x + 20, TOP + 4)
-falling_star(x + 8, TOP + 4)
+falling_star(x + 7.5, TOP + 4)                      # the hop onto it lands well clear of its left end
 cliff = climb(x + 18, TOP + 4, 4, "Lift2")         # up to the high ledge, top 12
 L.flat(cliff, cliff + 38, TOP + 8)
 high_ledge(cliff, TOP + 8)
@@ -109,15 +126,16 @@ L.coin_arc(x + 37, x + 49, TOP + 1.2, 2.6, 6)
 cliff = climb(x + 58, TOP, 4, "Lift3")             # up once more, top 8
 L.flat(cliff, cliff + 36, TOP + 4)
 last_ledge(cliff, TOP + 4)
-x = L.slope(cliff + 36, TOP + 4, TOP)
+x = scaffold_gap(cliff + 36, TOP + 4)
+x = L.slope(x, TOP + 4, TOP)
 L.flat(x, x + 4, TOP)
 L.deco(x + 2, SIGN)
 L.flat(x + 4, x + 6, TOP - 1)                      # a shallow dip under the tipping bridge
 L.obj("HareketliUfakKopru", x + 4, TOP - 0.15, "TippingBridge")
-L.coin_line(x + 8, x + 40, TOP + 0.6, 2)
-for c, t in [(x + 10, ICE), (x + 18, GENTIAN), (x + 28, BOULDER), (x + 36, PINE_SMALL)]:
+L.coin_line(x + 8, x + 28, TOP + 0.6, 2)
+for c, t in [(x + 10, ICE), (x + 18, GENTIAN), (x + 24, BOULDER), (x + 28, PINE_SMALL)]:
     L.deco(c, t)
-L.obj("MineCart", x + 42, TOP + 0.75, "CartEnd")
-L.obj("ExitDoor", x + 48, TOP + 1.25, "Exit")
-assert x + 52 <= W, x
+L.obj("MineCart", x + 30, TOP + 0.75, "CartEnd")
+L.obj("ExitDoor", x + 36, TOP + 1.25, "Exit")
+assert x + 40 <= W, x
 L.write(__file__, emit, music="audio/music_mountain.wav", background="peaks", tileset="mountain")

@@ -4,8 +4,9 @@
 # taught in its hardest forms, one after another with a checkpoint before each: a lever
 # gate with a captive behind it; a rope bridge (over a spiked dip, as both are) under a crusher; a mushroom over a chasm onto
 # a shelf with two hedgehogs whose lever opens the gate at its foot; a lake straight onto a
-# bridge under a crusher; two throws up to the highest shelf, a row of falling stones, a captive and a pit; and
-# last a long shelf over a chasm with two hedgehogs, its gate, a lake and the last captive.
+# bridge under a crusher; two throws up to the highest shelf, a row of falling stones, a captive and a
+# chasm eight wide; and last a long shelf over a chasm with two hedgehogs, its gate, a lake, the last
+# captive and the longest chasm of the mountain. The two chasms are where a careless thumb loses.
 #   python3 tools/gen/level39.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
@@ -16,7 +17,7 @@ from levelkit import ground_on_layer8
 from levelkit.mountain_paths import stone_warning
 from levelkit.mountain_lakes import mountain_water_look
 
-W = 452
+W = 468
 L = EveningLevel(39, W)
 L.start()
 TOP = GROUND + 3
@@ -60,6 +61,15 @@ def two_throws(x, name, star):
     return L.slope(x1 + 28, TOP + 3, GROUND)
 
 
+def last_chasm(x):
+    """The longest hop of the mountain, the last hard part: nine columns of chasm whose far
+    rim is a slope rising out of it, taken from the last stride before the edge (a window of
+    about six frames; one column narrower it is eighteen, one wider it cannot be cleared)."""
+    L.warned_pit(x, 10)
+    L.slope(x + 9, GROUND - 1, GROUND)
+    return x + 10
+
+
 end = gate_with_captive(24, "Gate1", "Cage1")
 L.obj("CheckPoint", end + 6, GROUND + 1.0, "CheckPoint1")
 end = bridge(end + 14, 12, "CrushPlank")
@@ -77,17 +87,18 @@ L.deco(end + 8, GENTIAN)
 for k in range(3):   # a row of falling stones that crash behind a ball that keeps rolling
     stone_warning(L, end + 9 + 4 * k, GROUND, "Stone%d" % (k + 1), ROLL_ON)
 L.cage(end + 24, GROUND, "Cage2")
-L.warned_pit(end + 36, 4, star="Star2")
+L.warned_pit(end + 36, 8, star="Star2")   # eight wide: hopped only from the last stride before its edge
 L.obj("CheckPoint", end + 48, GROUND + 1.0, "CheckPoint5")
 gate = L.lever_on_shelf(end + 56, "Gate3", [HOG_ON_SHELF, HOG_ON_SHELF + 14], chasm=True, star="Star3")
 L.deco(gate + 3, SIGN)
 L.lake(gate + 6, gate + 22, "Lake2")
 L.cage(gate + 34, GROUND, "Cage3")
-L.deco(gate + 40, BOULDER)
-L.finish(gate + 40)
+last_chasm(gate + 46)
+L.deco(gate + 58, BOULDER)
+L.finish(gate + 56)
 for name, (x, beat) in CRUSHERS.items():
     L.crusher(x, name, beat=beat)
     L.coins([(x, GROUND + 0.6)])
-assert gate + 40 + 26 <= W - 10, gate
+assert gate + 56 + 26 <= W - 10, gate
 mountain_water_look(L, evening=True)
 L.write_evening(__file__, ground_on_layer8(emit))   # on layer 8 the stones burst on the ground

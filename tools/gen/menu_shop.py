@@ -93,7 +93,14 @@ CARD_ART = svg(272, 362, '''  <defs>
   <ellipse cx="136" cy="180" rx="62" ry="9" fill="#2F6A9A" opacity="0.25"/>
 ''')
 
+# The shop's coin plate is opaque: it sits on the title ribbon's tail, which must not show through.
+COIN_PLATE = svg(220, 72, '''  <rect x="2" y="5" width="216" height="65" rx="32" fill="#7E350A" opacity="0.45"/>
+  <rect x="2" y="2" width="216" height="64" rx="32" fill="#5A3418" stroke="#A8560A" stroke-width="4"/>
+  <rect x="8" y="8" width="204" height="52" rx="26" fill="none" stroke="#FFFFFF" stroke-opacity="0.2" stroke-width="3"/>
+''')
+
 ART = {
+    "art/ui/shop_coin_plate.svg": COIN_PLATE,
     "art/ui/icons/icon_video.svg": ICON_VIDEO,
     "art/ui/icons/icon_lock.svg": ICON_LOCK,
     "art/ui/check_badge.svg": CHECK_BADGE,
@@ -174,7 +181,7 @@ def shop_panel():
                [node("Label", [rt([0, 2], [260, 80]), *text("BALLS", 46, "#FFFFFF", outline="#7E350A")])])
     tab["components"][1]["color"] = [1, 1, 1, 0.75]
     tab["children"][0]["components"][1]["color"] = "#FFE9C2"
-    coins = node("Coins", [rt([560, 330], [300, 96]), image("art/ui/hud_plate.svg", aspect=False)], [
+    coins = node("Coins", [rt([640, 330], [300, 96]), image("art/ui/shop_coin_plate.svg", aspect=False)], [
         node("Icon", [rt([-110, 0], [84, 84]), image("art/ui/coin.svg")]),
         node("ShopCoinTxt", [rt([30, 0], [220, 80]), *text(" 00", 52, "#FFF07A", outline="#7E350A")])])
     close = node("Close", [rt([830, 410], [120, 120]), image("art/ui/button_round_red.svg", ray=True),
