@@ -210,6 +210,11 @@ private:
     Vec2 appliedGravity_{0, 0};
 };
 
+// A teleported body's sleeping neighbours would keep stale touches: wake them.
+inline void WakeTouching(b2Body* b) {
+    for (b2ContactEdge* e = b->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+}
+
 // Changes made on this transform itself (its parents' excluded).
 inline unsigned OwnChanges(const Transform& t) { return t.changeCount() - (t.parent() ? t.parent()->changeCount() : 0); }
 
