@@ -5,7 +5,7 @@
 # First one far ahead, where the ball only watches it fall; then two beyond a rock step, where
 # a ball that hops up soon after it stops meets a stone and one that waits for both crashes
 # goes safely; then rows of warnings that fall behind a ball that keeps rolling, over flat ground, up a
-# climb with a hedgehog on top, and before a chasm a full hop wide; a captive waits in a cage.
+# climb with a hedgehog on top, and before a chasm seven wide; a captive waits in a cage.
 #   python3 tools/gen/level31.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
