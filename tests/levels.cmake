@@ -173,6 +173,11 @@ foreach(road misses_the_raft_jump_and_hops_back misses_the_high_pier_and_climbs_
                        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 endforeach()
 
+# Level 35: the last scaffold's chasm can be jumped back from the far ledge, so a ball that
+# reached the shut door without a star can go back for it.
+ball_ends_up_at_test(level35_ball_jumps_back_over_the_last_chasm LEVEL 35 SECONDS 57 MINX 225 MAXX 237 MINY 8
+                     SCRIPT level35_jumps_back_over_the_last_chasm.txt WORK back_over_the_chasm35)
+
 # Level 19: the stone over the snake's pen stops above the snake; pounding to the floor it
 # pressed the snake down through the ground, and the pen stood empty.
 add_test(NAME level19_snake_stays_in_its_pen
