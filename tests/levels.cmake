@@ -178,6 +178,10 @@ endforeach()
 ball_ends_up_at_test(level35_ball_jumps_back_over_the_last_chasm LEVEL 35 SECONDS 57 MINX 225 MAXX 237 MINY 8
                      SCRIPT level35_jumps_back_over_the_last_chasm.txt WORK back_over_the_chasm35)
 
+# Level 36: the same for the chasm where its long last shelf breaks off.
+ball_ends_up_at_test(level36_ball_jumps_back_over_the_shelf_chasm LEVEL 36 SECONDS 62 MINX 300 MAXX 319 MINY 7
+                     SCRIPT level36_jumps_back_over_the_shelf_chasm.txt WORK back_over_the_chasm36)
+
 # Level 19: the stone over the snake's pen stops above the snake; pounding to the floor it
 # pressed the snake down through the ground, and the pen stood empty.
 add_test(NAME level19_snake_stays_in_its_pen
