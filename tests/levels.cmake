@@ -173,14 +173,22 @@ foreach(road misses_the_raft_jump_and_hops_back misses_the_high_pier_and_climbs_
                        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 endforeach()
 
-# Level 35: the last scaffold's chasm can be jumped back from the far ledge, so a ball that
-# reached the shut door without a star can go back for it.
-ball_ends_up_at_test(level35_ball_jumps_back_over_the_last_chasm LEVEL 35 SECONDS 57 MINX 225 MAXX 237 MINY 8
-                     SCRIPT level35_jumps_back_over_the_last_chasm.txt WORK back_over_the_chasm35)
-
-# Level 36: the same for the chasm where its long last shelf breaks off.
-ball_ends_up_at_test(level36_ball_jumps_back_over_the_shelf_chasm LEVEL 36 SECONDS 62 MINX 300 MAXX 319 MINY 7
-                     SCRIPT level36_jumps_back_over_the_shelf_chasm.txt WORK back_over_the_chasm36)
+# Levels 34, 35, 36: the chasm each crosses late on can be jumped back from its far side, so a
+# ball that reached the shut door without a star or a captive can go back for it (on 35 and 36
+# a slope straight after the far edge threw a ball rolling back over the chasm before it could
+# jump). Each case: level, the road's script, seconds, and the box on the near side it ends in.
+foreach(road "34 mine_shaft 64 180 191 4" "35 last_chasm 57 225 237 8" "36 shelf_chasm 62 300 319 7")
+  string(REPLACE " " ";" f "${road}")
+  list(GET f 0 n)
+  list(GET f 1 what)
+  list(GET f 2 seconds)
+  list(GET f 3 minx)
+  list(GET f 4 maxx)
+  list(GET f 5 miny)
+  ball_ends_up_at_test(level${n}_ball_jumps_back_over_the_${what} LEVEL ${n} SECONDS ${seconds}
+                       MINX ${minx} MAXX ${maxx} MINY ${miny}
+                       SCRIPT level${n}_jumps_back_over_the_${what}.txt WORK back_over_the_${what}${n})
+endforeach()
 
 # Level 19: the stone over the snake's pen stops above the snake; pounding to the floor it
 # pressed the snake down through the ground, and the pen stood empty.
