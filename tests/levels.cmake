@@ -224,6 +224,16 @@ ball_ends_up_at_test(level38_ball_that_drops_through_a_bridge_climbs_out LEVEL 3
 ball_ends_up_at_test(level39_ball_that_drops_through_a_bridge_climbs_out LEVEL 39 SECONDS 20 MINX 85 MAXX 130 MINY 7
                      SCRIPT level39_drops_through_the_first_bridge.txt WORK bridge39)
 
+# Level 39: a ball that stops against the last cage without freeing its captive (a hop onto
+# it too early) backs up, takes a run at the cage, frees the captive and still finishes.
+add_test(NAME level39_ball_stopped_at_the_last_cage_backs_up_and_frees_it
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=39
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level39_stops_at_the_last_cage_and_backs_up.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/last_cage39
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
+set_tests_properties(level39_ball_stopped_at_the_last_cage_backs_up_and_frees_it PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+
 # Level 31's rock step: a ball that hops up soon after it stops meets a falling stone; the
 # solution, waiting two seconds for both crashes, is past the step unhurt.
 foreach(road hasty patient)
