@@ -142,11 +142,14 @@ void PrintRow(int level, const std::string& mode, const std::vector<Run>& runs, 
     double frames = Median(runs, [](const Run& r) { return double(r.frames); });
     double cpu = Median(runs, [](const Run& r) { return r.cpu; });
     double playCpu = std::max(1e-6, Median(runs, [](const Run& r) { return r.loopCpu; }));
-    double solver = std::max(1e-9, Median(runs, [](const Run& r) { return r.solver; }));
-    std::printf("%5d  %-18s  %7.2f  %7.3f  %7.1f  %8.1f  %7.3f  %7.0f  %8.1f  %7.1f  %7.1f  %7.0f  %7.1f  %7.0f  %7.1f\n",
-                level, mode.c_str(), sim, wall, wall > 0 ? sim / wall : 0.0, perFrame, start, sim / play,
+    double solver = Median(runs, [](const Run& r) { return r.solver; });
+    std::printf("%5d  %-18s  %7.2f  %7.3f  %7.1f  %8.1f  %7.3f  %7.0f  %8.1f  %7.1f  %7.1f  %7.0f  %7.1f", level,
+                mode.c_str(), sim, wall, wall > 0 ? sim / wall : 0.0, perFrame, start, sim / play,
                 frames > 1 ? play / (frames - 1) * 1e6 : 0.0, peak, cpu / frames * 1e6, sim / playCpu,
-                frames > 0 ? playCpu / frames * 1e6 : 0.0, sim / solver, frames > 0 ? solver / frames * 1e6 : 0.0);
+                frames > 0 ? playCpu / frames * 1e6 : 0.0);
+    // A game from before the solver was timed reports no solver time.
+    if (solver > 0) std::printf("  %7.0f  %7.1f\n", sim / solver, frames > 0 ? solver / frames * 1e6 : 0.0);
+    else std::printf("        -        -\n");
 }
 
 }  // namespace

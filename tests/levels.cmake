@@ -184,6 +184,23 @@ foreach(road misses_the_raft_jump_and_hops_back misses_the_high_pier_and_climbs_
                        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 endforeach()
 
+# Levels 34, 35, 36: the chasm each crosses late on can be jumped back from its far side, so a
+# ball that reached the shut door without a star or a captive can go back for it (on 35 and 36
+# a slope straight after the far edge threw a ball rolling back over the chasm before it could
+# jump). Each case: level, the road's script, seconds, and the box on the near side it ends in.
+foreach(road "34 mine_shaft 64 180 191 4" "35 last_chasm 57 225 237 8" "36 shelf_chasm 62 300 319 7")
+  string(REPLACE " " ";" f "${road}")
+  list(GET f 0 n)
+  list(GET f 1 what)
+  list(GET f 2 seconds)
+  list(GET f 3 minx)
+  list(GET f 4 maxx)
+  list(GET f 5 miny)
+  ball_ends_up_at_test(level${n}_ball_jumps_back_over_the_${what} LEVEL ${n} SECONDS ${seconds}
+                       MINX ${minx} MAXX ${maxx} MINY ${miny}
+                       SCRIPT level${n}_jumps_back_over_the_${what}.txt WORK back_over_the_${what}${n})
+endforeach()
+
 # Level 19: the stone over the snake's pen stops above the snake; pounding to the floor it
 # pressed the snake down through the ground, and the pen stood empty.
 add_test(NAME level19_snake_stays_in_its_pen
@@ -217,6 +234,16 @@ ball_ends_up_at_test(level38_ball_that_drops_through_a_bridge_climbs_out LEVEL 3
 # revived before the bridge, the planks it had touched gone, and could never cross again).
 ball_ends_up_at_test(level39_ball_that_drops_through_a_bridge_climbs_out LEVEL 39 SECONDS 20 MINX 85 MAXX 130 MINY 7
                      SCRIPT level39_drops_through_the_first_bridge.txt WORK bridge39)
+
+# Level 39: a ball that stops against the last cage without freeing its captive (a hop onto
+# it too early) backs up, takes a run at the cage, frees the captive and still finishes.
+add_test(NAME level39_ball_stopped_at_the_last_cage_backs_up_and_frees_it
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=39
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level39_stops_at_the_last_cage_and_backs_up.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/last_cage39
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
+set_tests_properties(level39_ball_stopped_at_the_last_cage_backs_up_and_frees_it PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 
 # Level 31's rock step: a ball that hops up soon after it stops meets a falling stone; the
 # solution, waiting two seconds for both crashes, is past the step unhurt.

@@ -5,7 +5,7 @@
 # First one far ahead, where the ball only watches it fall; then two beyond a rock step, where
 # a ball that hops up soon after it stops meets a stone and one that waits for both crashes
 # goes safely; then rows of warnings that fall behind a ball that keeps rolling, over flat ground, up a
-# climb with a hedgehog on top, and before a chasm a full hop wide; a captive waits in a cage.
+# climb with a hedgehog on top, and before a chasm seven wide; a captive waits in a cage.
 #   python3 tools/gen/level31.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
@@ -102,9 +102,11 @@ end = hedgehog_hill(end + 50, 3, 20, "Hedgehog2", warnings=3)
 L.obj("CheckPoint", end + 8, 5.0, "CheckPoint3")
 end = step_wait(end + 16, "StepWarning2", STEP2_REACH, star="Star3")
 rain(end + 6, 3, 4, "Rain2")
-# The last chasm is eight wide, a full-speed hop's reach: the stones falling behind the ball
-# leave no time to stop and look, and the hop must come in the last half unit before the edge.
-warned_pit(L, end + 22, 8)
+# The last chasm is seven wide, its far rim where an eight would end: the stones falling behind
+# the ball leave no time to stop and look. Its hop wins some 19 frames; the solution's hop sits
+# near their early end, so a hasty hop falls short while a late one still carries: the careless
+# runs fall on one side only, and a clumsier thumb loses a few more of them, not all at once.
+warned_pit(L, end + 23, 7)
 L.obj("CheckPoint", end + 32, 5.0, "CheckPoint4")
 end = hedgehog_hill(end + 34, 2, 14, "Hedgehog3")
 for c, t in [(end + 4, PINE_SMALL), (end + 8, ICE), (end + 13, EDELWEISS), (end + 18, BOULDER)]:

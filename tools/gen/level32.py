@@ -5,7 +5,7 @@
 # it, stone slabs that sink and rise) and sleeping mushrooms wake as it comes near: stomp
 # them or hop over them. First a throw over a shallow dip and a mushroom on open ground, then
 # a throw over a chasm; planks with a mushroom beyond; sinking slabs; a captive; a throw onto
-# planks over a second chasm; last slabs, two mushrooms either side of a chasm a full hop wide and a throw to the door.
+# planks over a second chasm; last slabs, two mushrooms either side of a chasm seven wide and a throw to the door.
 #   python3 tools/gen/level32.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
@@ -118,9 +118,10 @@ L.obj("CheckPoint", end + 12, 5.0, "CheckPoint4")
 # All together: slabs, two mushrooms between chasms, a last throw with the third star.
 end = slab_chasm(end + 20, "LastSlab")
 sleeper(end + 14, "Sleeper3")
-# The one chasm with no mushroom to throw the ball is eight wide, a full hop's reach: after
-# the slabs and the first mushroom the hop must come in the last half unit before its edge.
-end = warned_pit(L, end + 24, 8)
+# The one chasm with no mushroom to throw the ball is seven wide, its far rim where an eight
+# would end; the solution hops it 1.7 before its edge, near the early end of a window of at least 15
+# frames, so a hasty hop after the slabs and the first mushroom falls short and a late one carries.
+end = warned_pit(L, end + 25, 7)
 sleeper(end + 10, "Sleeper4")
 L.obj("CheckPoint", end + 15, 5.0, "CheckPoint5")
 end = throw_over(end + 22, 8, "Mushroom4", star="Star3")

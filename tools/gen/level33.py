@@ -21,6 +21,9 @@ L.flat(0, 2, 10)
 L.flat(W - 2, W, 10)
 
 
+GAP_TARN = 40   # the tarn of the gap piers: three piers and two gaps of eight
+
+
 def start(x):
     L.obj("StartPosition", x + 3, TOP + 0.65)
     for c, t in [(x + 5, PINE_SMALL), (x + 9, EDELWEISS), (x + 13, FROSTED), (x + 17, SIGN)]:
@@ -78,18 +81,22 @@ def pier_over_fish(x):
 
 
 def gap_piers(x):
-    """Piers with gaps over piranha water: hop each gap; the second star above the second."""
+    """Piers with gaps over piranha water: hop each gap; the second star above the second.
+    Each gap is eight wide, a full-speed hop's reach: the hop must come in the last unit of
+    the pier (a ball that falls in is bitten until it has lost its hearts). Returns the
+    tarn's right end."""
     L.deco(x - 4, SIGN)
-    L.tarn(x, x + 32, "GapTarn")
-    for x0, x1 in [(x, x + 7), (x + 11, x + 17), (x + 22, x + 31)]:
+    L.tarn(x, x + GAP_TARN, "GapTarn")
+    for x0, x1 in [(x, x + 7), (x + 14, x + 21), (x + 29, x + 39)]:
         L.pier(x0, x1, TOP + 1)
         L.coin_line(x0 + 1, x1 - 1, TOP + 1.6)
     L.coin_arc(x - 3.5, x + 2.5, TOP + 0.6, 2.2, 3)
-    L.fish(x + 9, "Fish3")
-    L.fish(x + 19.5, "Fish4", right=True)
-    L.obj("StarPickup", x + 19.5, TOP + 3.7, "Star2")
-    L.coins([(x + 17.8, TOP + 3.1), (x + 21.2, TOP + 3.1)])
+    L.fish(x + 10.5, "Fish3")
+    L.fish(x + 25, "Fish4", right=True)
+    L.obj("StarPickup", x + 25, TOP + 3.7, "Star2")
+    L.coins([(x + 23.3, TOP + 3.1), (x + 26.7, TOP + 3.1)])
     L.obj("PierPost", x - 0.4, TOP + 0.3)
+    return x + GAP_TARN
 
 
 def step_piers(x):
@@ -126,13 +133,13 @@ L.deco(end + 37, GENTIAN)
 pier_over_fish(end + 44)                           # 110..134
 end = shore_hedgehog(end + 70, "Hedgehog2")        # 136..156
 L.obj("CheckPoint", end + 3, TOP + 1.0, "CheckPoint2")
-gap_piers(end + 10)                                # 166..198
-L.obj("Pine", end + 45, TOP + 1.5, "PineShore")
-end = shore_hedgehog(end + 48, "Hedgehog3", rise=3, top=14)   # 204..224
+end = gap_piers(end + 10)                          # 166..206
+L.obj("Pine", end + 3, TOP + 1.5, "PineShore")
+end = shore_hedgehog(end + 6, "Hedgehog3", rise=3, top=14)    # 212..232
 L.obj("CheckPoint", end + 3, TOP + 1.0, "CheckPoint3")
-step_piers(end + 9)                                # 233..265
+step_piers(end + 9)                                # 241..273
 shore_cage(end + 44, "Cage3")
-last_tarn(end + 56)                                # 280..296
+last_tarn(end + 56)                                # 288..304
 for c, t in [(end + 75, ICE), (end + 80, EDELWEISS), (end + 86, BOULDER)]:
     L.deco(c, t)
 L.coin_line(end + 74, end + 88, TOP + 0.6, 2)

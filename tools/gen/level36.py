@@ -5,8 +5,9 @@
 # jump to, and a hedgehog further along curls up and rolls at it: hop over it. First a shelf
 # over solid ground, then a mushroom before a chasm (a late hop sends the ball back towards
 # the drop), then two throws in a row up to a higher shelf, a hill of the first mountain
-# level, and last one long shelf over a chasm with two hedgehogs on it. Two captives wait in
-# cages on open ground between the parts.
+# level, and last one long shelf over a chasm with two hedgehogs on it, which breaks off over
+# a second chasm eight wide: the level's hardest jump. Two captives wait in cages on open
+# ground between the parts.
 #   python3 tools/gen/level36.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
@@ -14,7 +15,7 @@ from generated import emit
 from levelkit import SIGN
 from levelkit.mountain_evening import EveningLevel, GROUND, THROW_RUN, EDELWEISS, GENTIAN, BOULDER, FROSTED, ICE
 
-W = 400
+W = 415
 L = EveningLevel(36, W)
 L.start()
 
@@ -24,17 +25,26 @@ L.start()
 SHELF_GAP, LANDING, HOG_AFTER_LANDING = 5, 11.7, 14
 
 
-def shelf(x0, top, length, hogs, name):
+def shelf(x0, top, length, hogs, name, gap=None):
     """Ground at height `top` over columns [x0, x0+length) with hedgehogs at the given
-    offsets, sloping back down at its end. Returns the column where the slope ends."""
+    offsets, sloping back down at its end; with `gap` the shelf breaks off there over a chasm
+    that wide and goes on as high for nine columns beyond it before the slope, room for a ball
+    stopped there to roll back and jump the chasm the other way. Returns the column where the
+    slope ends."""
     L.flat(x0, x0 + length, top)
     for k, off in enumerate(hogs):
         L.hedgehog(x0 + off, top, "%sHedgehog%d" % (name, k + 1))
     L.coin_line(x0 + length - 4, x0 + length - 1, top + 0.6)
+    if gap:
+        L.deco(x0 + length - 3, SIGN)
+        L.pit(x0 + length, x0 + length + gap)
+        L.coin_arc(x0 + length - 1, x0 + length + gap + 1, top + 0.6, 2.4, 5)
+        x0 += gap + 9
+        L.flat(x0 + length - 9, x0 + length, top)
     return L.slope(x0 + length, top, GROUND)
 
 
-def thrown_onto_shelf(x, name, length=28, hogs=None, chasm=False):
+def thrown_onto_shelf(x, name, length=28, hogs=None, chasm=False, gap=None):
     """A mushroom at x throws the ball onto a shelf three up; with `chasm` a pit lies
     between the mushroom and the shelf, so the shelf's left edge is a drop."""
     L.deco(x - 5, SIGN)
@@ -43,7 +53,7 @@ def thrown_onto_shelf(x, name, length=28, hogs=None, chasm=False):
     if chasm:
         L.pit(x + 3, x0)
     first_hog = round(LANDING + HOG_AFTER_LANDING) - SHELF_GAP
-    return shelf(x0, GROUND + 3, length, hogs or [first_hog], name)
+    return shelf(x0, GROUND + 3, length, hogs or [first_hog], name, gap)
 
 
 def two_throws(x, name, star):
@@ -83,12 +93,14 @@ L.obj("CheckPoint", end + 5, GROUND + 1.0, "CheckPoint2")
 L.deco(end + 8, GENTIAN)
 end = hill_over_pit(end + 12, "Hedgehog4")
 L.obj("Scaffold", end + 4, GROUND + 1.0, "Scaffold")
-end = thrown_onto_shelf(end + 12, "Shelf4", length=40, hogs=[16, 33], chasm=True)
+L.obj("CheckPoint", end + 1, GROUND + 1.0, "CheckPointShelf4")   # before the long shelf and its chasm
+# the long shelf breaks off over a chasm eight wide, jumped at full speed from its last unit
+end = thrown_onto_shelf(end + 12, "Shelf4", length=40, hogs=[16, 26], chasm=True, gap=8)
 L.obj("CheckPoint", end + 5, GROUND + 1.0, "CheckPoint3")
 L.deco(end + 9, ICE)
 L.cage(end + 13, GROUND, "Cage2")
-L.warned_pit(end + 27, 5, star="Star3")
-L.deco(end + 37, BOULDER)
-L.finish(end + 39)
-assert end + 39 + 26 <= W - 10, end
+pit_end = L.warned_pit(end + 27, 5, star="Star3")
+L.deco(pit_end + 5, BOULDER)
+L.finish(pit_end + 7)
+assert pit_end + 7 + 26 <= W - 10, pit_end
 L.write_evening(__file__, emit)

@@ -6,14 +6,15 @@
 # then one at the far end of a high shelf that a mushroom throws the ball up to, past a
 # hedgehog; then a hill with a hedgehog between a lever and its gate, and a pit behind the
 # gate; last two gates in a row, the second one's lever on a long shelf over a chasm past two
-# hedgehogs.
+# hedgehogs. The pit behind the third gate is eight wide and a last chasm follows the last
+# captive: there a careless thumb loses.
 #   python3 tools/gen/level37.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
 from generated import emit
 from levelkit.mountain_evening import EveningLevel, GROUND, GENTIAN, BOULDER, FROSTED
 
-W = 364
+W = 368
 L = EveningLevel(37, W)
 L.start()
 TOP = GROUND + 3          # the shelves' height
@@ -38,7 +39,7 @@ def hill_before_gate(x, name, star):
     L.hedgehog(t0 + 14, GROUND + 3, name + "Hedgehog")
     L.coin_line(t0 + 1, t0 + 4, GROUND + 3.6)
     L.slope(t0 + 18, GROUND + 3, GROUND)
-    L.warned_pit(gate_x + 8, 4, star=star)
+    L.warned_pit(gate_x + 8, 8, star=star)   # eight wide: hopped only from the last stride before it
     return gate_x + 12
 
 
@@ -58,6 +59,8 @@ L.obj("MineCart", gate4 + 4, GROUND + 0.75, "Cart")
 gate = L.lever_on_shelf(gate4 + 12, "Gate5", [HOG_ON_SHELF, HOG_ON_SHELF + 14], chasm=True, star="Star3")
 L.cage(gate + 10, GROUND, "Cage3")
 L.deco(gate + 16, BOULDER)
-L.finish(gate + 20)
-assert gate + 20 + 26 <= W - 10, gate
+L.warned_pit(gate + 28, 7)   # seven wide, 18 columns past the cage (the ball at full speed again),
+L.slope(gate + 27, GROUND, GROUND - 1)   # its takeoff column falling into it
+L.finish(gate + 38)
+assert gate + 38 + 26 <= W - 10, gate
 L.write_evening(__file__, emit)

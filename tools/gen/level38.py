@@ -4,7 +4,7 @@
 # the ball up onto hedgehogs' shelves, mountain lakes (the floating ball cannot jump: it swims
 # to the slope out) and crushers on a beat, first each alone, then in pairs: a crusher over a
 # bridge, a mushroom over a chasm, a lake straight onto a bridge under a crusher. Two
-# captives in cages on open ground.
+# captives in cages on open ground, each followed by a long chasm where a careless thumb loses.
 #   python3 tools/gen/level38.py [--check]   (--check: fail if the committed file differs)
 # OUT=<path> writes elsewhere (for trying a change).
 # Each part is laid out from its own left edge x, so parts can be moved as a whole.
@@ -13,7 +13,7 @@ from levelkit import SIGN
 from levelkit.mountain_evening import EveningLevel, GROUND, THROW_RUN, EDELWEISS, GENTIAN, BOULDER, FROSTED
 from levelkit.mountain_lakes import mountain_water_look
 
-W = 352
+W = 356
 L = EveningLevel(38, W)
 L.start()
 TOP = GROUND + 3
@@ -56,7 +56,8 @@ L.lake(end + 14, end + 30, "Lake1")
 L.cage(end + 42, GROUND, "Cage1")
 L.crusher(CRUSHERS["Crusher1"][0], "Crusher1", beat=CRUSHERS["Crusher1"][1])
 L.coins([(CRUSHERS["Crusher1"][0], GROUND + 0.6)])
-L.warned_pit(end + 62, 4, star="Star1")
+L.warned_pit(end + 62, 7, star="Star1")   # seven wide, its takeoff column falling into it:
+L.slope(end + 61, GROUND, GROUND - 1)      # the hop is taken from the last stride before the slope
 L.obj("CheckPoint", end + 74, GROUND + 1.0, "CheckPoint2")
 bridge(end + 80, 12, "CrushPlank")
 L.crusher(CRUSHERS["Crusher2"][0], "Crusher2", beat=CRUSHERS["Crusher2"][1])
@@ -69,9 +70,9 @@ bridge(end + 33, 12, "LakePlank")
 L.crusher(CRUSHERS["Crusher3"][0], "Crusher3", beat=CRUSHERS["Crusher3"][1])
 L.obj("Pine", end + 49, GROUND + 1.5, "PineLake")
 L.cage(end + 58, GROUND, "Cage2")
-L.warned_pit(end + 70, 4, star="Star3")
-L.deco(end + 78, BOULDER)
-L.finish(end + 82)
-assert end + 82 + 26 <= W - 10, end
+L.warned_pit(end + 76, 8, star="Star3")   # eight wide, 18 columns on from the cage: the ball is
+L.deco(end + 85, BOULDER)                  # back on the ground and at full speed before it
+L.finish(end + 86)
+assert end + 86 + 26 <= W - 10, end
 mountain_water_look(L, evening=True)
 L.write_evening(__file__, emit)

@@ -48,6 +48,11 @@ struct Curve {
     float SampleNumber(float t) const;
     Color SampleColor(float t) const;
     const std::string& SampleText(float t) const;
+    // The same, starting the key search from `key` (the key found last time, kept by the
+    // caller): a playhead moving on mostly stays between the same two keys.
+    float SampleNumber(float t, int& key) const;
+    Color SampleColor(float t, int& key) const;
+    const std::string& SampleText(float t, int& key) const;
 };
 
 struct AnimationEvent {

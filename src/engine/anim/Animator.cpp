@@ -34,6 +34,7 @@ struct Playhead {
     double time = 0;
     double prevNormalized = 0;
     bool fresh = true;  // the first advance includes events at the start time
+    mutable anim::PassTime pass;  // a looping clip's time within its pass
 };
 
 struct PendingEvent {
@@ -71,7 +72,7 @@ struct Animator::Impl {
     float LocalTime(const Playhead& p) const {
         const AnimationClip* clip = Clip(p);
         if (!clip || clip->length <= 0) return 0;
-        if (clip->loop) return float(std::fmod(p.time, double(clip->length)));
+        if (clip->loop) return float(p.pass.Of(p.time, double(clip->length)));
         return float(std::min(p.time, double(clip->length)));
     }
     float StateSpeed(const Playhead& p) const {
@@ -393,6 +394,7 @@ void Animator::Evaluate(float deltaTime) {
 void Animator::TryTransitions(bool sourceWasFresh) {
     Impl& m = *impl_;
     const AnimatorController& c = *m.ctrl;
+    if (c.transitions.empty()) return;  // a coin that only spins
     const AnimationClip* clip = m.Clip(m.cur);
     bool loops = clip && clip->loop && clip->length > 0;
     double now = m.Normalized(m.cur);
@@ -508,23 +510,23 @@ void Animator::ApplyPose() {
         const Curve* dc = dstClip && m.clipCurveOf[dstClipIx][bi] >= 0 ? &dstClip->curves[m.clipCurveOf[dstClipIx][bi]] : nullptr;
         switch (b.valueType) {
             case Curve::ValueType::Number: {
-                float a = sc ? sc->SampleNumber(srcT) : b.restNumber;
+                float a = sc ? sc->SampleNumber(srcT, b.srcKey.For(*sc)) : b.restNumber;
                 float v = a;
                 if (blending) {
-                    float d = dc ? dc->SampleNumber(dstT) : b.restNumber;
+                    float d = dc ? dc->SampleNumber(dstT, b.dstKey.For(*dc)) : b.restNumber;
                     v = anim::IsDiscrete(b) ? (w >= 0.5f ? d : a) : Lerp(a, d, w);
                 }
                 anim::WriteNumber(b, v);
                 break;
             }
             case Curve::ValueType::Color: {
-                Color a = sc ? sc->SampleColor(srcT) : b.restColor;
-                anim::WriteColor(b, blending ? Color::Lerp(a, dc ? dc->SampleColor(dstT) : b.restColor, w) : a);
+                Color a = sc ? sc->SampleColor(srcT, b.srcKey.For(*sc)) : b.restColor;
+                anim::WriteColor(b, blending ? Color::Lerp(a, dc ? dc->SampleColor(dstT, b.dstKey.For(*dc)) : b.restColor, w) : a);
                 break;
             }
             case Curve::ValueType::Text: {
-                const std::string& a = sc ? sc->SampleText(srcT) : b.restText;
-                anim::WriteText(b, blending && w >= 0.5f ? (dc ? dc->SampleText(dstT) : b.restText) : a);
+                const std::string& a = sc ? sc->SampleText(srcT, b.srcKey.For(*sc)) : b.restText;
+                anim::WriteText(b, blending && w >= 0.5f ? (dc ? dc->SampleText(dstT, b.dstKey.For(*dc)) : b.restText) : a);
                 break;
             }
         }

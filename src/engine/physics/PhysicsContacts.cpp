@@ -155,13 +155,13 @@ void PhysicsWorld::FindKinematicOverlaps(std::vector<std::pair<Collider*, Collid
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
             const Collider* mine = ColliderOf(f);
             int layer = mine && mine->gameObject() ? int(mine->gameObject()->layer) : -1;
-            uint32_t layers = layer >= 0 && layer < 32 ? uint32_t(Physics::GetLayerCollisionMask(layer)) : ~0u;
+            uint64_t layers = strips::kNoObject | strips::kOddLayer |
+                              (layer >= 0 && layer < 32 ? uint32_t(Physics::GetLayerCollisionMask(layer)) : ~0u);
             for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
                 q.fixture = f;
                 q.child = i;
                 if (treeOnly) world_->QueryAABB(&q, f->GetAABB(i));
-                else stills_.ForEachOverlapping(*world_, colliders_, f->GetAABB(i), layers, !f->IsSensor(),
-                                                [&](b2Fixture* other) { q.ReportFixture(other); });
+                else ForEachProxyNear(f->GetAABB(i), layers, true, !f->IsSensor(), [&](b2Fixture* other, int) { q.ReportFixture(other); });
             }
         }
     }

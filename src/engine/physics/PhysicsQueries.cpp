@@ -171,6 +171,38 @@ std::vector<Collider*>& CollidersAt(b2World& world, Vec2 point, int mask, bool a
     return found;
 }
 
+// The nearest hit of a ray from the proxies near it, when one proxy alone is nearest:
+// the tree's walk then ends on that hit whatever order it visits them in. The box is the
+// one the walk starts from, so every proxy it could report is looked at. Returns false
+// when two proxies are hit at the same nearest fraction (the walk's order decides).
+bool NearestHitNearby(Vec2 origin, Vec2 end, int mask, RayCollector& rays) {
+    b2RayCastInput input;
+    input.maxFraction = 1.0f;
+    input.p1 = ToB2(origin);
+    input.p2 = ToB2(end);
+    b2Vec2 t = input.p1 + input.maxFraction * (input.p2 - input.p1);
+    b2AABB box;
+    box.lowerBound = b2Min(input.p1, t);
+    box.upperBound = b2Max(input.p1, t);
+    b2Fixture* nearest = nullptr;
+    b2RayCastOutput best{};
+    bool tie = false;
+    auto consider = [&](b2Fixture* f, int child) {
+        b2RayCastOutput output;
+        if (!Masked(f, mask) || !f->RayCast(&output, input, child)) return;
+        if (nearest && output.fraction == best.fraction) tie = true;
+        if (nearest && output.fraction >= best.fraction) return;
+        nearest = f, best = output, tie = false;
+    };
+    PhysicsWorld::Get().ForEachProxyNear(box, uint64_t(uint32_t(mask)) | strips::kOddLayer, false, false, consider);
+    if (tie) return false;
+    if (nearest) {
+        float fraction = best.fraction;
+        rays.Report(nearest, (1.0f - fraction) * input.p1 + fraction * input.p2, best.normal, fraction);
+    }
+    return true;
+}
+
 // The hits along a ray into `out` (cleared first), nearest first; only the first unless `all`.
 void Cast(Vec2 origin, Vec2 direction, float distance, int mask, bool all, std::vector<RaycastHit>& out) {
     b2World& world = World();
@@ -193,11 +225,13 @@ void Cast(Vec2 origin, Vec2 direction, float distance, int mask, bool all, std::
     rays.hits.clear();
     rays.mask = mask;
     rays.all = all;
-    b2RayCastInput input;
-    input.maxFraction = 1.0f;
-    input.p1 = ToB2(origin);
-    input.p2 = ToB2(origin + dir * distance);
-    rays.broadPhase->RayCast(&rays, input);
+    if (all || !NearestHitNearby(origin, origin + dir * distance, mask, rays)) {
+        b2RayCastInput input;
+        input.maxFraction = 1.0f;
+        input.p1 = ToB2(origin);
+        input.p2 = ToB2(origin + dir * distance);
+        rays.broadPhase->RayCast(&rays, input);
+    }
     for (RaycastHit& h : rays.hits) h.distance = h.fraction * distance;
     std::sort(rays.hits.begin(), rays.hits.end(), [](auto& a, auto& b) { return a.fraction < b.fraction; });
     for (RaycastHit& h : rays.hits) {

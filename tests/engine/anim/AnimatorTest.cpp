@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <random>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/internal/AnimatorPieces.h"
 #include "engine/data/Assets.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/core/Log.h"
@@ -125,6 +128,25 @@ TEST(ClipCurve, SamplesEachInterpolationAndHoldsOutsideItsKeys) {
 }
 
 // A scene-set curve read from data, as the reward wheel's spin uses one.
+// A looping clip's time within its pass is carried on from frame to frame instead of
+// divided out every frame: it must stay the exact remainder, pass after pass, for frame
+// steps large and small, lengths that binary fractions cannot hold, and jumps back.
+TEST(ClipPassTime, StaysTheExactRemainderOverLongRuns) {
+    std::mt19937 rng(7);
+    for (double length : {0.7, 1.6, 1.0 / 3, 0.001, 5.0}) {
+        SCOPED_TRACE(length);
+        anim::PassTime pass;
+        double time = 0;
+        std::uniform_real_distribution<double> step(0, length * 0.5);
+        for (int i = 0; i < 200000; ++i) {
+            if (i % 997 == 0) time *= 0.75;                          // now and then back a quarter
+            else if (i % 991 == 0) time = 1e-9 * double(i % 7 + 1);  // or back to the start
+            else time += double(float(step(rng))) * (i % 991 == 1 ? 1e4 : 1);  // a long frame after it
+            ASSERT_EQ(pass.Of(time, length), std::fmod(time, length)) << "at " << time;
+        }
+    }
+}
+
 TEST(SceneCurve, ReadsFromSceneDataAndEvaluatesHermiteSegments) {
     Engine::Get().ResetWorld();
     SceneObject* o = Scene::Current().CreateObject("Wheel");

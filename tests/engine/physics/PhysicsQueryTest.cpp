@@ -102,6 +102,26 @@ TEST_F(PhysicsTest, RaysStartingInsideSeeTheShapesAsTheyAreNow) {
     EXPECT_EQ(Physics::OverlapPoint({5.2f, 0}), nullptr);
 }
 
+// Rays look at the shapes near them: a body that flew far in its steps, a static box
+// moved by hand far away and a ground wider than the level's strips are all seen where
+// they are now.
+TEST_F(PhysicsTest, RaysSeeShapesWhereTheyAreAfterStepsAndMoves) {
+    Physics::gravity = {0, 0};
+    SceneObject* ball = Ball("Ball", {0, 0}, 0.5f);
+    ball->GetComponent<Rigidbody>()->setVelocity({50, 0});
+    SceneObject* crate = Box("Crate", {0, 5}, {1, 1});
+    Ground({0, -10}, {200, 1});
+    auto down = [](Vec2 from) { return Physics::Raycast(from, {0, -1}, 2).object; };
+    EXPECT_EQ(down({0, 1.2f}), ball);
+    Steps(10);  // ten metres on
+    EXPECT_EQ(down({0, 1.2f}), nullptr);
+    EXPECT_EQ(down({ball->transform().position().x, 1.2f}), ball);
+    crate->transform().setPosition(Vec2{-30, 5});
+    EXPECT_EQ(down({0, 6.2f}), nullptr);
+    EXPECT_EQ(down({-30, 6.2f}), crate);
+    EXPECT_EQ(down({70, -8.7f})->name, "Ground");
+}
+
 TEST_F(PhysicsTest, OverlapsAndBounds) {
     Physics::gravity = {0, 0};
     SceneObject* box = Box("Box", {2, 0}, {2, 1});

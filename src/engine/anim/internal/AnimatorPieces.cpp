@@ -69,6 +69,15 @@ bool FieldNumber(const FieldInfo& f, void* p, int channel, float* read, const fl
 
 }  // namespace
 
+double PassTime::Of(double time, double length) {
+    if (time == at) return value;
+    double sum = value + (time - at);
+    bool carried = at > 0 && time > at && time <= 2 * at && sum < length;
+    value = carried ? sum : std::fmod(time, length);
+    at = time;
+    return value;
+}
+
 bool FirstTime(const std::string& key) {
     static std::mutex m;
     static std::set<std::string> seen;

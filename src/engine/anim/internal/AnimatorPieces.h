@@ -27,6 +27,24 @@ struct Binding {
     float restNumber = 0;
     Color restColor;
     std::string restText;
+    // The keys the last samples of the playing and the blended-in curve lay after.
+    struct KeyHint {
+        const Curve* curve = nullptr;
+        int key = -2;
+        int& For(const Curve& c) {
+            if (curve != &c) curve = &c, key = -2;
+            return key;
+        }
+    };
+    KeyHint srcKey, dstKey;
+};
+
+// fmod(time, length) of a looping clip's playhead, carried on from the last answer: while
+// the time moves on by less than it already was (so the step is an exact difference)
+// and stays in the same pass, the last remainder plus the step is the exact remainder.
+struct PassTime {
+    double at = -1, value = 0;  // the last time asked about and its remainder
+    double Of(double time, double length);
 };
 
 // True the first time a key is seen: data faults are worth one log line each.

@@ -15,7 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/internal/SolidShapeIndex.h"
-#include "engine/physics/internal/StillFixtureIndex.h"
+#include "engine/physics/internal/FixtureStrips.h"
 
 namespace eng {
 
@@ -60,15 +60,22 @@ public:
     // The collider is looked at by the next sync (a field or its place changed).
     void QueueSync(Collider& c);
 
-    // Puts a body at a pose (every move of a body by hand goes through here: a static
-    // one that moves makes the still fixtures' strips again).
+    // Puts a body at a pose (every move of a body by hand goes through here: the proxies'
+    // strips follow it).
     void Teleport(b2Body& b, const b2Vec2& position, float angle) {
         b.SetTransform(position, angle);
-        if (b.GetType() == b2_staticBody) stills_.Invalidate();
+        if (b.GetType() == b2_staticBody) strips_.Invalidate();
+        else strips_.MovingMoved();
     }
 
     // Applies a body's mass setting to its Box2D body.
     void ApplyMass(Rigidbody& rb);
+
+    // The proxies near `box` (see FixtureStrips).
+    template <class Report>
+    void ForEachProxyNear(const b2AABB& box, uint64_t layers, bool stillOnly, bool triggersOnly, Report&& report) {
+        strips_.ForEachOverlapping(*world_, colliders_, box, layers, stillOnly, triggersOnly, report);
+    }
 
     // The colliders on `mask`'s layers whose shapes hold `point` (see SolidShapeIndex).
     SolidShapeIndex::Found FindSolidsAt(b2Vec2 point, const b2AABB& box, int mask, Collider** one) {
@@ -175,7 +182,7 @@ private:
     // tells whether a collider's body, as last looked up, can still be the same.
     unsigned long long bodyRegistrations_ = 0;
     SolidShapeIndex solids_;
-    StillFixtureIndex stills_;
+    FixtureStrips strips_;
     std::vector<std::pair<Collider*, Collider*>> kinematicFound_;  // reused by every step
     // Colliders the next sync looks at: those marked dirty, those whose transform or a
     // parent of it moved (Transform's moved list), all of them when a layer changed.
@@ -202,6 +209,11 @@ private:
     long long stepCount_ = 0;
     Vec2 appliedGravity_{0, 0};
 };
+
+// A teleported body's sleeping neighbours would keep stale touches: wake them.
+inline void WakeTouching(b2Body* b) {
+    for (b2ContactEdge* e = b->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+}
 
 // Changes made on this transform itself (its parents' excluded).
 inline unsigned OwnChanges(const Transform& t) { return t.changeCount() - (t.parent() ? t.parent()->changeCount() : 0); }
