@@ -141,6 +141,17 @@ add_test(NAME level06_ball_that_leaves_the_falling_step_climbs_the_stone_step
 set_tests_properties(level06_ball_that_leaves_the_falling_step_climbs_the_stone_step PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 
+# Level 6: the third star, over the last falling platform's far side, is in reach of a hop from
+# the ground there; a ball that rode the platform down and rolled on to the shut door hops the
+# tipping bridge's dip back to the left, takes the star and still finishes.
+add_test(NAME level06_ball_that_misses_the_third_star_comes_back_for_it
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=6
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level06_misses_the_third_star_and_comes_back.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/third_star06
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
+set_tests_properties(level06_ball_that_misses_the_third_star_comes_back_for_it PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+
 # Level 35: the star over the falling platform is taken whichever way the ball leaves it.
 # The platform never comes back, so the star is low enough to take with a jump from the
 # ledge under it (a ball that rolls off without hopping comes back for it); and it lies in
