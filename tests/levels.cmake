@@ -141,6 +141,17 @@ add_test(NAME level06_ball_that_leaves_the_falling_step_climbs_the_stone_step
 set_tests_properties(level06_ball_that_leaves_the_falling_step_climbs_the_stone_step PROPERTIES
                      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 
+# Level 6: the third star, over the last falling platform's far side, is in reach of a hop from
+# the ground there; a ball that rode the platform down and rolled on to the shut door hops the
+# tipping bridge's dip back to the left, takes the star and still finishes.
+add_test(NAME level06_ball_that_misses_the_third_star_comes_back_for_it
+         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=6
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level06_misses_the_third_star_and_comes_back.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/third_star06
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
+set_tests_properties(level06_ball_that_misses_the_third_star_comes_back_for_it PROPERTIES
+                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+
 # Level 35: the star over the falling platform is taken whichever way the ball leaves it.
 # The platform never comes back, so the star is low enough to take with a jump from the
 # ledge under it (a ball that rolls off without hopping comes back for it); and it lies in
@@ -171,6 +182,23 @@ foreach(road misses_the_raft_jump_and_hops_back misses_the_high_pier_and_climbs_
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
   set_tests_properties(level15_ball_that_${road}_for_the_star PROPERTIES
                        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+endforeach()
+
+# Levels 34, 35, 36: the chasm each crosses late on can be jumped back from its far side, so a
+# ball that reached the shut door without a star or a captive can go back for it (on 35 and 36
+# a slope straight after the far edge threw a ball rolling back over the chasm before it could
+# jump). Each case: level, the road's script, seconds, and the box on the near side it ends in.
+foreach(road "34 mine_shaft 64 180 191 4" "35 last_chasm 57 225 237 8" "36 shelf_chasm 62 300 319 7")
+  string(REPLACE " " ";" f "${road}")
+  list(GET f 0 n)
+  list(GET f 1 what)
+  list(GET f 2 seconds)
+  list(GET f 3 minx)
+  list(GET f 4 maxx)
+  list(GET f 5 miny)
+  ball_ends_up_at_test(level${n}_ball_jumps_back_over_the_${what} LEVEL ${n} SECONDS ${seconds}
+                       MINX ${minx} MAXX ${maxx} MINY ${miny}
+                       SCRIPT level${n}_jumps_back_over_the_${what}.txt WORK back_over_the_${what}${n})
 endforeach()
 
 # Level 19: the stone over the snake's pen stops above the snake; pounding to the floor it

@@ -13,7 +13,7 @@
 from generated import emit
 from levelkit import Level, SIGN, BUSH, RED_FLOWER, YELLOW_FLOWER, TUFT, ROCK, FENCE, MUSHROOM, spiked_dip
 
-W = 222
+W = 232
 L = Level(6, W)
 L.flat(0, 2, 10)
 L.flat(W - 2, W, 10)
@@ -41,7 +41,7 @@ def drop_dip(x):
     L.obj("DropSinglePlatform", x + 7.8, 3.75, "DipDrop")
     L.coin_arc(x - 0.5, x + 7.3, 4.5, 2.3, 5)
     L.coins([(x + 9.5, 5.9), (x + 10.6, 6.6)])
-    L.obj("StarPickup", x + 11.6, 7.1, "Star1")
+    L.obj("StarPickup", x + 11.6, 6.6, "Star1")
 
 
 
@@ -62,7 +62,14 @@ def plank_bridge(x):
     for i in range(9):
         L.obj("BridgeTrap", x + 0.5 + i, 3.85, "Plank%d" % i)
     L.coin_line(x + 1, x + 10, 4.6)
-    L.deco(x + 14, FENCE)
+    L.deco(x + 12, FENCE)
+    kerb(x + 15)
+
+
+def kerb(x):
+    """A kerb one high: the rolling ball comes to rest against it and hops over, so what
+    follows starts from a known place however the dips before it delayed the ball."""
+    L.block(x, x + 1, 5, 4)
 
 
 def drop_stairs(x):
@@ -89,7 +96,7 @@ def finale(x):
     spiked_dip(L, x, 8, "Drop3Spike")
     L.obj("DropSinglePlatform", x + 4.5, 3.75, "Drop3")
     L.coin_arc(x - 3.5, x + 4, 4.5, 2.3, 4)
-    L.obj("StarPickup", x + 8.5, 7.3, "Star3")
+    L.obj("StarPickup", x + 8.5, 6.6, "Star3")
     L.coins([(x + 6.3, 6.5), (x + 10.7, 6.5)])
     L.deco(x + 15, SIGN)
     L.flat(x + 18, x + 21, 1)
@@ -106,10 +113,11 @@ L.deco(70, BUSH)
 two_drops(77)
 L.obj("CheckPoint", 113, 5.0, "CheckPoint2")
 plank_bridge(119)
-drop_stairs(142)
-L.obj("CheckPoint", 162, 5.0, "CheckPoint3")
-finale(170)
-L.coin_line(200, 208, 4.6)
-L.deco(211, BUSH)
-L.obj("ExitDoor", 214, 5.25, "Exit")
+drop_stairs(146)
+L.obj("CheckPoint", 166, 5.0, "CheckPoint3")
+kerb(168)
+finale(180)
+L.coin_line(210, 218, 4.6)
+L.deco(221, BUSH)
+L.obj("ExitDoor", 224, 5.25, "Exit")
 L.write(__file__, emit)

@@ -13,7 +13,7 @@ from levelkit import Level, SIGN
 from levelkit.mountain_lakes import PINE_SMALL, EDELWEISS, GENTIAN, ICE, BOULDER, FROSTED
 from levelkit.mountain_mine import lever_lift, crusher, pen, mountain_lift_look
 
-W, TOP = 294, 4
+W, TOP = 299, 4
 L = Level(35, W)
 L.flat(0, 2, 14)
 L.flat(W - 2, W, 14)
@@ -91,13 +91,15 @@ def last_ledge(x, top):
 def scaffold_gap(x, top):
     """The last scaffold ends over a chasm 8 wide to a rock ledge as high: the hardest jump of
     the level, taken at full speed from the last unit before the edge (its window is about 10
-    frames, and the hops before it shift when the ball gets there). Returns the column past
-    the far ledge."""
+    frames, and the hops before it shift when the ball gets there). The far ledge is long
+    enough for a ball stopped on it to roll back and jump the chasm the other way (a slope
+    straight after the edge throws a ball rolling up it over the chasm before it can jump).
+    Returns the column past the far ledge."""
     L.deco(x - 3, SIGN)
     L.pit(x, x + 8)
-    L.flat(x + 8, x + 12, top)
+    L.flat(x + 8, x + 17, top)
     L.coin_arc(x - 1, x + 9, top + 0.6, 2.4, 5)
-    return x + 12
+    return x + 17
 
 
 start(0)

@@ -15,7 +15,7 @@ from generated import emit
 from levelkit import SIGN
 from levelkit.mountain_evening import EveningLevel, GROUND, THROW_RUN, EDELWEISS, GENTIAN, BOULDER, FROSTED, ICE
 
-W = 410
+W = 415
 L = EveningLevel(36, W)
 L.start()
 
@@ -28,8 +28,9 @@ SHELF_GAP, LANDING, HOG_AFTER_LANDING = 5, 11.7, 14
 def shelf(x0, top, length, hogs, name, gap=None):
     """Ground at height `top` over columns [x0, x0+length) with hedgehogs at the given
     offsets, sloping back down at its end; with `gap` the shelf breaks off there over a chasm
-    that wide and goes on as high for four columns beyond it before the slope. Returns the
-    column where the slope ends."""
+    that wide and goes on as high for nine columns beyond it before the slope, room for a ball
+    stopped there to roll back and jump the chasm the other way. Returns the column where the
+    slope ends."""
     L.flat(x0, x0 + length, top)
     for k, off in enumerate(hogs):
         L.hedgehog(x0 + off, top, "%sHedgehog%d" % (name, k + 1))
@@ -38,8 +39,8 @@ def shelf(x0, top, length, hogs, name, gap=None):
         L.deco(x0 + length - 3, SIGN)
         L.pit(x0 + length, x0 + length + gap)
         L.coin_arc(x0 + length - 1, x0 + length + gap + 1, top + 0.6, 2.4, 5)
-        x0 += gap + 4
-        L.flat(x0 + length - 4, x0 + length, top)
+        x0 += gap + 9
+        L.flat(x0 + length - 9, x0 + length, top)
     return L.slope(x0 + length, top, GROUND)
 
 
