@@ -60,13 +60,20 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationFocus(bool focused) {}
 
-    // Contacts: the other collider, and for solid contacts the collision details.
-    virtual void OnCollisionEnter2D(const Collision& c) {}
-    virtual void OnCollisionStay2D(const Collision& c) {}
-    virtual void OnCollisionExit2D(const Collision& c) {}
-    virtual void OnTriggerEnter2D(Collider* other) {}
-    virtual void OnTriggerStay2D(Collider* other) {}
-    virtual void OnTriggerExit2D(Collider* other) {}
+    // Contacts: the other collider, and for solid contacts the collision details. The
+    // empty defaults mark the callback deaf: physics calls it no more on this component.
+    virtual void OnCollisionEnter2D(const Collision& c) { deafContacts_ |= kDeafCollisionEnter; }
+    virtual void OnCollisionStay2D(const Collision& c) { deafContacts_ |= kDeafCollisionStay; }
+    virtual void OnCollisionExit2D(const Collision& c) { deafContacts_ |= kDeafCollisionExit; }
+    virtual void OnTriggerEnter2D(Collider* other) { deafContacts_ |= kDeafTriggerEnter; }
+    virtual void OnTriggerStay2D(Collider* other) { deafContacts_ |= kDeafTriggerStay; }
+    virtual void OnTriggerExit2D(Collider* other) { deafContacts_ |= kDeafTriggerExit; }
+    enum : unsigned char {
+        kDeafCollisionEnter = 1, kDeafCollisionStay = 2, kDeafCollisionExit = 4,
+        kDeafTriggerEnter = 8, kDeafTriggerStay = 16, kDeafTriggerExit = 32
+    };
+    // Whether the contact callback `callback` (one kDeaf bit) is known to do nothing.
+    bool DeafTo(unsigned char callback) const { return (deafContacts_ & callback) != 0; }
 
     // A field was written through the field table while the component lives (an
     // animation keying it): components that cache what their fields make hear it here.
@@ -91,6 +98,7 @@ private:
     bool destroyQueued_ = false;
     enum : unsigned char { kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4 };
     unsigned char idlePhases_ = 0;  // phases whose empty default has run
+    unsigned char deafContacts_ = 0;  // contact callbacks whose empty default has run
     void MarkIdle(unsigned char phase) {
         idlePhases_ |= phase;
         ListsChanged();

@@ -2,6 +2,7 @@
 // away); they are buffered per collider pair and sent to the behaviours afterwards, so
 // callbacks may change the world freely.
 #include <algorithm>
+#include <cstring>
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/internal/PhysicsWorld.h"
@@ -73,6 +74,8 @@ PhysicsWorld::Pair& PhysicsWorld::NewPair(const PairKey& key, bool trigger) {
     p.enterVelocityB = BodyVelocity(p.b);
     p.manual = false;
     p.contacts.clear();
+    p.pointsKeys.clear();
+    p.heardAt = ~0ull;
     pendingEnters_.insert(p.id);
     order_.emplace(p.id, &p);
     events_.push_back(MakeEvent(EventKind::Enter, p));
@@ -269,13 +272,22 @@ void PhysicsWorld::Flush() {
     flushing_ = false;
 }
 
+void PhysicsWorld::WorkOutHearing(Pair& p) {
+    if (p.heardAt == Component::listsVersion()) return;
+    p.heardA = Hears(p.a, BodyObject(p.a));
+    p.heardB = Hears(p.b, BodyObject(p.b));
+    p.heardAt = Component::listsVersion();
+}
+
 void PhysicsWorld::DispatchStays() {
     // Oldest pair first keeps runs repeatable whatever the hash order. Pairs nobody
     // hears (crates resting on plain ground) are left out before any callback runs.
     auto& items = stayItems_;
     items.clear();
-    for (auto& [id, p] : order_)
-        if (Hears(p->a, BodyObject(p->a)) || Hears(p->b, BodyObject(p->b))) items.emplace_back(id, p);
+    for (auto& [id, p] : order_) {
+        WorkOutHearing(*p);
+        if (p->heardA || p->heardB) items.emplace_back(id, p);
+    }
     unsigned long long erasures = pairErasures_;
     for (auto [id, p] : items) {
         // A callback that ended pairs may have ended this one: look it up again.
@@ -308,6 +320,43 @@ void PointsFor(const std::vector<b2Contact*>& contacts, const Collider* a, std::
     }
 }
 
+bool Active(const b2Body* b) { return b->IsAwake() && b->GetType() != b2_staticBody; }
+
+}  // namespace
+
+void PhysicsWorld::PointsOfPair(Pair& pair, const Collider* side, std::vector<ContactPoint>& out) {
+    const auto& contacts = pair.contacts;
+    bool resting = std::all_of(contacts.begin(), contacts.end(), [](const b2Contact* c) {
+        return !Active(c->GetFixtureA()->GetBody()) && !Active(c->GetFixtureB()->GetBody());
+    });
+    if (!resting || contacts.empty()) {
+        pair.pointsKeys.clear();
+        PointsFor(contacts, side, out);
+        return;
+    }
+    auto sameKey = [](const PointsKey& k, const b2Contact* c) {
+        const b2Contact* m = c;
+        return k.touching == m->IsTouching() &&
+               std::memcmp(&k.manifold, const_cast<b2Contact*>(m)->GetManifold(), sizeof(b2Manifold)) == 0 &&
+               std::memcmp(&k.poseA, &m->GetFixtureA()->GetBody()->GetTransform(), sizeof(b2Transform)) == 0 &&
+               std::memcmp(&k.poseB, &m->GetFixtureB()->GetBody()->GetTransform(), sizeof(b2Transform)) == 0;
+    };
+    bool same = pair.pointsKeys.size() == contacts.size();
+    for (size_t i = 0; same && i < contacts.size(); ++i) same = sameKey(pair.pointsKeys[i], contacts[i]);
+    if (!same) {
+        PointsFor(contacts, pair.a, pair.points);
+        pair.pointsKeys.clear();
+        for (const b2Contact* c : contacts)
+            pair.pointsKeys.push_back({c->IsTouching(), *c->GetManifold(), c->GetFixtureA()->GetBody()->GetTransform(),
+                                       c->GetFixtureB()->GetBody()->GetTransform()});
+    }
+    out.assign(pair.points.begin(), pair.points.end());
+    if (side != pair.a)
+        for (auto& p : out) p.normal = -p.normal;
+}
+
+namespace {
+
 // The body a report names: the collider's own when its object is the body object.
 Rigidbody* ReportedBody(const Collider* c, SceneObject* bodyObject) {
     if (!bodyObject) return nullptr;
@@ -318,10 +367,12 @@ Rigidbody* ReportedBody(const Collider* c, SceneObject* bodyObject) {
 
 }  // namespace
 
-void PhysicsWorld::Dispatch(EventKind kind, bool stay, Collider* a, Collider* b, bool trigger, const Pair* pair,
+void PhysicsWorld::Dispatch(EventKind kind, bool stay, Collider* a, Collider* b, bool trigger, Pair* pair,
                             SceneObject* bodyA, SceneObject* bodyB) {
     int phase = stay ? 1 : kind == EventKind::Enter ? 0 : 2;
-    bool hearA = Hears(a, bodyA), hearB = Hears(b, bodyB);
+    // A stay names the pair's own bodies: the pair's hearing, if still current, holds.
+    if (stay) WorkOutHearing(*pair);
+    bool hearA = stay ? pair->heardA : Hears(a, bodyA), hearB = stay ? pair->heardB : Hears(b, bodyB);
     if (!hearA && !hearB) return;  // plain ground against a plain crate: nobody to tell
     // When both sides hear, the first side's callbacks may destroy either collider.
     std::weak_ptr<void> lifeA, lifeB;
@@ -346,8 +397,8 @@ void PhysicsWorld::Dispatch(EventKind kind, bool stay, Collider* a, Collider* b,
     // Contact points only for the sides that hear (most stays have one: a crate on plain
     // ground); the other side's are the same points with the normals turned round.
     if (!pair) forA.contacts.clear(), forB.contacts.clear();
-    else if (hearA) PointsFor(pair->contacts, a, forA.contacts);
-    else PointsFor(pair->contacts, b, forB.contacts);
+    else if (hearA) PointsOfPair(*pair, a, forA.contacts);
+    else PointsOfPair(*pair, b, forB.contacts);
     // An enter tells the speeds of the impact, not what the solver left.
     bool enter = !stay && kind == EventKind::Enter && pair;
     Vec2 va = enter ? pair->enterVelocityA : BodyVelocity(a), vb = enter ? pair->enterVelocityB : BodyVelocity(b);
@@ -391,13 +442,24 @@ void Call(Component& comp, int phase, Collider* other, const Collision* collisio
     }
 }
 
-// Every component of an active object hears it; the list may grow while we call.
+unsigned char DeafBit(int phase, bool collision) {
+    static constexpr unsigned char kBits[2][3] = {
+        {Component::kDeafTriggerEnter, Component::kDeafTriggerStay, Component::kDeafTriggerExit},
+        {Component::kDeafCollisionEnter, Component::kDeafCollisionStay, Component::kDeafCollisionExit}};
+    return kBits[collision][phase];
+}
+
+// Every component of an active object hears it; the list may grow while we call. A
+// component whose callback is the empty default is passed over (calling it does nothing).
 void CallAll(SceneObject* o, int phase, Collider* other, const Collision* collision) {
     if (!o || o->IsDestroyed()) return;
+    unsigned char deaf = DeafBit(phase, collision != nullptr);
     auto life = o->lifetime();
     for (size_t i = 0; i < o->components().size(); ++i) {
-        if (life.expired() || !o->activeInHierarchy()) return;
+        if (life.expired()) return;
         Component* c = o->components()[i].get();
+        if (c->DeafTo(deaf)) continue;
+        if (!o->activeInHierarchy()) return;
         if (!c->IsDestroyed()) Call(*c, phase, other, collision);
     }
 }

@@ -280,3 +280,43 @@ TEST_F(PhysicsTest, MovingATriggerAwayFromASleepingBodyEndsTheOverlap) {
     Steps(2);
     EXPECT_EQ(Count("Area:texit:Ball"), 1);
 }
+
+// A crate asleep on the ground is told the same contact points every step, facing the
+// side that hears (whichever side of the pair that is), and new ones once it is moved.
+TEST_F(PhysicsTest, ASleepingTouchReportsItsPointsForTheHearingSideAndFollowsAMove) {
+    BodyType dyn = BodyType::Dynamic;
+    for (bool crateHears : {true, false}) {
+        SCOPED_TRACE(crateHears ? "the crate hears" : "the ground hears");
+        SetUp();
+        SceneObject* ground = Ground();
+        SceneObject* crate = Box("Crate", {0, 0.5f}, {1, 1}, &dyn);
+        ContactLog* l = Listen(crateHears ? crate : ground);
+        float up = crateHears ? 1 : -1;  // normals point at the side told
+        Steps(100);
+        ASSERT_TRUE(crate->GetComponent<Rigidbody>()->IsSleeping());
+        auto lastPoints = [&] {
+            EXPECT_FALSE(l->collisions.empty());
+            return l->collisions.empty() ? std::vector<ContactPoint>{} : l->collisions.back().contacts;
+        };
+        std::vector<ContactPoint> asleep = lastPoints();
+        ASSERT_EQ(asleep.size(), 2u);
+        for (const ContactPoint& p : asleep) {
+            EXPECT_NEAR(p.normal.y, up, 1e-3);
+            EXPECT_NEAR(std::fabs(p.point.x), 0.5f, 0.02f);
+        }
+        Steps(3);
+        std::vector<ContactPoint> later = lastPoints();
+        ASSERT_EQ(later.size(), asleep.size());
+        for (size_t i = 0; i < later.size(); ++i) {
+            EXPECT_EQ(later[i].point.x, asleep[i].point.x);
+            EXPECT_EQ(later[i].normal.y, asleep[i].normal.y);
+            EXPECT_EQ(later[i].normalImpulse, asleep[i].normalImpulse);
+        }
+        crate->GetComponent<Rigidbody>()->setPosition({3, crate->transform().position().y});
+        Steps(1);
+        for (const ContactPoint& p : lastPoints()) {
+            EXPECT_NEAR(std::fabs(p.point.x - 3), 0.5f, 0.02f);
+            EXPECT_NEAR(p.normal.y, up, 1e-3);
+        }
+    }
+}

@@ -128,6 +128,12 @@ private:
     void ApplyBuoyancy();
 
     // Contact events (PhysicsContacts.cpp).
+    // What one contact's points are worked out from.
+    struct PointsKey {
+        bool touching;
+        b2Manifold manifold;
+        b2Transform poseA, poseB;
+    };
     struct Pair {
         uint64_t id = 0;
         Collider* a = nullptr;
@@ -137,6 +143,16 @@ private:
         Vec2 enterVelocityA, enterVelocityB;  // body velocities as the touch began (before solving)
         bool manual = false;  // a kinematic trigger overlap found by our own test (Box2D skips those)
         std::vector<b2Contact*> contacts;
+        // The contact points for side a as last worked out, and what they were worked
+        // out from: while every contact's manifold and both poses read the same (bodies
+        // at rest), they are the same points.
+        std::vector<PointsKey> pointsKeys;
+        std::vector<ContactPoint> points;
+        // Whether each side hears contacts, as worked out when the component lists were
+        // at `heardAt` (Component::listsVersion): what it depends on cannot change
+        // without that growing or the pair ending.
+        unsigned long long heardAt = ~0ull;
+        bool heardA = false, heardB = false;
     };
     struct PairKey {
         const Collider* a;
@@ -165,8 +181,10 @@ private:
     void FindKinematicOverlaps(std::vector<std::pair<Collider*, Collider*>>& found, bool treeOnly);
     void EndManualPairs(const Collider* c);
     Pair& NewPair(const PairKey& key, bool trigger);
-    void Dispatch(EventKind kind, bool stay, Collider* a, Collider* b, bool trigger, const Pair* pair,
+    void Dispatch(EventKind kind, bool stay, Collider* a, Collider* b, bool trigger, Pair* pair,
                   SceneObject* bodyA, SceneObject* bodyB);
+    static void WorkOutHearing(Pair& p);
+    static void PointsOfPair(Pair& pair, const Collider* side, std::vector<ContactPoint>& out);
     void SendTo(Collider* self, SceneObject* bodyObject, Collider* other, int phase, const Collision* collision);
     Event MakeEvent(EventKind kind, const Pair& p) const;
 
