@@ -21,7 +21,7 @@ L.flat(0, 2, 10)
 L.flat(W - 2, W, 10)
 
 
-GAP_TARN = 40   # the tarn of the gap piers: three piers and two gaps of eight
+GAP_TARN = 40   # the tarn of the gap piers: three piers and two gaps of seven
 
 
 def start(x):
@@ -82,12 +82,12 @@ def pier_over_fish(x):
 
 def gap_piers(x):
     """Piers with gaps over piranha water: hop each gap; the second star above the second.
-    Each gap is eight wide, a full-speed hop's reach: the hop must come in the last unit of
-    the pier (a ball that falls in is bitten until it has lost its hearts). Returns the
-    tarn's right end."""
+    Each gap is seven wide (a ball that falls in is bitten until it has lost its hearts); the
+    solution hops the second one near the early end of its window, so a hasty hop falls in
+    while a late one still carries. Returns the tarn's right end."""
     L.deco(x - 4, SIGN)
     L.tarn(x, x + GAP_TARN, "GapTarn")
-    for x0, x1 in [(x, x + 7), (x + 14, x + 21), (x + 29, x + 39)]:
+    for x0, x1 in [(x, x + 7), (x + 14, x + 22), (x + 29, x + 39)]:
         L.pier(x0, x1, TOP + 1)
         L.coin_line(x0 + 1, x1 - 1, TOP + 1.6)
     L.coin_arc(x - 3.5, x + 2.5, TOP + 0.6, 2.2, 3)

@@ -95,14 +95,14 @@ def shelf_door(x):
 
 
 def mine_shaft(x):
-    """An open mine shaft across the way to the exit, eight wide: the level's one jump, taken
-    from the last unit before its edge by a ball still gathering speed from its hop off the
-    last cage (a window of about ten frames, and the cage's hop shifts it). Returns the column
-    past it."""
+    """An open mine shaft across the way to the exit, seven wide: the level's one jump, taken
+    by a ball still gathering speed from its hop off the last cage (the cage's hop shifts its
+    window). The solution jumps near the early end of the window: a hasty jump falls short,
+    a late one still carries. Returns the column past it."""
     L.deco(x - 3, SIGN)
-    L.pit(x, x + 8)
-    L.coin_arc(x - 1, x + 9, TOP + 0.6, 2.4, 5)
-    return x + 8
+    L.pit(x, x + 7)
+    L.coin_arc(x - 1, x + 8, TOP + 0.6, 2.4, 5)
+    return x + 7
 
 
 start(0)
@@ -116,7 +116,7 @@ end = shelf_door(end + 8)
 L.obj("CheckPoint", end + 5, TOP + 1.0, "CheckPoint4")     # before the last cage and the shaft
 L.obj("CaptiveCage", end + 12, TOP + 0.85, "Cage3")
 L.coin_arc(end + 8.5, end + 15.5, TOP + 0.6, 2.6, 5)
-end = mine_shaft(end + 20)
+end = mine_shaft(end + 21)
 for c, t in [(end + 4, ICE), (end + 10, GENTIAN), (end + 15, BOULDER)]:
     L.deco(c, t)
 L.coin_line(end + 3, end + 17, TOP + 0.6, 2)

@@ -358,7 +358,8 @@ void Animator::Evaluate(float deltaTime) {
     auto advance = [&](Playhead& p) {
         double d = double(dt) * m.StateSpeed(p);
         p.prevNormalized = m.Normalized(p);
-        if (const AnimationClip* clip = m.Clip(p)) CollectEvents(*clip, p.time, p.time + d, p.fresh, due);
+        if (const AnimationClip* clip = m.Clip(p); clip && !clip->events.empty())
+            CollectEvents(*clip, p.time, p.time + d, p.fresh, due);
         p.time += d;
         if (d > 0) p.fresh = false;
     };
@@ -502,12 +503,15 @@ void Animator::ApplyPose() {
     float srcT = m.LocalTime(m.cur), dstT = blending ? m.LocalTime(m.next) : 0.0f;
     int srcClipIx = m.cur.state >= 0 ? m.ctrl->states[m.cur.state].clip : -1;
     int dstClipIx = blending ? m.ctrl->states[m.next.state].clip : -1;
+    // Each clip's curve for each binding (-1: the clip does not key it).
+    const int* srcCurves = srcClip ? m.clipCurveOf[size_t(srcClipIx)].data() : nullptr;
+    const int* dstCurves = dstClip ? m.clipCurveOf[size_t(dstClipIx)].data() : nullptr;
 
     for (size_t bi = 0; bi < m.bindings.size(); ++bi) {
         Binding& b = m.bindings[bi];
         if (!b.resolved || !b.object) continue;
-        const Curve* sc = srcClip && m.clipCurveOf[srcClipIx][bi] >= 0 ? &srcClip->curves[m.clipCurveOf[srcClipIx][bi]] : nullptr;
-        const Curve* dc = dstClip && m.clipCurveOf[dstClipIx][bi] >= 0 ? &dstClip->curves[m.clipCurveOf[dstClipIx][bi]] : nullptr;
+        const Curve* sc = srcCurves && srcCurves[bi] >= 0 ? &srcClip->curves[size_t(srcCurves[bi])] : nullptr;
+        const Curve* dc = dstCurves && dstCurves[bi] >= 0 ? &dstClip->curves[size_t(dstCurves[bi])] : nullptr;
         switch (b.valueType) {
             case Curve::ValueType::Number: {
                 float a = sc ? sc->SampleNumber(srcT, b.srcKey.For(*sc)) : b.restNumber;
