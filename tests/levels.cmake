@@ -108,6 +108,23 @@ function(ball_ends_up_at_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
 endfunction()
 
+# A level played from a script on a road a player takes after a slip (a missed jump, a fall,
+# a star left behind) must still end completed with every star and no captive left; LIVES
+# gives the store more than the one life a fresh store has, for a road that loses one.
+function(road_replay_test name)
+  cmake_parse_arguments(T "" "LEVEL;SCRIPT;WORK;LIVES" "" ${ARGN})
+  set(lives "")
+  if(T_LIVES)
+    set(lives -DLIVES=${T_LIVES} -DLIVES_SET=$<TARGET_FILE:store_set>)
+  endif()
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=${T_LEVEL} ${lives}
+                   -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/${T_SCRIPT}
+                   -DWORK=${CMAKE_BINARY_DIR}/level_runs/${T_WORK}
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+endfunction()
+
 # Level 5: a ball that flies over the lever drops into the shaft under the second lift;
 # the knock has thrown the lever for good, so the lift keeps running and the ball can
 # jump back out while it is up, instead of being shut in under a lift stopped half way.
@@ -121,36 +138,20 @@ ball_ends_up_at_test(level05_ball_in_the_lift_shaft_jumps_out LEVEL 5 SECONDS 14
 foreach(fall level06_falls_into_the_second_dip level13_falls_into_the_dip)
   string(SUBSTRING ${fall} 5 2 nn)
   math(EXPR n "${nn}")
-  add_test(NAME ${fall}_and_climbs_out
-           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=${n}
-                   -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/${fall}.txt
-                   -DWORK=${CMAKE_BINARY_DIR}/level_runs/${fall}
-                   -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
-  set_tests_properties(${fall}_and_climbs_out PROPERTIES
-                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+  road_replay_test(${fall}_and_climbs_out LEVEL ${n} SCRIPT ${fall}.txt WORK ${fall})
 endforeach()
 
 # Level 6: the falling step up to the second star's ledge never comes back, so a stone step
 # under the ledge's near end is the slow way up: a ball that leaves the falling step without
 # the hop up climbs that way and still finishes with every star.
-add_test(NAME level06_ball_that_leaves_the_falling_step_climbs_the_stone_step
-         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=6
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level06_leaves_the_falling_step_without_the_hop_up.txt
-                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/falling_step06
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
-set_tests_properties(level06_ball_that_leaves_the_falling_step_climbs_the_stone_step PROPERTIES
-                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+road_replay_test(level06_ball_that_leaves_the_falling_step_climbs_the_stone_step LEVEL 6
+                 SCRIPT level06_leaves_the_falling_step_without_the_hop_up.txt WORK falling_step06)
 
 # Level 6: the third star, over the last falling platform's far side, is in reach of a hop from
 # the ground there; a ball that rode the platform down and rolled on to the shut door hops the
 # tipping bridge's dip back to the left, takes the star and still finishes.
-add_test(NAME level06_ball_that_misses_the_third_star_comes_back_for_it
-         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=6
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level06_misses_the_third_star_and_comes_back.txt
-                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/third_star06
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
-set_tests_properties(level06_ball_that_misses_the_third_star_comes_back_for_it PROPERTIES
-                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+road_replay_test(level06_ball_that_misses_the_third_star_comes_back_for_it LEVEL 6
+                 SCRIPT level06_misses_the_third_star_and_comes_back.txt WORK third_star06)
 
 # Level 35: the star over the falling platform is taken whichever way the ball leaves it.
 # The platform never comes back, so the star is low enough to take with a jump from the
@@ -162,12 +163,7 @@ foreach(road "level35_ball_that_leaves_the_falling_platform_takes_the_star_from_
   string(REPLACE "=" ";" parts ${road})
   list(GET parts 0 name)
   list(GET parts 1 script)
-  add_test(NAME ${name}
-           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=35
-                   -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level35_${script}.txt
-                   -DWORK=${CMAKE_BINARY_DIR}/level_runs/${script}35
-                   -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+  road_replay_test(${name} LEVEL 35 SCRIPT level35_${script}.txt WORK ${script}35)
 endforeach()
 
 # Level 15: a ball that misses a jump for a star drops into a pool and swims out on the far
@@ -175,13 +171,7 @@ endforeach()
 # reach of a hop to the left from the far shore, the third is climbed back to by a low pier
 # (both stood out of reach of a ball in the pool's water or on its far shore: dead ends).
 foreach(road misses_the_raft_jump_and_hops_back misses_the_high_pier_and_climbs_back)
-  add_test(NAME level15_ball_that_${road}_for_the_star
-           COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=15
-                   -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level15_${road}_for_the_star.txt
-                   -DWORK=${CMAKE_BINARY_DIR}/level_runs/${road}15
-                   -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
-  set_tests_properties(level15_ball_that_${road}_for_the_star PROPERTIES
-                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+  road_replay_test(level15_ball_that_${road}_for_the_star LEVEL 15 SCRIPT level15_${road}_for_the_star.txt WORK ${road}15)
 endforeach()
 
 # Levels 34, 35, 36: the chasm each crosses late on can be jumped back from its far side, so a
@@ -237,13 +227,8 @@ ball_ends_up_at_test(level39_ball_that_drops_through_a_bridge_climbs_out LEVEL 3
 
 # Level 39: a ball that stops against the last cage without freeing its captive (a hop onto
 # it too early) backs up, takes a run at the cage, frees the captive and still finishes.
-add_test(NAME level39_ball_stopped_at_the_last_cage_backs_up_and_frees_it
-         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=39
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level39_stops_at_the_last_cage_and_backs_up.txt
-                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/last_cage39
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
-set_tests_properties(level39_ball_stopped_at_the_last_cage_backs_up_and_frees_it PROPERTIES
-                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+road_replay_test(level39_ball_stopped_at_the_last_cage_backs_up_and_frees_it LEVEL 39
+                 SCRIPT level39_stops_at_the_last_cage_and_backs_up.txt WORK last_cage39)
 
 # Level 31's rock step: a ball that hops up soon after it stops meets a falling stone; the
 # solution, waiting two seconds for both crashes, is past the step unhurt.
@@ -292,10 +277,5 @@ add_test(NAME levels_play_their_worlds_music
 # used to drop onto the dip's floor beyond it, climb out past the third star and stand at the
 # shut door for good). Revived before the first bridge, whose planks have gone, it climbs out of
 # that dip onto the island, hops again and still finishes with every star.
-add_test(NAME level29_ball_that_misses_the_island_hop_comes_back_for_the_star
-         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:rollivan> -DLEVEL=29 -DLIVES=2 -DLIVES_SET=$<TARGET_FILE:store_set>
-                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/levels/level29_misses_the_island_hop.txt
-                 -DWORK=${CMAKE_BINARY_DIR}/level_runs/island29
-                 -P ${CMAKE_CURRENT_SOURCE_DIR}/levels/replay_level.cmake)
-set_tests_properties(level29_ball_that_misses_the_island_hop_comes_back_for_the_star PROPERTIES
-                     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+road_replay_test(level29_ball_that_misses_the_island_hop_comes_back_for_the_star LEVEL 29 LIVES 2
+                 SCRIPT level29_misses_the_island_hop.txt WORK island29)
