@@ -37,6 +37,12 @@ std::vector<b2Vec2> Weld(const std::vector<b2Vec2>& in, float minDist, bool loop
     return out;
 }
 
+// The body stands exactly where the transform is.
+bool AtPose(const b2Body& b, const Transform& t) {
+    b2Vec2 p = ToB2(t.position().xy());
+    return b.GetPosition() == p && b.GetAngle() == t.rotation() * kDeg2Rad;
+}
+
 }  // namespace
 
 // ---- colliders --------------------------------------------------------------------------
@@ -66,8 +72,11 @@ bool PhysicsWorld::SyncCollider(Collider& c) {
     Transform& t = *c.transform();
     unsigned changes = t.changeCount();
     // Looking up the body walks the parents: only when something may have changed it
-    // (adding or removing a body, or a setter, marks the colliders concerned dirty).
-    bool settled = !s.dirty && changes == s.syncedChanges && s.body &&
+    // (adding or removing a body, or a setter, marks the colliders concerned dirty). A
+    // re-parented collider's change count sums other parents now and may read as before
+    // by chance, so after any re-parent it looks again and compares its pose.
+    bool reparented = s.lookupParentChanges != Transform::parentChanges();
+    bool settled = !reparented && !s.dirty && changes == s.syncedChanges && s.body &&
                    (!s.rigidbody || (s.rigidbody->state->registered && s.rigidbody->state->body == s.body));
     if (settled && c.gameObject()->layer == s.builtLayer) {
         CheckSetterUsed(c);
@@ -75,7 +84,7 @@ bool PhysicsWorld::SyncCollider(Collider& c) {
     }
     Rigidbody* rb = settled ? s.rigidbody : CachedBodyFor(c);
     bool rebuild = s.dirty || rb != s.rigidbody || (rb && rb->state->body != s.body) || (!rb && !s.body);
-    if (!rebuild && changes == s.syncedChanges && c.gameObject()->layer == s.builtLayer) return false;
+    if (!rebuild && !reparented && changes == s.syncedChanges && c.gameObject()->layer == s.builtLayer) return false;
 
     // Pose of the collider's object in its body's frame.
     ShapePose pose;
@@ -98,7 +107,7 @@ bool PhysicsWorld::SyncCollider(Collider& c) {
         s.builtLayer = c.gameObject()->layer;
     }
     // A bodiless collider's own static body follows its transform.
-    if (!rb && s.body && !rebuild && changes != s.syncedChanges) {
+    if (!rb && s.body && !rebuild && (changes != s.syncedChanges || (reparented && !AtPose(*s.body, t)))) {
         Teleport(*s.body, ToB2(t.position().xy()), t.rotation() * kDeg2Rad);
         WakeTouching(s.body);
     }
@@ -200,9 +209,9 @@ void PhysicsWorld::BuildFixtures(Collider& c, Rigidbody* rb) {
     auto& s = c.state.value;
     Transform& t = *c.transform();
     ShapePose pose{s.relPosition, s.relRotation, s.relScale};
+    s.rigidbody = rb;  // a collider moved out from under its body belongs to none
     if (rb) {
         s.body = rb->state->body;
-        s.rigidbody = rb;
         MarkMassDirty(*rb);
     } else {
         b2BodyDef bd;
