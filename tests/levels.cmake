@@ -279,3 +279,10 @@ add_test(NAME levels_play_their_worlds_music
 # that dip onto the island, hops again and still finishes with every star.
 road_replay_test(level29_ball_that_misses_the_island_hop_comes_back_for_the_star LEVEL 29 LIVES 2
                  SCRIPT level29_misses_the_island_hop.txt WORK island29)
+
+# Level 26: the raised floor with the second captive is reached only from the pillar on its
+# left, so a step under its far end is the way back up: a ball whose jump flies over the
+# cage and rolls off that end climbs the step, frees the captive and still finishes with every
+# star (before the step it stood at the shut door with the captive caged for good).
+road_replay_test(level26_ball_that_jumps_over_the_second_cage_climbs_back_to_it LEVEL 26
+                 SCRIPT level26_jumps_over_the_second_cage_and_climbs_back.txt WORK second_cage26)

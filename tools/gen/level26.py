@@ -162,10 +162,12 @@ def bat_cave(x, length, name):
 def raised_captive(x, star):
     """A stone pillar, then a raised floor: hop onto the pillar and on up; the second captive
     waits up there, the second star over the jump up. A ball that drops between them hops
-    onto the pillar again."""
+    onto the pillar again; a step under the floor's far end is the way back up for a ball that
+    jumped over the cage and rolled off that end (without it the captive stayed caged for good)."""
     L.deco(x - 4, SIGN)
     L.flat(x + 2, x + 5, 6)
     L.flat(x + 8, x + 26, 8)
+    L.flat(x + 26, x + 28, 6)
     L.coin_arc(x - 2.8, x + 2.5, 4.6, 2.4, 3)
     L.coins([(x + 5.5, 7.6), (x + 7.0, 8.2)])
     L.obj("StarPickup", x + 6.3, 8.9, star)
