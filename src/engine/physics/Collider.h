@@ -93,7 +93,7 @@ public:
         float relRotation = 0;
         Vec2 relScale{1, 1};
         unsigned serial = 0;           // grows on every rebuild or removal
-        size_t listenKey = size_t(-1); // component count when `listens` was worked out
+        unsigned long long listenKey = ~0ull;  // Component::listsVersion() when `listens` was worked out
         bool listens = false;          // a behaviour on the object hears contacts
     };
     Fresh<State> state;

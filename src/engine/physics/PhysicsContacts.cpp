@@ -13,12 +13,13 @@ namespace eng {
 namespace {
 bool Listens(const SceneObject* o);
 
-// Whether anyone on the object hears contacts, worked out again only when the object's
-// component list changes size.
-bool Cached(const SceneObject* o, size_t& key, bool& value) {
+// Whether anyone on the object hears contacts, worked out again only after a component
+// list changed somewhere (a count of the object's own list would miss one component
+// swapped for another).
+bool Cached(const SceneObject* o, unsigned long long& key, bool& value) {
     if (!o) return false;
-    if (o->components().size() != key) {
-        key = o->components().size();
+    if (Component::listsVersion() != key) {
+        key = Component::listsVersion();
         value = Listens(o);
     }
     return value;

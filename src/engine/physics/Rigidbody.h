@@ -98,7 +98,7 @@ public:
         Vec2 userVelocity;
         float userAngularVelocity = 0;
         bool massDirty = true;
-        size_t listenKey = size_t(-1);  // component count when `listens` was worked out
+        unsigned long long listenKey = ~0ull;  // Component::listsVersion() when `listens` was worked out
         bool listens = false;
         int depth = -1;                 // parents above the object, for the write-back order
         // Pose before and after the last step (world, degrees), to draw the body between them.

@@ -320,3 +320,25 @@ TEST_F(PhysicsTest, ASleepingTouchReportsItsPointsForTheHearingSideAndFollowsAMo
         }
     }
 }
+
+// A plain component that hears nothing (not a behaviour).
+class PlainMark : public Component {
+    ROLLIVAN_COMPONENT(PlainMark)
+};
+ROLLIVAN_REGISTER(PlainMark)
+
+TEST_F(PhysicsTest, AListenerThatTakesAnotherComponentsPlaceHearsTheContact) {
+    Physics::gravity = {0, 0};
+    SceneObject* area = Box("Area", {0, 0}, {4, 4});
+    area->GetComponent<BoxCollider>()->isTrigger = true;
+    SceneObject* ball = Ball("Ball", {0, 0});
+    PlainMark* mark = ball->AddComponent<PlainMark>();
+    Steps(2);  // the overlap goes on with nobody on either side listening
+    // The ball's plain component goes and a listener comes in its place: the same number
+    // of components as before, so the object must not be taken for deaf still.
+    Scene::Current().Destroy(mark);
+    Scene::Current().ProcessDestroys();
+    Listen(ball);
+    Steps(3);
+    EXPECT_EQ(Count("Ball:tstay:Area"), 3);
+}
