@@ -20,13 +20,6 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fairness_check  # noqa: E402
 
-FRAME = 1.0 / 60.0
-
-
-def moved(events, line, offset):
-    out = [list(e) for e in events]
-    out[line][0] = max(0.0, out[line][0] + offset * FRAME)
-    return [tuple(e) for e in out]
 
 
 def main():
@@ -50,7 +43,7 @@ def main():
 
     def play(task):
         offset, frames, seed = task
-        careless = fairness_check.jittered(moved(events, a.line, offset), seed, frames)
+        careless = fairness_check.jittered(fairness_check.moved(events, [(a.line, offset)]), seed, frames)
         name = "o%+d-f%g-s%d" % task
         return task, fairness_check.play(a.game, a.level, careless, work, name, seconds=120)
 

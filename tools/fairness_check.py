@@ -51,6 +51,14 @@ def parse(path):
     return events
 
 
+def moved(events, shifts):
+    """The events with each (line, frames) of `shifts` moved by that many frames, never before 0."""
+    out = [list(e) for e in events]
+    for line, frames in shifts:
+        out[line][0] = max(0.0, out[line][0] + frames * FRAME)
+    return [tuple(e) for e in out]
+
+
 def jittered(events, seed, frames):
     """Every line moved by its own random amount within +-frames frames, never before 0."""
     rng = random.Random(seed)

@@ -20,7 +20,6 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fairness_check  # noqa: E402
 
-FRAME = 1.0 / 60.0
 
 
 def main():
@@ -42,11 +41,8 @@ def main():
 
     def play(pair):
         da, db = pair
-        moved = [list(e) for e in events]
-        moved[a.line_a][0] = max(0.0, moved[a.line_a][0] + da * FRAME)
-        moved[a.line_b][0] = max(0.0, moved[a.line_b][0] + db * FRAME)
-        report = fairness_check.play(a.game, a.level, [tuple(e) for e in moved], work, "g%+d%+d" % pair,
-                                     seconds=120)
+        shifted = fairness_check.moved(events, [(a.line_a, da), (a.line_b, db)])
+        report = fairness_check.play(a.game, a.level, shifted, work, "g%+d%+d" % pair, seconds=120)
         if not fairness_check.verdict(report):
             return pair, "h" if report.get("hits") else "."
         return pair, "D" if (report or {}).get("livesLost") else "x"

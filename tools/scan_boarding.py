@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scan_line import FRAME, parse, play  # noqa: E402
+from scan_line import FRAME, parse, play, print_bands  # noqa: E402
 
 
 def main():
@@ -33,14 +33,7 @@ def main():
 
     with concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
         results = list(pool.map(one, times))
-    print("(furthest x, trouble at, stars, captives left, completed, time, came to rest at)")
-    i = 0
-    while i < len(times):
-        j = i
-        while j + 1 < len(times) and results[j + 1][1:6] == results[i][1:6] and abs(results[j + 1][0] - results[i][0]) < 1:
-            j += 1
-        print("%.3f..%.3f (%2d frames): %s" % (times[i], times[j], j - i + 1, results[i]))
-        i = j + 1
+    print_bands(times, results)
 
 
 if __name__ == "__main__":

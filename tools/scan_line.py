@@ -75,6 +75,12 @@ def main():
         results = list(pool.map(lambda t: play(a.game, a.level, base + [(t, a.action)], a.seconds, a.low, a.low_after),
                                 times))
     print("without it:", play(a.game, a.level, base, a.seconds, a.low, a.low_after))
+    print_bands(times, results)
+
+
+def print_bands(times, results):
+    """The runs of neighbouring times whose plays ended alike (the same trouble, stars,
+    captives, completion and time, the furthest x within a unit), one line each."""
     print("(furthest x, trouble at, stars, captives left, completed, time, came to rest at)")
     i = 0
     while i < len(times):

@@ -13,7 +13,7 @@
 from generated import emit
 from levelkit import Level, SIGN
 from levelkit.mountain_lakes import PINE_SMALL, EDELWEISS, GENTIAN, ICE, BOULDER, FROSTED
-from levelkit.mountain_mine import lever_door, box_pocket, box, lever_lift, mountain_lift_look
+from levelkit.mountain_mine import lever_door, box_pocket, box, lever_lift, mountain_lift_look, mine_start
 
 W, TOP = 230, 4
 L = Level(34, W)
@@ -22,11 +22,7 @@ L.flat(W - 2, W, 12)
 
 
 def start(x):
-    L.obj("StartPosition", x + 3, TOP + 0.65)
-    for c, t in [(x + 5, PINE_SMALL), (x + 9, EDELWEISS), (x + 13, FROSTED), (x + 18, SIGN)]:
-        L.deco(c, t)
-    L.coin_line(x + 6, x + 17, TOP + 0.6)
-    L.obj("MineCart", x + 11, TOP + 0.75, "CartStart")
+    mine_start(L, x, TOP, [(5, PINE_SMALL), (9, EDELWEISS), (13, FROSTED), (18, SIGN)])
 
 
 def first_door(x):

@@ -11,7 +11,7 @@
 from generated import emit
 from levelkit import Level, SIGN
 from levelkit.mountain_lakes import PINE_SMALL, EDELWEISS, GENTIAN, ICE, BOULDER, FROSTED
-from levelkit.mountain_mine import lever_lift, crusher, pen, mountain_lift_look
+from levelkit.mountain_mine import lever_lift, crusher, pen, mountain_lift_look, mine_start
 
 W, TOP = 299, 4
 L = Level(35, W)
@@ -24,11 +24,7 @@ CRUSHERS = {"Crusher1": 1.1375, "Crusher2": 1.2386, "Crusher3": 1.1843, "Crusher
 
 
 def start(x):
-    L.obj("StartPosition", x + 3, TOP + 0.65)
-    for c, t in [(x + 5, PINE_SMALL), (x + 9, EDELWEISS), (x + 13, FROSTED), (x + 18, SIGN)]:
-        L.deco(c, t)
-    L.coin_line(x + 6, x + 17, TOP + 0.6)
-    L.obj("MineCart", x + 11, TOP + 0.75, "CartStart")
+    mine_start(L, x, TOP, [(5, PINE_SMALL), (9, EDELWEISS), (13, FROSTED), (18, SIGN)])
 
 
 def climb(x, ground, rise, name):

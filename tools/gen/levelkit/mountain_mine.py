@@ -112,3 +112,13 @@ def mountain_lift_look(L, name):
     lifts = [o for o in L.objects if o["type"] == "MovingPlatform" and o["name"] == name]
     assert len(lifts) == 1, "no single lift called %s" % name
     lifts[0].setdefault("properties", []).append(prop("sprite", LIFT_SPRITE))
+
+
+def mine_start(L, x, top, decorations):
+    """The start of a mine level on ground `top`: the ball's start, `decorations`
+    [(columns after x, tile)], a line of coins and a mine cart at the pit head."""
+    L.obj("StartPosition", x + 3, top + 0.65)
+    for c, t in decorations:
+        L.deco(x + c, t)
+    L.coin_line(x + 6, x + 17, top + 0.6)
+    L.obj("MineCart", x + 11, top + 0.75, "CartStart")
